@@ -1,0 +1,170 @@
+#include "console/console.h"
+
+#include <utility>
+#include <vector>
+
+namespace vk {
+
+void Console::set_cursor(int row, int col) {
+    screen_.row = row;
+    screen_.col = col;
+}
+
+void Console::set_colour(int foreground, int background) {
+    screen_.colour = static_cast<uint8_t>(((background & 15) << 4) | (foreground & 15));
+}
+
+void Console::print_line(std::string_view text) {
+    screen_.write_text(text);
+    screen_.line_end();
+}
+
+void Console::print_at(int row, int col, std::string_view text) {
+    set_cursor(row, col);
+    print_line(text);
+}
+
+namespace {
+
+std::string format_signed(int64_t value, size_t width) {
+    const bool negative = value < 0;
+    uint64_t magnitude = negative ? static_cast<uint64_t>(-value) : static_cast<uint64_t>(value);
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    digits.insert(digits.begin(), negative ? '-' : ' ');
+    if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
+    return digits;
+}
+
+// Shared rules of the two number entries: an optional leading "-", then decimal digits only,
+// at most max_digits of them, value within +-limit. A lone "-" is 0.
+bool parse_entry(std::string_view entry, size_t max_chars, int64_t limit, int64_t& value,
+                 bool ten_digit_rule) {
+    if (entry.empty() || entry.size() > max_chars) return false;
+    const bool negative = entry[0] == '-';
+    std::string_view digits = negative ? entry.substr(1) : entry;
+    if (!negative && entry.size() == max_chars) return false;  // a full-width entry needs its sign
+    int64_t magnitude = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+        magnitude = magnitude * 10 + (c - '0');
+    }
+    if (ten_digit_rule && digits.size() == 10 && digits[0] > '2') return false;
+    if (magnitude > limit) return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+}  // namespace
+
+std::string Console::format_int(int16_t value) { return format_signed(value, 6); }
+std::string Console::format_long(int32_t value) { return format_signed(value, 12); }
+
+bool parse_int_entry(std::string_view entry, int16_t& value) {
+    int64_t v = 0;
+    if (!parse_entry(entry, 6, 32767, v, false)) return false;
+    value = static_cast<int16_t>(v);
+    return true;
+}
+
+bool parse_long_entry(std::string_view entry, int32_t& value) {
+    int64_t v = 0;
+    if (!parse_entry(entry, 11, 2147483647, v, true)) return false;
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
+std::string Console::input_text() {
+    screen_.put_keep_attr('?');
+    terminal_.drop_pending();
+    std::string entry;
+    // Where each echoed character landed, so Backspace can take it back even across a wrap.
+    std::vector<std::pair<int, int>> places;
+    for (;;) {
+        Key key = terminal_.wait_key(screen_);
+        if (key.extended) continue;
+        if (key.code == kKeyEnter) break;
+        if (key.code == kKeyBackspace) {
+            if (entry.empty()) continue;
+            entry.pop_back();
+            auto [r, c] = places.back();
+            places.pop_back();
+            // A scroll since the character was echoed moves its row up.
+            if (r < 0) continue;
+            screen_.row = r;
+            screen_.col = c;
+            screen_.at(r, c).ch = ' ';
+            continue;
+        }
+        if (key.code < 32 || static_cast<int>(entry.size()) >= kMaxEntry) continue;
+        const int before_row = screen_.row;
+        places.emplace_back(screen_.row, screen_.col);
+        screen_.put_keep_attr(static_cast<uint8_t>(key.code));
+        if (before_row == kRows - 1 && screen_.row == kRows - 1 && screen_.col == 0) {
+            // The screen scrolled: every remembered place is one row higher now.
+            for (auto& place : places) --place.first;
+        }
+        entry.push_back(static_cast<char>(key.code));
+    }
+    screen_.line_end();
+    return entry;
+}
+
+int16_t Console::input_int() {
+    for (;;) {
+        int16_t value = 0;
+        if (parse_int_entry(input_text(), value)) return value;
+    }
+}
+
+int32_t Console::input_long() {
+    for (;;) {
+        int32_t value = 0;
+        if (parse_long_entry(input_text(), value)) return value;
+    }
+}
+
+int Console::poll_key() { return terminal_.poll_key().code; }
+
+int Console::wait_key() {
+    for (;;) {
+        Key key = terminal_.wait_key(screen_);
+        if (key.code != 0) return key.code;
+    }
+}
+
+std::string to_lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return out;
+}
+
+int lower_key(int code) { return (code >= 'A' && code <= 'Z') ? code + 32 : code; }
+
+std::string left(std::string_view text, int count) {
+    if (count <= 0) return {};
+    return std::string(text.substr(0, static_cast<size_t>(count)));
+}
+
+int char_code(std::string_view text) { return text.empty() ? 0 : static_cast<unsigned char>(text[0]); }
+
+std::string char_text(int value) {
+    const int low = value & 0xFF;
+    if (low == 0) return {};
+    return std::string(1, static_cast<char>(low));
+}
+
+int compare_text(std::string_view a, std::string_view b) {
+    for (size_t i = 0;; ++i) {
+        const int8_t x = i < a.size() ? static_cast<int8_t>(a[i]) : 0;
+        const int8_t y = i < b.size() ? static_cast<int8_t>(b[i]) : 0;
+        if (x != y) return x < y ? -1 : 1;
+        if (x == 0) return 0;
+    }
+}
+
+}  // namespace vk

@@ -1,0 +1,82 @@
+// Every screen and keyboard operation the editors use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/screen.h"
+#include "console/terminal.h"
+
+namespace vk {
+
+// PC text colours.
+enum Colour : int {
+    kBlack = 0, kLightGrey = 7, kLightGreen = 10, kLightCyan = 11, kLightMagenta = 13,
+    kYellow = 14, kWhite = 15,
+};
+
+// Key codes the editors compare with.
+inline constexpr int kKeyEsc = 27;
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyUp = 72;
+inline constexpr int kKeyLeft = 75;
+inline constexpr int kKeyRight = 77;
+inline constexpr int kKeyDown = 80;
+
+// Longest line entry.
+inline constexpr int kMaxEntry = 79;
+
+class Console {
+public:
+    explicit Console(Terminal& terminal) : terminal_(terminal) {}
+
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+    Terminal& terminal() { return terminal_; }
+
+    void clear_screen() { screen_.clear(); }
+    void reset_screen() { screen_.clear(); }
+    void set_cursor(int row, int col);
+    void set_colour(int foreground, int background = 0);
+    int colour_foreground() const { return screen_.colour & 15; }
+    void print_line(std::string_view text);
+    // set_cursor, then print_line.
+    void print_at(int row, int col, std::string_view text);
+
+    static std::string format_int(int16_t value);
+    static std::string format_long(int32_t value);
+
+    std::string input_text();
+    int16_t input_int();
+    int32_t input_long();
+
+    // The next waiting key, 0 when none; never waits.
+    int poll_key();
+    // Waits for a key without spinning; the screen is shown first unless keys are already waiting.
+    int wait_key();
+
+private:
+    Screen screen_;
+    Terminal& terminal_;
+};
+
+// Text helpers. Texts are byte strings.
+std::string to_lower(std::string_view text);
+std::string left(std::string_view text, int count);
+int char_code(std::string_view text);
+std::string char_text(int value);
+// Orders two texts byte by byte as signed 8-bit numbers, the end counting as 0.
+int compare_text(std::string_view a, std::string_view b);
+// Lower-cases one key code (A..Z only).
+int lower_key(int code);
+// Key code order tests used by the key loops (bytes 128..255 order below every ASCII byte).
+inline bool key_below(int code, char c) { return static_cast<int8_t>(code) < static_cast<int8_t>(c); }
+inline bool key_above(int code, char c) { return static_cast<int8_t>(code) > static_cast<int8_t>(c); }
+
+// Entry validation, apart from the screen so it can be checked on its own.
+bool parse_int_entry(std::string_view entry, int16_t& value);
+bool parse_long_entry(std::string_view entry, int32_t& value);
+
+}  // namespace vk

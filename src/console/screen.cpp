@@ -1,0 +1,53 @@
+#include "console/screen.h"
+
+#include <algorithm>
+
+namespace vk {
+
+void Screen::clear() {
+    cells.fill(ScreenCell{});
+    row = 0;
+    col = 0;
+}
+
+void Screen::scroll_up() {
+    std::copy(cells.begin() + kCols, cells.end(), cells.begin());
+    std::fill(cells.end() - kCols, cells.end(), ScreenCell{});
+}
+
+void Screen::put(uint8_t ch, uint8_t attr) {
+    ScreenCell& cell = at(row, col);
+    cell.ch = ch;
+    cell.attr = attr;
+    if (++col >= kCols) {
+        col = 0;
+        if (++row >= kRows) {
+            scroll_up();
+            row = kRows - 1;
+        }
+    }
+}
+
+void Screen::put_keep_attr(uint8_t ch) { put(ch, at(row, col).attr); }
+
+void Screen::write_text(std::string_view text) {
+    for (char c : text) put(static_cast<uint8_t>(c), colour);
+}
+
+void Screen::line_end() {
+    col = 0;
+    if (row >= kRows - 1) {
+        scroll_up();
+        row = kRows - 1;
+    } else {
+        ++row;
+    }
+}
+
+std::string Screen::row_text(int r) const {
+    std::string text(kCols, ' ');
+    for (int c = 0; c < kCols; ++c) text[static_cast<size_t>(c)] = static_cast<char>(at(r, c).ch);
+    return text;
+}
+
+}  // namespace vk

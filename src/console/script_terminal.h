@@ -1,0 +1,37 @@
+// A terminal for tests: keys come from a list.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <string_view>
+
+#include "console/terminal.h"
+
+namespace vk {
+
+// Thrown when an editor asks for a key after the script has run out.
+struct ScriptEnded {};
+
+class ScriptTerminal : public Terminal {
+public:
+    ScriptTerminal() = default;
+
+    // Typed characters; "\r" is Enter, "\x1b" Esc, "\b" Backspace.
+    ScriptTerminal& type(std::string_view text);
+    // A key without a character, by its scan code.
+    ScriptTerminal& press(int scan_code);
+    ScriptTerminal& key(Key k);
+
+    Key wait_key(const Screen& screen) override;
+    bool key_pending() override { return !keys_.empty(); }
+    Key poll_key() override;
+    // Keys in a script are typed when the program is ready for them, so nothing is dropped.
+    void drop_pending() override {}
+
+    size_t keys_left() const { return keys_.size(); }
+
+private:
+    std::deque<Key> keys_;
+};
+
+}  // namespace vk

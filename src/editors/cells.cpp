@@ -1,0 +1,91 @@
+#include "editors/cells.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "console/console.h"
+
+namespace vk {
+
+int read_byte_at(ScenarioFile& file, const Column& column, int slot) {
+    if (!column.has(slot)) return 0;
+    file.seek(column.at(slot));
+    return file.read_byte();
+}
+
+int16_t read_word_at(ScenarioFile& file, const Column& column, int slot) {
+    // A word that cannot be read shows 0, never the value of another record.
+    int16_t value = 0;
+    if (!column.has(slot)) return value;
+    file.seek(column.at(slot));
+    file.read_word(value);
+    return value;
+}
+
+std::string read_name_at(ScenarioFile& file, const Column& column, int slot, int cut) {
+    if (!column.has(slot) || cut <= 0) return {};
+    file.seek(column.at(slot));
+    return file.read_text_max(std::min(cut, static_cast<int>(column.width)));
+}
+
+std::string byte_text(ScenarioFile& file, const Column& column, int slot) {
+    if (!column.has(slot)) return {};
+    return Console::format_int(static_cast<int16_t>(read_byte_at(file, column, slot)));
+}
+
+std::string word_text(ScenarioFile& file, const Column& column, int slot) {
+    if (!column.has(slot)) return {};
+    return Console::format_int(read_word_at(file, column, slot));
+}
+
+std::string name_text(ScenarioFile& file, const Column& column, int slot, int cut) {
+    return read_name_at(file, column, slot, cut);
+}
+
+namespace {
+WriteResult outcome(const ScenarioFile& file) {
+    return file.last_error == 0 ? WriteResult::Written : WriteResult::Failed;
+}
+}  // namespace
+
+WriteResult write_byte_at(ScenarioFile& file, const Column& column, int slot, int value) {
+    if (!column.has(slot)) return WriteResult::OutsideTable;
+    file.seek(column.at(slot));
+    file.write_byte(value);
+    return outcome(file);
+}
+
+WriteResult write_word_at(ScenarioFile& file, const Column& column, int slot, int16_t value) {
+    if (!column.has(slot)) return WriteResult::OutsideTable;
+    file.seek(column.at(slot));
+    file.write_word(value);
+    return outcome(file);
+}
+
+WriteResult write_name_at(ScenarioFile& file, const Column& column, int slot, std::string_view text, int k) {
+    if (!column.has(slot)) return WriteResult::OutsideTable;
+    k = std::min(k, static_cast<int>(column.width));
+    file.seek(column.at(slot));
+    if (static_cast<int>(text.size()) < k)
+        file.write_text_nul(text);
+    else
+        file.write_text(left(text, k));
+    return outcome(file);
+}
+
+std::string write_notice(WriteResult result, const ScenarioFile& file) {
+    switch (result) {
+    case WriteResult::Written:
+        return {};
+    case WriteResult::OutsideTable:
+        return "This number lies past the end of the table: nothing was written.";
+    case WriteResult::Failed:
+        break;
+    }
+    if (!file.is_open()) return "The file is not open: nothing was written.";
+    if (!file.writable()) return "The file is open for reading only: nothing was written.";
+    if (file.last_error == kErrShortWrite) return "The change was written only in part (is the disk full?).";
+    return std::string("The change could not be written: ") + std::strerror(file.last_error) + ".";
+}
+
+}  // namespace vk

@@ -1,0 +1,30 @@
+// The fifteen sub-editors the menu starts. Each takes the scenario file name and returns when
+// the user leaves it.
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+
+namespace vk {
+
+void AFV(Console& con, const std::string& file_name);      // weapons
+void SUB(Console& con, const std::string& file_name);      // sub-units
+void DIV(Console& con, const std::string& file_name);      // divisions
+void C(Console& con, const std::string& file_name);        // corps & divisions
+void U(Console& con, const std::string& file_name);        // unit counters
+void HQ(Console& con, const std::string& file_name);       // HQs
+void AC(Console& con, const std::string& file_name);       // aircraft
+void AG(Console& con, const std::string& file_name);       // air units
+void CDR(Console& con, const std::string& file_name);      // leaders
+void CITY(Console& con, const std::string& file_name);     // cities
+void F(Console& con, const std::string& file_name);        // factories
+void P(Console& con, const std::string& file_name);        // pools
+void SCN(Console& con, const std::string& file_name);      // scenario data
+void EDITMAP(Console& con, const std::string& file_name);  // map terrain
+void MAP(Console& con, const std::string& file_name);      // map data
+
+// A one-line screen for an editor that is not in this build yet; any key leaves it.
+void not_built_yet(Console& con, const std::string& what);
+
+}  // namespace vk

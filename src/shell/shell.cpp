@@ -1,0 +1,119 @@
+#include "shell/shell.h"
+
+#include <array>
+
+#include "editors/editors.h"
+#include "scenario/scenario_file.h"
+
+namespace vk {
+
+namespace {
+
+using Editor = void (*)(Console&, const std::string&);
+
+struct MenuEntry {
+    char letter;
+    int row;
+    const char* text;
+    Editor editor;
+};
+
+constexpr std::array<MenuEntry, 15> kMenu{{
+    {'a', 3, "(a)  Weapons", AFV},
+    {'b', 4, "(b)  Sub-Units", SUB},
+    {'c', 5, "(c)  Divisions", DIV},
+    {'d', 6, "(d)  Corps & Divisions", C},
+    {'e', 7, "(e)  Unit Counters", U},
+    {'f', 8, "(f)  HQ", HQ},
+    {'g', 9, "(g)  Aircraft", AC},
+    {'h', 10, "(h)  Air Units", AG},
+    {'i', 11, "(i)  Leaders", CDR},
+    {'j', 12, "(j)  Cities", CITY},
+    {'k', 13, "(k)  Factories", F},
+    {'l', 14, "(l)  Pools", P},
+    {'m', 15, "(m)  Scenario Data", SCN},
+    {'n', 16, "(n)  Map Terrain", EDITMAP},
+    {'o', 17, "(o)  Map Data", MAP},
+}};
+
+void title_screen(Console& con) {
+    con.clear_screen();
+    con.set_colour(kYellow);
+    con.print_line("");
+    con.print_at(3, 0, "ORV VALDREMARKTON SCENARIO EDITOR");
+    con.print_at(4, 0, "Version 1.1  7-12-97");
+    con.print_at(5, 0, VKEDIT_AUTHOR_CREDIT);
+    con.print_at(6, 0, VKEDIT_CONTACT);
+}
+
+// Asks for the file name; false when the user quits.
+bool file_prompt(Console& con, std::string& name) {
+    con.set_colour(kWhite);
+    con.print_at(21, 0, "Choose File to edit (enter 'q' to quit):");
+    con.set_cursor(22, 0);
+    name = con.input_text();
+    return name != "q";
+}
+
+void menu_screen(Console& con, const std::string& name, const std::string& notice) {
+    con.clear_screen();
+    con.set_colour(kWhite);
+    con.print_at(0, 0, "Valdremarkton Editor          Editing File:");
+    con.set_colour(kYellow);
+    con.print_at(0, 45, name);
+    con.set_colour(kWhite);
+    con.print_at(2, 0, "Select Editing Option");
+    for (const MenuEntry& e : kMenu) con.print_at(e.row, 0, e.text);
+    con.print_at(19, 0, "(p)  Choose another file");
+    con.print_at(20, 0, "(q)  Quit");
+    if (!notice.empty()) {
+        con.set_colour(kLightMagenta);
+        con.print_at(23, 0, left(notice, kCols - 1));
+        con.set_colour(kWhite);
+    }
+}
+
+}  // namespace
+
+std::string farewell_line() { return std::string("Thanks for using VKEDIT!   ") + VKEDIT_CONTACT; }
+
+std::string run_shell(Console& con) {
+    ScenarioFile file;
+    std::string name;
+    title_screen(con);
+    bool quit = !file_prompt(con, name);
+    while (!quit) {
+        con.clear_screen();
+        file.open(name);
+        const std::string notice = open_notice(file);
+        bool choose_again = false;
+        while (!quit && !choose_again) {
+            menu_screen(con, name, notice);
+            for (;;) {
+                const int k = lower_key(con.wait_key());
+                if (key_below(k, 'a')) continue;
+                if (k == 'q') {
+                    quit = true;
+                    break;
+                }
+                if (k >= 'a' && k <= 'o') {
+                    kMenu[static_cast<size_t>(k - 'a')].editor(con, name);
+                    break;
+                }
+                if (k == 'p') {
+                    // The prompt comes below the menu, which stays in view.
+                    if (file.is_open()) file.close();
+                    quit = !file_prompt(con, name);
+                    choose_again = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (file.is_open()) file.close();
+    con.clear_screen();
+    con.print_at(0, 0, farewell_line());
+    return farewell_line();
+}
+
+}  // namespace vk

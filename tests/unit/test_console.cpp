@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "console/console.h"
+#include "console/script_terminal.h"
+#include "helpers.h"
+
+namespace vk {
+namespace {
+
+using test::shows;
+
+TEST(Screen, PrintLineWrapsAndEndsTheLine) {
+    ScriptTerminal term;
+    Console con(term);
+    con.clear_screen();
+    con.set_colour(kWhite);
+    con.print_at(3, 70, "ABCDEFGHIJKLMNO");  // 15 characters from column 70
+    EXPECT_TRUE(shows(con.screen(), 3, 70, "ABCDEFGHIJ", kWhite));
+    EXPECT_TRUE(shows(con.screen(), 4, 0, "KLMNO", kWhite));
+    EXPECT_EQ(con.screen().row, 5);
+    EXPECT_EQ(con.screen().col, 0);
+
+    con.print_at(6, 0, "");
+    EXPECT_EQ(con.screen().row, 7);
+    EXPECT_EQ(con.screen().col, 0);
+}
+
+TEST(Screen, TextEndingInColumn79LeavesAnEmptyRow) {
+    ScriptTerminal term;
+    Console con(term);
+    con.clear_screen();
+    con.print_at(2, 75, "12345");
+    EXPECT_EQ(con.screen().row, 4);
+    EXPECT_EQ(con.screen().col, 0);
+}
+
+TEST(Screen, ScrollsAtTheBottom) {
+    ScriptTerminal term;
+    Console con(term);
+    con.clear_screen();
+    con.set_colour(kYellow);
+    con.print_at(0, 0, "top");
+    con.print_at(24, 70, "ABCDEFGHIJKLMNO");
+    // The cell (24, 79) scrolls at once, and the line end scrolls again.
+    EXPECT_TRUE(shows(con.screen(), 22, 70, "ABCDEFGHIJ", kYellow));
+    EXPECT_TRUE(shows(con.screen(), 23, 0, "KLMNO", kYellow));
+    EXPECT_TRUE(shows(con.screen(), 24, 0, std::string(80, ' '), kLightGrey));
+    EXPECT_EQ(con.screen().row, 24);
+    EXPECT_EQ(con.screen().col, 0);
+    EXPECT_NE(test::text_at(con.screen(), 0, 0, 3), "top");
+}
+
+TEST(Screen, PrintOnRow24AlwaysScrolls) {
+    ScriptTerminal term;
+    Console con(term);
+    con.clear_screen();
+    con.print_at(24, 0, "x");
+    EXPECT_TRUE(shows(con.screen(), 23, 0, "x"));
+    EXPECT_EQ(con.screen().row, 24);
+}
+
+TEST(Screen, ClearKeepsTheColour) {
+    ScriptTerminal term;
+    Console con(term);
+    con.set_colour(kLightCyan);
+    con.print_at(5, 5, "abc");
+    con.clear_screen();
+    EXPECT_TRUE(shows(con.screen(), 5, 5, "   ", kLightGrey));
+    EXPECT_EQ(con.screen().colour, kLightCyan);
+    EXPECT_EQ(con.screen().row, 0);
+    con.set_colour(31, 17);  // both taken mod 16
+    EXPECT_EQ(con.screen().colour, 0x1F);
+}
+
+TEST(Format, NumbersAreRightAlignedInFixedFields) {
+    struct Case { int value; const char* text; };
+    for (Case c : {Case{0, "     0"}, Case{5, "     5"}, Case{-1, "    -1"}, Case{-5, "    -5"},
+                   Case{12345, " 12345"}, Case{32767, " 32767"}, Case{-32768, "-32768"}})
+        EXPECT_EQ(Console::format_int(static_cast<int16_t>(c.value)), c.text) << c.value;
+    EXPECT_EQ(Console::format_long(-2147483647 - 1), " -2147483648");
+    EXPECT_EQ(Console::format_long(7), "           7");
+    EXPECT_EQ(Console::format_long(2147483647), "  2147483647");
+}
+
+TEST(Entry, SixteenBitRules) {
+    struct Case { const char* entry; bool valid; int value; };
+    for (Case c : {Case{"0", true, 0}, Case{"-", true, 0}, Case{"00007", true, 7}, Case{"-32767", true, -32767},
+                   Case{"32767", true, 32767}, Case{"-00001", true, -1}, Case{"12a", false, 0},
+                   Case{"+5", false, 0}, Case{" 5", false, 0}, Case{"", false, 0}, Case{"32768", false, 0},
+                   Case{"-32768", false, 0}, Case{"000001", false, 0}, Case{"1.5", false, 0},
+                   Case{"5-", false, 0}, Case{"--1", false, 0}, Case{"1234567", false, 0}}) {
+        int16_t v = 99;
+        EXPECT_EQ(parse_int_entry(c.entry, v), c.valid) << "\"" << c.entry << "\"";
+        if (c.valid) {
+            EXPECT_EQ(v, c.value) << c.entry;
+        }
+    }
+}
+
+TEST(Entry, ThirtyTwoBitRules) {
+    struct Case { const char* entry; bool valid; int32_t value; };
+    for (Case c : {Case{"2147483647", true, 2147483647}, Case{"2147483648", false, 0},
+                   Case{"3000000000", false, 0}, Case{"-0000000001", true, -1}, Case{"0000000001", true, 1},
+                   Case{"00000000001", false, 0}, Case{"-2147483647", true, -2147483647},
+                   Case{"-2147483648", false, 0}, Case{"99999999", true, 99999999}, Case{"-", true, 0},
+                   Case{"", false, 0}, Case{"1e5", false, 0}}) {
+        int32_t v = 99;
+        EXPECT_EQ(parse_long_entry(c.entry, v), c.valid) << "\"" << c.entry << "\"";
+        if (c.valid) {
+            EXPECT_EQ(v, c.value) << c.entry;
+        }
+    }
+}
+
+TEST(Entry, InvalidNumbersAreAskedAgainBelowTheRejectedLine) {
+    ScriptTerminal term;
+    term.type("12a\r+5\r\r40000\r-17\r");
+    Console con(term);
+    con.clear_screen();
+    con.set_colour(kWhite);
+    con.set_cursor(10, 0);
+    EXPECT_EQ(con.input_int(), -17);
+    EXPECT_TRUE(shows(con.screen(), 10, 0, "?12a "));
+    EXPECT_TRUE(shows(con.screen(), 11, 0, "?+5 "));
+    EXPECT_TRUE(shows(con.screen(), 12, 0, "? "));
+    EXPECT_TRUE(shows(con.screen(), 13, 0, "?40000 "));
+    EXPECT_TRUE(shows(con.screen(), 14, 0, "?-17 "));
+    EXPECT_EQ(con.screen().row, 15);
+}
+
+TEST(Entry, TextEchoKeepsCellColoursAndHonoursBackspace) {
+    ScriptTerminal term;
+    term.type("abX\bc\r");
+    Console con(term);
+    con.clear_screen();
+    con.set_colour(kWhite);
+    con.set_cursor(22, 0);
+    EXPECT_EQ(con.input_text(), "abc");
+    EXPECT_TRUE(shows(con.screen(), 22, 0, "?abc ", kLightGrey));
+    EXPECT_EQ(con.screen().row, 23);
+    EXPECT_EQ(con.screen().col, 0);
+}
+
+TEST(Entry, TextIsCutAt79AndIgnoresKeysWithoutCharacter) {
+    ScriptTerminal term;
+    term.type(std::string(85, 'z'));
+    term.press(kKeyUp).type("\r");
+    Console con(term);
+    con.clear_screen();
+    con.set_cursor(5, 0);
+    EXPECT_EQ(con.input_text(), std::string(79, 'z'));
+    EXPECT_EQ(con.screen().row, 7);  // "?" and 79 characters fill row 5 and wrap
+}
+
+TEST(Entry, BackspaceAfterAScrollAtTheBottom) {
+    ScriptTerminal term;
+    term.type(std::string(79, 'q')).type("\b\b\r");
+    Console con(term);
+    con.clear_screen();
+    con.set_cursor(24, 0);
+    EXPECT_EQ(con.input_text(), std::string(77, 'q'));
+    EXPECT_TRUE(shows(con.screen(), 23, 0, "?" + std::string(77, 'q') + "  "));
+    EXPECT_EQ(con.screen().row, 24);
+}
+
+TEST(Text, HelpersAndOrdering) {
+    EXPECT_EQ(to_lower("AbZ\x80" "9"), "abz\x80" "9");
+    EXPECT_EQ(left("abcdef", 3), "abc");
+    EXPECT_EQ(left("ab", 5), "ab");
+    EXPECT_EQ(left("ab", 0), "");
+    EXPECT_EQ(char_code(""), 0);
+    EXPECT_EQ(char_code("\xff"), 255);
+    EXPECT_EQ(char_text(0), "");
+    EXPECT_EQ(char_text(256), "");
+    EXPECT_EQ(char_text(300), ",");
+    EXPECT_LT(compare_text("\x80", "a"), 0);
+    EXPECT_LT(compare_text("ab", "abc"), 0);
+    EXPECT_EQ(compare_text("ab", "ab"), 0);
+    EXPECT_GT(compare_text("{", "z"), 0);
+    EXPECT_TRUE(key_below(200, 'a'));
+    EXPECT_TRUE(key_above(127, 'z'));
+    EXPECT_FALSE(key_above(200, 'z'));
+    EXPECT_EQ(lower_key('Q'), 'q');
+    EXPECT_EQ(lower_key(72), 'h');
+}
+
+}  // namespace
+}  // namespace vk

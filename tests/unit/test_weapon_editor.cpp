@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include "editors/editors.h"
+#include "helpers.h"
+#include "scenario/layout.h"
+
+namespace vk {
+namespace {
+
+using test::shows;
+using test::TempFile;
+namespace L = layout;
+
+// Runs the weapon editor on a file with the given keys and returns the last screen.
+struct WeaponRun {
+    ScriptTerminal term;
+    Console con{term};
+    void run(const TempFile& file) {
+        test::run_script([&] { AFV(con, file.path()); });
+    }
+};
+
+void fill_weapons(TempFile& t) {
+    t.set_text(L::weapon_name.at(1), "Panzer IIIJ");
+    t.set(L::weapon_attack.at(1), 45);
+    t.set(L::weapon_defense.at(1), 50);
+    t.set(L::weapon_delay.at(1), 12);
+    t.set(L::weapon_cost.at(1), 30);
+    t.set_word(L::weapon_pool.at(1), 1500);
+    t.set_text(L::weapon_name.at(2), "ABCDEFGHIJKLMNO", false);  // fills its cell
+    t.set_text(L::weapon_name.at(3), "next");
+    t.flush();
+}
+
+TEST(WeaponEditor, RecordScreenTextsColoursAndValues) {
+    TempFile t;
+    fill_weapons(t);
+    WeaponRun w;
+    w.run(t);
+    const Screen& s = w.con.screen();
+    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Weapon Editor", kWhite));
+    EXPECT_TRUE(shows(s, 2, 0, "Weapon Number:", kLightCyan));
+    EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
+    EXPECT_TRUE(shows(s, 3, 0, "(a)  Name:", kLightCyan));
+    EXPECT_TRUE(shows(s, 3, 25, "Panzer IIIJ  ", kWhite));
+    EXPECT_TRUE(shows(s, 4, 0, "(b)  Attack Rating:", kLightCyan));
+    EXPECT_TRUE(shows(s, 4, 25, "    45"));
+    EXPECT_TRUE(shows(s, 5, 25, "    50"));
+    EXPECT_TRUE(shows(s, 6, 0, "(d)  Available:", kLightCyan));
+    EXPECT_TRUE(shows(s, 6, 25, "    12    Number of weeks after 1/41", kWhite));
+    EXPECT_TRUE(shows(s, 7, 25, "    30"));
+    EXPECT_TRUE(shows(s, 8, 0, "(f)  Pool:", kLightCyan));
+    EXPECT_TRUE(shows(s, 8, 25, "  1500"));
+    EXPECT_TRUE(shows(s, 10, 0, "(s)  Select Weapon by Number", kYellow));
+    EXPECT_TRUE(shows(s, 11, 0, "(v)  View Weapon List", kYellow));
+    EXPECT_TRUE(shows(s, 19, 0, "Use cursors to select Weapon", kYellow));
+    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
+}
+
+TEST(WeaponEditor, SteppingAndSelect) {
+    struct Case { std::string name; std::function<void(ScriptTerminal&)> keys; int shown; };
+    const std::vector<Case> cases = {
+        {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 2},
+        {"capital M steps", [](ScriptTerminal& k) { k.type("M"); }, 2},
+        {"up", [](ScriptTerminal& k) { k.press(kKeyUp); }, 2},
+        {"back from 1 stays", [](ScriptTerminal& k) { k.press(kKeyLeft); }, 1},
+        {"down", [](ScriptTerminal& k) { k.press(kKeyRight).press(kKeyRight).press(kKeyDown); }, 2},
+        {"select 0", [](ScriptTerminal& k) { k.type("s0\r"); }, 1},
+        {"select big", [](ScriptTerminal& k) { k.type("s99999999\r"); }, 100},
+        {"forward from 98", [](ScriptTerminal& k) { k.type("s98\r").press(kKeyRight); }, 1},
+        {"forward from 100", [](ScriptTerminal& k) { k.type("s100\r").press(kKeyRight); }, 1},
+        {"back from 100", [](ScriptTerminal& k) { k.type("s100\r").press(kKeyLeft); }, 99},
+        {"Del selects", [](ScriptTerminal& k) { k.press(83).type("7\r"); }, 7},
+    };
+    TempFile t;
+    fill_weapons(t);
+    for (const Case& c : cases) {
+        WeaponRun w;
+        c.keys(w.term);
+        w.run(t);
+        EXPECT_TRUE(shows(w.con.screen(), 2, 25, Console::format_int(static_cast<int16_t>(c.shown)))) << c.name;
+    }
+}
+
+TEST(WeaponEditor, SelectPromptScrollsTheScreenOnce) {
+    TempFile t;
+    fill_weapons(t);
+    WeaponRun w;
+    w.term.type("s");
+    w.run(t);
+    EXPECT_TRUE(shows(w.con.screen(), 23, 0, "Enter Weapon Number", kWhite));
+    WeaponRun v;
+    v.term.type("sx\r");  // an entry that is not a number is asked again; the first ends on row 24
+    v.run(t);
+    EXPECT_TRUE(shows(v.con.screen(), 22, 0, "Enter Weapon Number"));
+    EXPECT_TRUE(shows(v.con.screen(), 23, 0, "?x"));
+    EXPECT_TRUE(shows(v.con.screen(), 24, 0, "?"));
+}
+
+TEST(WeaponEditor, ClampsAsStoredBytes) {
+    struct Case { const char* keys; int32_t pos; int expect; bool word; };
+    const std::vector<Case> cases = {
+        {"b-5\r", L::weapon_attack.at(1), 0, false},   {"b101\r", L::weapon_attack.at(1), 100, false},
+        {"c0\r", L::weapon_defense.at(1), 1, false},   {"c150\r", L::weapon_defense.at(1), 100, false},
+        {"d-3\r", L::weapon_delay.at(1), 0, false},    {"d300\r", L::weapon_delay.at(1), 222, false},
+        {"d0\r", L::weapon_delay.at(1), 0, false},     {"e0\r", L::weapon_cost.at(1), 1, false},
+        {"e100\r", L::weapon_cost.at(1), 99, false},   {"f-1\r", L::weapon_pool.at(1), 0, true},
+        {"f40000\r32001\r", L::weapon_pool.at(1), 32000, true},
+        {"f1234\r", L::weapon_pool.at(1), 1234, true},
+    };
+    for (const Case& c : cases) {
+        TempFile t;
+    fill_weapons(t);
+        WeaponRun w;
+        w.term.type(c.keys);
+        w.run(t);
+        const auto bytes = t.read();
+        const int got = c.word ? static_cast<int16_t>(bytes[size_t(c.pos)] | (bytes[size_t(c.pos) + 1] << 8))
+                               : bytes[size_t(c.pos)];
+        EXPECT_EQ(got, c.expect) << c.keys;
+        // Nothing else in the file changed.
+        auto expected = t.image();
+        expected[size_t(c.pos)] = bytes[size_t(c.pos)];
+        if (c.word) expected[size_t(c.pos) + 1] = bytes[size_t(c.pos) + 1];
+        EXPECT_EQ(bytes, expected) << c.keys;
+        // The screen shows the stored value.
+        EXPECT_TRUE(shows(w.con.screen(), 0, 0, "Valdremarkton Weapon Editor")) << c.keys;
+    }
+}
+
+TEST(WeaponEditor, DelayPromptStandsOnRow20) {
+    TempFile t;
+    fill_weapons(t);
+    WeaponRun w;
+    w.term.type("d");
+    w.run(t);
+    EXPECT_TRUE(shows(w.con.screen(), 20, 0, "Enter new delay in weeks from 1/41:", kWhite));
+    EXPECT_TRUE(shows(w.con.screen(), 21, 0, "?"));
+    WeaponRun a;
+    a.term.type("b");
+    a.run(t);
+    EXPECT_TRUE(shows(a.con.screen(), 22, 0, "Enter Attack Rating"));
+    EXPECT_TRUE(shows(a.con.screen(), 23, 0, "?"));
+}
+
+TEST(WeaponEditor, NamesInTheSlotFillForm) {
+    struct Case { std::string entry; std::string stored; bool terminated; };
+    const std::vector<Case> cases = {
+        {"ABCDEFGHIJKLMN", "ABCDEFGHIJKLMN", true},
+        {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO", false},
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNO", false},
+        {"", "", true},
+    };
+    for (const Case& c : cases) {
+        TempFile t;
+    fill_weapons(t);
+        WeaponRun w;
+        w.term.type("a" + c.entry + "\r");
+        w.run(t);
+        const auto bytes = t.read();
+        const size_t at = size_t(L::weapon_name.at(1));
+        EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())), c.stored);
+        if (c.terminated) {
+            EXPECT_EQ(bytes[at + c.stored.size()], 0) << c.entry;
+        }
+        // The next weapon's name is never touched.
+        EXPECT_EQ(bytes[size_t(L::weapon_name.at(2))], 'A') << c.entry;
+        EXPECT_TRUE(shows(w.con.screen(), 3, 25, left(c.stored, 13) + "  ")) << c.entry;
+    }
+}
+
+TEST(WeaponEditor, FullNameShows13OnTheScreenAnd15InTheList) {
+    TempFile t;
+    fill_weapons(t);
+    WeaponRun w;
+    w.term.press(kKeyRight);
+    w.run(t);
+    EXPECT_TRUE(shows(w.con.screen(), 3, 25, "ABCDEFGHIJKLM  "));
+    WeaponRun l;
+    l.term.type("v");
+    l.run(t);
+    EXPECT_TRUE(shows(l.con.screen(), 2, 10, "ABCDEFGHIJKLMNO    "));
+}
+
+TEST(WeaponEditor, ListPagesColoursAndReturns) {
+    TempFile t;
+    fill_weapons(t);
+    WeaponRun w;
+    w.term.type("v");
+    w.run(t);
+    const Screen& s = w.con.screen();
+    EXPECT_TRUE(shows(s, 0, 0, "    No.   Name             Attack   Defense   Available   Cost     Pool", kYellow));
+    EXPECT_TRUE(shows(s, 1, 0, "     1", kWhite));
+    EXPECT_TRUE(shows(s, 1, 10, "Panzer IIIJ", kWhite));
+    EXPECT_TRUE(shows(s, 1, 25, "    45", kWhite));
+    EXPECT_TRUE(shows(s, 1, 35, "    50"));
+    EXPECT_TRUE(shows(s, 1, 45, "    12"));
+    EXPECT_TRUE(shows(s, 1, 55, "    30"));
+    EXPECT_TRUE(shows(s, 1, 65, "  1500"));
+    EXPECT_TRUE(shows(s, 2, 0, "     2", kLightCyan));
+    EXPECT_TRUE(shows(s, 22, 0, "    22", kLightCyan));
+    EXPECT_TRUE(shows(s, 23, 0, "Press (s) to select a Weapon, (q) to Quit or any other key to continue", kYellow));
+
+    // The second page continues the colours: weapon 23 is white.
+    WeaponRun p2;
+    p2.term.type("vx");
+    p2.run(t);
+    EXPECT_TRUE(shows(p2.con.screen(), 1, 0, "    23", kWhite));
+    EXPECT_TRUE(shows(p2.con.screen(), 0, 0, "    No.", kYellow));
+
+    // The last page holds 89..100, and weapon 100 shows its number only.
+    WeaponRun last;
+    last.term.type("vxxxx");
+    last.run(t);
+    EXPECT_TRUE(shows(last.con.screen(), 1, 0, "    89"));
+    EXPECT_TRUE(shows(last.con.screen(), 12, 0, "   100" + std::string(74, ' ')));
+    EXPECT_TRUE(shows(last.con.screen(), 13, 0, "Press (s) to select a Weapon"));
+
+    // Leaving the list, by "q" on any page or past the last page, shows weapon 1.
+    for (const char* keys : {"Mvxq", "Mvxxxxx", "Mvq"}) {
+        WeaponRun r;
+        r.term.type(keys);
+        r.run(t);
+        EXPECT_TRUE(shows(r.con.screen(), 0, 0, "Valdremarkton Weapon Editor")) << keys;
+        EXPECT_TRUE(shows(r.con.screen(), 2, 25, "     1")) << keys;
+    }
+    // "s" on a page selects.
+    WeaponRun sel;
+    sel.term.type("vs42\r");
+    sel.run(t);
+    EXPECT_TRUE(shows(sel.con.screen(), 2, 25, "    42"));
+}
+
+TEST(WeaponEditor, Weapon100ShowsNoValuesAndIsNeverWritten) {
+    TempFile t;
+    fill_weapons(t);
+    t.set(L::weapon_attack.at(0), 'Q');  // the bytes that weapon 100 would read or write
+    t.set(L::hq_name.at(0), 'H');
+    t.flush();
+    WeaponRun w;
+    w.term.type("s100\r").type("aZZ\r").type("b50\r").type("f77\r");
+    w.run(t);
+    EXPECT_EQ(t.read(), t.image());
+    const Screen& s = w.con.screen();
+    EXPECT_TRUE(shows(s, 2, 25, "   100"));
+    EXPECT_TRUE(shows(s, 3, 25, std::string(20, ' ')));
+    EXPECT_TRUE(shows(s, 8, 25, std::string(20, ' ')));
+    EXPECT_TRUE(shows(s, 23, 0, "This number lies past the end of the table: nothing was written.", kLightMagenta));
+}
+
+TEST(WeaponEditor, QuietKeysAndRedraw) {
+    TempFile t;
+    fill_weapons(t);
+    for (const char* keys : {"q", "n", "l", "{", "z", "9", "\x80"}) {
+        WeaponRun w;
+        w.term.type(keys);
+        w.run(t);
+        EXPECT_TRUE(shows(w.con.screen(), 2, 25, "     1")) << keys;
+        EXPECT_TRUE(shows(w.con.screen(), 22, 0, std::string(40, ' '))) << keys;
+        EXPECT_EQ(t.read(), t.image());
+    }
+}
+
+TEST(WeaponEditor, EscLeavesAndClosedFileShowsZeros) {
+    WeaponRun w;
+    w.term.type("\x1b");
+    bool returned = false;
+    test::run_script([&] {
+        AFV(w.con, "/nonexistent/vk-no-such-file");
+        returned = true;
+    });
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(shows(w.con.screen(), 4, 25, "     0"));
+    EXPECT_TRUE(shows(w.con.screen(), 23, 0, "The file could not be opened", kLightMagenta));
+}
+
+TEST(WeaponEditor, ShortFileReadsZerosAndEmptyNames) {
+    TempFile t(9720);  // ends inside weapon 1's name
+    t.set_text(9715, "Tiger", false);
+    t.flush();
+    WeaponRun w;
+    w.run(t);
+    EXPECT_TRUE(shows(w.con.screen(), 3, 25, "Tiger "));
+    EXPECT_TRUE(shows(w.con.screen(), 4, 25, "     0"));
+    EXPECT_TRUE(shows(w.con.screen(), 8, 25, "     0"));
+}
+
+}  // namespace
+}  // namespace vk
