@@ -4,7 +4,7 @@ TEST_BUILD ?= build-test
 GEN        := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test install clean
+.PHONY: all build run test install bench clean
 
 all: build
 
@@ -22,6 +22,9 @@ test:
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/vkbench
 
 install: build
 	cmake --install $(BUILD)

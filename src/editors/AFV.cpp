@@ -1,5 +1,6 @@
 // The weapon editor: the ground weapons, weapon n in slot n. Stepping runs 1..98; select and the
 // list reach 99 and 100 too. Weapon 100 lies past the table and shows no values.
+#include "editors/common_lists.h"
 #include "editors/editors.h"
 #include "editors/record_editor.h"
 
@@ -41,18 +42,12 @@ const EditorDesc& weapon_editor() {
         };
         d.select_prompt = "Enter Weapon Number";
         ListView list;
-        list.header = "    No.   Name             Attack   Defense   Available   Cost     Pool";
+        list.header = kWeaponListHeader;
         list.first = 1;
         list.last = 100;
         list.breaks = {22, 44, 66, 88, 100};
         list.prompt = "Press (s) to select a Weapon, (q) to Quit or any other key to continue";
-        list.columns = {number_column(0),
-                        name_column(10, L::weapon_name, 15),
-                        byte_column(25, L::weapon_attack),
-                        byte_column(35, L::weapon_defense),
-                        byte_column(45, L::weapon_delay),
-                        byte_column(55, L::weapon_cost),
-                        word_column(65, L::weapon_pool)};
+        list.columns = weapon_list_columns();
         d.lists = {list};
         d.keys = {{'s', go(Go::Select)}, {'v', list_action(0)}};
         return d;

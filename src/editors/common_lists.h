@@ -1,0 +1,44 @@
+// List layouts that several editors show: the same columns over the same table, whatever the
+// numbering of their rows (a ListView's first/last/slot_offset give that).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editors/record_editor.h"
+#include "scenario/vocab.h"
+
+namespace vk {
+
+inline constexpr const char* kWeaponListHeader =
+    "    No.   Name             Attack   Defense   Available   Cost     Pool";
+inline constexpr const char* kAircraftListHeader =
+    "    No.   Name       Role       MV    GUN   LD   RNG   DUR   COST  DLY  POOL";
+inline constexpr const char* kCorpsListHeader =
+    "    No. Name   Service    Type      HQ           Ent   Unk1   Unk2    X      Y";
+inline constexpr const char* kDivisionListHeader =
+    "     #   Name           Type       Exp    Rdy   Recon  Inf    Arty   ATG  FLAK";
+inline constexpr const char* kQuitOrContinue = "Press (q) to Quit or any other key to continue";
+
+// Weapon: number, name (15), attack, defense, delay, cost, pool at 0, 10, 25, 35, 45, 55, 65.
+std::vector<ListColumn> weapon_list_columns();
+// Aircraft: number, name (12), role short name, manoeuvre, guns, bomb load, range, durability,
+// cost, delay, pool at 0, 8, 22, 28, 34, 40, 46, 52, 58, 64, 70. With `role_as_character`, a
+// role without a name shows as the one-character text of its byte.
+std::vector<ListColumn> aircraft_list_columns(bool role_as_character);
+// HQ: number, name, type short name, commander's name (13), superior HQ's name (10), activated,
+// replacement, unknown 2 at 0, 8, 18, 29, 42, 51, 58, 65.
+std::vector<ListColumn> hq_list_columns();
+// Corps/division unit: number, shown name, service, type, HQ name (10), entrenchment, unknown 1,
+// unknown 2, counter X and Y at 0, 8, 19, 26, 36, 45, 52, 59, 66, 73.
+std::vector<ListColumn> corps_list_columns(vocab::TypeVariant types);
+// Division: number, name (9), service, type, experience, readiness/delay as stored, recon,
+// infantry, artillery, ATG, flak at 0, 8, 19, 24, 32, 38, 45, 52, 59, 66, 72.
+std::vector<ListColumn> division_list_columns(vocab::TypeVariant types);
+// Commander: number, name (13), leadership, political rating, service code, its abbreviation,
+// delay at 0, 10, 25, 35, 45, 53, 58.
+std::vector<ListColumn> commander_list_columns(vocab::ServiceVariant services);
+// City: number and name at 0 and 10.
+std::vector<ListColumn> city_list_columns();
+
+}  // namespace vk

@@ -1,0 +1,56 @@
+#include "editors/lookups.h"
+
+namespace vk {
+
+namespace L = layout;
+
+bool is_division_reference(ScenarioFile& file, int corps_slot) {
+    if (!L::corps_name.has(corps_slot)) return false;
+    return read_byte_at(file, L::corps_name, corps_slot) == L::kDivisionReferenceMark;
+}
+
+int referenced_division(ScenarioFile& file, int corps_slot) {
+    file.seek(L::corps_name.at(corps_slot) + 1);
+    const int first = file.read_byte();
+    const int second = file.read_byte();
+    return 100 * first + second;
+}
+
+std::string corps_display_name(ScenarioFile& file, int corps_slot) {
+    if (!L::corps_name.has(corps_slot)) return {};
+    if (is_division_reference(file, corps_slot))
+        return read_name_at(file, L::division_name, referenced_division(file, corps_slot), 9);
+    return read_name_at(file, L::corps_name, corps_slot, 10);
+}
+
+void show_readiness_delay(Record& r, int row, const Column& column) {
+    Console& con = r.con;
+    const int value = r.byte(column);
+    if (!column.has(r.slot())) return;
+    if (value > 100) {
+        con.set_colour(kLightMagenta);
+        con.print_at(row, 5, "Appears in      ");
+        con.print_at(row, r.desc.value_col, Console::format_int(static_cast<int16_t>(value - 100)));
+        con.print_at(row, 35, "turns");
+        con.set_colour(kWhite);
+    } else {
+        con.print_at(row, r.desc.value_col, Console::format_int(static_cast<int16_t>(value)));
+    }
+}
+
+Go edit_readiness_delay(Record& r, const Column& column) {
+    Console& con = r.con;
+    con.clear_screen();
+    con.print_at(0, 0, "(a)  Enter Readiness");
+    con.print_at(1, 0, "(b)  Enter Delay in Turns");
+    int k = 0;
+    do {
+        k = lower_key(con.wait_key());
+    } while (k != 'a' && k != 'b');
+    con.print_at(22, 0, k == 'a' ? "Enter Readiness" : "Enter Delay in Turns");
+    const int value = upto(99).apply(con.input_int());
+    r.put_byte(column, k == 'a' ? value : 100 + value);
+    return Go::Screen;
+}
+
+}  // namespace vk
