@@ -1,0 +1,182 @@
+# Shared helpers for the end-to-end tests: the real vkedit in a private tmux server, 80 x 25.
+# A test script sources this file and is called as: bash test_x.sh <vkedit> <vkdemo>
+set -u
+
+VKEDIT=$(realpath "${1:?path to vkedit}")
+VKDEMO=$(realpath "${2:?path to vkdemo}")
+TEST_NAME=$(basename "$0" .sh)
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkedit-e2e.XXXXXX")
+SOCKET="$WORK/tmux.sock"
+SESSION=vk
+TIMEOUT=${E2E_TIMEOUT:-10}
+
+cleanup() {
+    tmux -S "$SOCKET" kill-server >/dev/null 2>&1
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 2' INT TERM HUP
+
+export LC_ALL=C.UTF-8
+unset ESCDELAY LINES COLUMNS
+
+cat >"$WORK/tmux.conf" <<'CONF'
+set -g default-terminal tmux-256color
+set -g status off
+set -g history-limit 100
+CONF
+
+tm() { tmux -S "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
+
+fail() {
+    echo "FAIL [$TEST_NAME]: $*" >&2
+    if tm has-session -t "$SESSION" 2>/dev/null; then
+        echo "--- screen ---" >&2
+        tm capture-pane -p -t "$SESSION" >&2
+        echo "--------------" >&2
+    fi
+    [ -s "$WORK/run/stderr" ] && { echo "--- stderr ---" >&2; cat "$WORK/run/stderr" >&2; }
+    exit 1
+}
+
+# The demo files (DEMO.OB, VK.MAP, DEMO.MD) in a fresh folder $WORK/run.
+make_demo() {
+    rm -rf "$WORK/run"
+    mkdir -p "$WORK/run"
+    "$VKDEMO" "$WORK/run" >/dev/null || fail "vkdemo failed"
+    [ -f "$WORK/run/DEMO.OB" ] || fail "vkdemo wrote no DEMO.OB"
+}
+
+# Starts vkedit in a new 80 x 25 session in $WORK/run. The pane's shell records the terminal
+# modes before and after, the exit status, and the program's stderr; then it idles, so the
+# screen stays as the program left it. With --job-control the shell runs vkedit as a job of its
+# own, as an interactive shell does: Ctrl+Z then stops it, the shell writes the file "stopped"
+# and waits for the file "resume" before it brings the job back with fg.
+start_vkedit() {
+    local jobs=""
+    [ "${1:-}" = --job-control ] && jobs="set -m"
+    tm kill-session -t "$SESSION" >/dev/null 2>&1
+    rm -f "$WORK/run/status" "$WORK/run/stty.before" "$WORK/run/stty.after" "$WORK/run/stderr" \
+        "$WORK/run/stopped" "$WORK/run/resume"
+    cat >"$WORK/run/run.sh" <<RUN
+$jobs
+cd "$WORK/run"
+stty -a > stty.before
+echo "before vkedit"
+"$VKEDIT" 2> stderr
+st=\$?
+if [ -n "$jobs" ] && [ \$st -eq 148 ]; then
+    stty -a > stty.stopped
+    touch stopped
+    while [ ! -e resume ]; do sleep 0.05; done
+    fg %1
+    st=\$?
+fi
+echo \$st > status.tmp
+stty -a > stty.after
+mv status.tmp status
+exec sleep 3600
+RUN
+    tm new-session -d -s "$SESSION" -x 80 -y 25 "bash $WORK/run/run.sh" || fail "tmux did not start"
+}
+
+screen_text() { tm capture-pane -p -t "$SESSION"; }
+screen_escapes() { tm capture-pane -p -e -t "$SESSION"; }
+# Row r (0..24) of the screen as text.
+row() { screen_text | sed -n "$(($1 + 1))p"; }
+keys() { tm send-keys -t "$SESSION" "$@"; }
+type_text() { tm send-keys -t "$SESSION" -l "$1"; }
+pane() { tm display -p -t "$SESSION" "$1"; }
+
+# Waits until the screen shows a text (fixed string) anywhere.
+wait_for() {
+    local deadline=$((SECONDS + TIMEOUT))
+    while [ $SECONDS -le $deadline ]; do
+        screen_text | grep -qF -- "$1" && return 0
+        sleep 0.05
+    done
+    fail "timed out waiting for: $1"
+}
+
+# Waits until row r begins with a text.
+wait_row() {
+    local deadline=$((SECONDS + TIMEOUT))
+    while [ $SECONDS -le $deadline ]; do
+        case "$(row "$1")" in "$2"*) return 0 ;; esac
+        sleep 0.05
+    done
+    fail "timed out waiting for row $1 to begin with: $2 (it is: $(row "$1"))"
+}
+
+# Waits until the cells of row r from column c on show a text.
+wait_at() {
+    local deadline=$((SECONDS + TIMEOUT)) line
+    while [ $SECONDS -le $deadline ]; do
+        line=$(row "$1")
+        [ "${line:$2:${#3}}" = "$3" ] && return 0
+        sleep 0.05
+    done
+    fail "timed out waiting for '$3' at ($1, $2); row $1 is: $(row "$1")"
+}
+
+# Waits until row r no longer shows a text.
+wait_gone() {
+    local deadline=$((SECONDS + TIMEOUT))
+    while [ $SECONDS -le $deadline ]; do
+        row "$1" | grep -qF -- "$2" || return 0
+        sleep 0.05
+    done
+    fail "timed out waiting for row $1 to lose: $2"
+}
+
+# Waits for the program to end; prints its exit status.
+wait_exit() {
+    local deadline=$((SECONDS + TIMEOUT))
+    while [ $SECONDS -le $deadline ]; do
+        [ -f "$WORK/run/status" ] && { cat "$WORK/run/status"; return 0; }
+        sleep 0.05
+    done
+    fail "vkedit did not end"
+}
+
+# The pid of vkedit, the child of the pane's shell.
+vkedit_pid() {
+    local deadline=$((SECONDS + TIMEOUT)) pid
+    while [ $SECONDS -le $deadline ]; do
+        pid=$(ps -o pid= --ppid "$(pane '#{pane_pid}')" | tr -d ' ' | head -n 1)
+        [ -n "$pid" ] && { echo "$pid"; return 0; }
+        sleep 0.05
+    done
+    fail "no vkedit process"
+}
+
+expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
+
+# After the program has ended: the modes are those it found, and the terminal is back on its
+# normal screen with the cursor shown and the keypad in normal mode.
+expect_terminal_given_back() {
+    [ -f "$WORK/run/stty.after" ] || fail "no terminal modes recorded after the end"
+    if ! cmp -s "$WORK/run/stty.before" "$WORK/run/stty.after"; then
+        diff "$WORK/run/stty.before" "$WORK/run/stty.after" >&2
+        fail "stty -a differs before and after"
+    fi
+    expect_eq "$(pane '#{alternate_on}')" 0 "alternate screen after the end"
+    expect_eq "$(pane '#{cursor_flag}')" 1 "cursor shown after the end"
+    expect_eq "$(pane '#{keypad_cursor_flag}')" 0 "cursor keys in normal mode after the end"
+}
+
+# The byte at an offset of a file, as a decimal number.
+byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
+
+# Start, open the demo file, wait for the menu.
+open_demo_menu() {
+    make_demo
+    start_vkedit
+    wait_for "Choose File to edit (enter 'q' to quit):"
+    wait_row 22 "?"
+    type_text "DEMO.OB"
+    keys Enter
+    wait_for "Select Editing Option"
+}
+
+pass() { echo "PASS [$TEST_NAME]"; exit 0; }
