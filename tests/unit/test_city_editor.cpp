@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "editors/editors.h"
+#include "helpers.h"
+#include "scenario/layout.h"
+
+namespace vk {
+namespace {
+
+using test::shows;
+using test::TempFile;
+namespace L = layout;
+
+struct CityRun {
+    ScriptTerminal term;
+    Console con{term};
+    bool left = false;
+    void run(const TempFile& file) {
+        test::run_script([&] {
+            CITY(con, file.path());
+            left = true;
+        });
+    }
+};
+
+void fill_cities(TempFile& t) {
+    t.set_text(L::city_name.at(1), "Berlin");
+    t.set(L::city_control.at(1), 0);
+    t.set(L::city_x.at(1), 77);
+    t.set(L::city_y.at(1), 33);
+    t.set_text(L::city_name.at(2), "ABCDEFGHIJKL", false);  // fills its cell
+    t.set_text(L::city_name.at(3), "Next");
+    t.set(L::city_control.at(2), 1);
+    t.set_text(L::city_name.at(139), "Last");
+    t.set(L::city_y.at(139), 98);
+    t.flush();
+}
+
+TEST(CityEditor, RecordScreenTextsColoursAndValues) {
+    TempFile t;
+    fill_cities(t);
+    CityRun w;
+    w.run(t);
+    const Screen& s = w.con.screen();
+    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton City Editor", kWhite));
+    EXPECT_TRUE(shows(s, 2, 0, "City Number:", kLightCyan));
+    EXPECT_TRUE(shows(s, 2, 20, "     1", kWhite));
+    EXPECT_TRUE(shows(s, 3, 0, "(a)  Name:", kLightCyan));
+    EXPECT_TRUE(shows(s, 4, 0, "(b)  Control:", kLightCyan));
+    EXPECT_TRUE(shows(s, 5, 0, "(x)  X Position:", kLightCyan));
+    EXPECT_TRUE(shows(s, 6, 0, "(y)  Y Position:", kLightCyan));
+    // Each value row is blanked with 56 white spaces from column 20 first.
+    EXPECT_TRUE(shows(s, 3, 20, "  Berlin" + std::string(48, ' '), kWhite));
+    EXPECT_TRUE(shows(s, 3, 76, "    ", kLightGrey));
+    EXPECT_TRUE(shows(s, 4, 20, "     0" + std::string(50, ' '), kWhite));
+    EXPECT_TRUE(shows(s, 5, 20, "    77", kWhite));
+    EXPECT_TRUE(shows(s, 6, 20, "    33", kWhite));
+    EXPECT_TRUE(shows(s, 8, 0, "(s)  Select City by Number", kYellow));
+    EXPECT_TRUE(shows(s, 9, 0, "(v)  View City List", kYellow));
+    EXPECT_TRUE(shows(s, 19, 0, "Use cursors to select city", kYellow));
+    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
+}
+
+TEST(CityEditor, AFullNameShowsNoMoreThanItsCell) {
+    TempFile t;
+    fill_cities(t);
+    CityRun w;
+    w.term.press(kKeyRight);
+    w.run(t);
+    EXPECT_TRUE(shows(w.con.screen(), 2, 20, "     2"));
+    EXPECT_TRUE(shows(w.con.screen(), 3, 22, "ABCDEFGHIJKL "));
+    CityRun l;
+    l.term.type("v");
+    l.run(t);
+    EXPECT_TRUE(shows(l.con.screen(), 2, 10, "ABCDEFGHIJKL "));
+}
+
+TEST(CityEditor, SteppingAndSelect) {
+    struct Case { std::string name; std::function<void(ScriptTerminal&)> keys; int shown; };
+    const std::vector<Case> cases = {
+        {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 2},
+        {"up", [](ScriptTerminal& k) { k.press(kKeyUp); }, 2},
+        {"capital M and H step on", [](ScriptTerminal& k) { k.type("MH"); }, 3},
+        {"left on 1 stays", [](ScriptTerminal& k) { k.press(kKeyLeft); }, 1},
+        {"capital K and P step back", [](ScriptTerminal& k) { k.type("s9\rKP"); }, 7},
+        {"right on 139 wraps to 1", [](ScriptTerminal& k) { k.type("s139\r").press(kKeyRight); }, 1},
+        {"down on 139", [](ScriptTerminal& k) { k.type("s139\r").press(kKeyDown); }, 138},
+        {"select 140", [](ScriptTerminal& k) { k.type("s140\r"); }, 139},
+        {"select 0", [](ScriptTerminal& k) { k.type("s0\r"); }, 1},
+        {"select eight nines", [](ScriptTerminal& k) { k.type("s99999999\r"); }, 139},
+        {"q, n and l do nothing", [](ScriptTerminal& k) { k.type("s5\rqnl"); }, 5},
+    };
+    TempFile t;
+    fill_cities(t);
+    for (const Case& c : cases) {
+        CityRun w;
+        c.keys(w.term);
+        w.run(t);
+        EXPECT_TRUE(shows(w.con.screen(), 2, 20, Console::format_int(static_cast<int16_t>(c.shown)))) << c.name;
+        EXPECT_FALSE(w.left) << c.name;
+    }
+    CityRun esc;
+    esc.term.type("\x1b");
+    esc.run(t);
+    EXPECT_TRUE(esc.left);
+}
+
+TEST(CityEditor, SelectPromptAtRow23) {
+    TempFile t;
+    CityRun w;
+    w.term.type("s");
+    w.run(t);
+    EXPECT_TRUE(shows(w.con.screen(), 23, 0, "Enter City Number", kWhite));
+    EXPECT_TRUE(shows(w.con.screen(), 24, 0, "?"));
+}
+
+TEST(CityEditor, NumberEntriesAreClampedIntoTheCellOfTheCityShown) {
+    struct Case { const char* keys; Column column; int stored; const char* prompt; };
+    const std::vector<Case> cases = {
+        {"b5\r", L::city_control, 1, "Enter Control  0=Axis  1=Allied"},
+        {"b-2\r", L::city_control, 0, nullptr},
+        {"b1\r", L::city_control, 1, nullptr},
+        {"x110\r", L::city_x, 109, "Enter New X Position"},
+        {"x-1\r", L::city_x, 0, nullptr},
+        {"x109\r", L::city_x, 109, nullptr},
+        {"y100\r", L::city_y, 99, "Enter Y Position"},
+        {"y0\r", L::city_y, 0, nullptr},
+        {"Y42\r", L::city_y, 42, nullptr},
+    };
+    for (const Case& c : cases) {
+        TempFile t;
+        fill_cities(t);
+        CityRun w;
+        w.term.type("s2\r");
+        w.term.type(c.keys);
+        w.run(t);
+        const auto bytes = t.read();
+        EXPECT_EQ(bytes[size_t(c.column.at(2))], c.stored) << c.keys;
+        auto expected = t.image();
+        expected[size_t(c.column.at(2))] = static_cast<uint8_t>(c.stored);
+        EXPECT_EQ(bytes, expected) << c.keys << ": another byte changed";
+        // The same city is drawn again, showing the stored value.
+        EXPECT_TRUE(shows(w.con.screen(), 2, 20, "     2")) << c.keys;
+        const int row = c.column.base == L::city_control.base ? 4 : c.column.base == L::city_x.base ? 5 : 6;
+        EXPECT_TRUE(shows(w.con.screen(), row, 20, Console::format_int(static_cast<int16_t>(c.stored)), kWhite))
+            << c.keys;
+        if (c.prompt) {
+            CityRun p;
+            p.term.type(std::string(1, c.keys[0]));
+            p.run(t);
+            EXPECT_TRUE(shows(p.con.screen(), 22, 0, c.prompt, kWhite)) << c.keys;
+            EXPECT_TRUE(shows(p.con.screen(), 23, 0, "?")) << c.keys;
+        }
+    }
+}
+
+TEST(CityEditor, NamesFillTheTwelveByteCell) {
+    struct Case { std::string entry; std::string stored; bool terminated; };
+    const std::vector<Case> cases = {
+        {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKL", false},
+        {"ABCDEFGHIJKL", "ABCDEFGHIJKL", false},
+        {"Stalingrad!", "Stalingrad!", true},
+        {"", "", true},
+    };
+    for (const Case& c : cases) {
+        TempFile t;
+        fill_cities(t);
+        CityRun w;
+        w.term.type("a" + c.entry + "\r");
+        w.run(t);
+        const auto bytes = t.read();
+        const size_t at = size_t(L::city_name.at(1));
+        EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())), c.stored);
+        if (c.terminated) {
+            EXPECT_EQ(bytes[at + c.stored.size()], 0) << c.entry;
+        }
+        // Only the cell changed: the bytes behind a terminator and the next city are as they were.
+        auto expected = t.image();
+        const size_t written = c.stored.size() + (c.terminated ? 1 : 0);
+        for (size_t i = 0; i < written; ++i) expected[at + i] = bytes[at + i];
+        EXPECT_EQ(bytes, expected) << c.entry;
+        EXPECT_TRUE(shows(w.con.screen(), 3, 22, c.stored + " ", kWhite)) << c.entry;
+    }
+    TempFile t;
+    CityRun p;
+    p.term.type("a");
+    p.run(t);
+    EXPECT_TRUE(shows(p.con.screen(), 22, 0, "Enter new city name", kWhite));
+}
+
+TEST(CityEditor, ListHasNoHeaderAndQContinues) {
+    TempFile t;
+    fill_cities(t);
+    CityRun first;
+    first.term.type("v");
+    first.run(t);
+    const Screen& s = first.con.screen();
+    EXPECT_TRUE(shows(s, 0, 0, std::string(80, ' ')));
+    EXPECT_TRUE(shows(s, 1, 0, "     1", kWhite));
+    EXPECT_TRUE(shows(s, 1, 10, "Berlin", kWhite));
+    EXPECT_TRUE(shows(s, 2, 0, "     2", kLightCyan));
+    EXPECT_TRUE(shows(s, 3, 0, "     3", kWhite));
+    EXPECT_TRUE(shows(s, 22, 0, "    22", kLightCyan));
+    EXPECT_TRUE(shows(s, 23, 0, "Press (s) to select a city or any other key to continue", kYellow));
+
+    // "q" turns the page like any key; colours keep alternating across the page.
+    CityRun second;
+    second.term.type("vq");
+    second.run(t);
+    EXPECT_TRUE(shows(second.con.screen(), 1, 0, "    23", kWhite));
+    EXPECT_TRUE(shows(second.con.screen(), 22, 0, "    44", kLightCyan));
+
+    // The last page holds 133 to 139; after it the record screen of city 1.
+    CityRun last;
+    last.term.type("vqqqqqq");  // six page turns
+    last.run(t);
+    const Screen& l = last.con.screen();
+    EXPECT_TRUE(shows(l, 1, 0, "   133", kWhite));
+    EXPECT_TRUE(shows(l, 7, 0, "   139", kWhite));
+    EXPECT_TRUE(shows(l, 7, 10, "Last", kWhite));
+    EXPECT_TRUE(shows(l, 8, 0, "Press (s) to select a city or any other key to continue", kYellow));
+    CityRun after;
+    after.term.type("s9\rvqqqqqqq");
+    after.run(t);
+    EXPECT_TRUE(shows(after.con.screen(), 0, 0, "Valdremarkton City Editor"));
+    EXPECT_TRUE(shows(after.con.screen(), 2, 20, "     1"));
+}
+
+TEST(CityEditor, SFromTheListSelects) {
+    TempFile t;
+    fill_cities(t);
+    CityRun prompt;
+    prompt.term.type("vs");
+    prompt.run(t);
+    // The select prompt comes in the list's yellow, below a blanked line.
+    EXPECT_TRUE(shows(prompt.con.screen(), 23, 0, "Enter City Number", kYellow));
+    CityRun w;
+    w.term.type("vqs139\r");
+    w.run(t);
+    EXPECT_TRUE(shows(w.con.screen(), 2, 20, "   139"));
+    EXPECT_TRUE(shows(w.con.screen(), 3, 22, "Last"));
+    EXPECT_TRUE(shows(w.con.screen(), 6, 20, "    98"));
+}
+
+}  // namespace
+}  // namespace vk
