@@ -32,6 +32,9 @@
 
 #include "console/cp437.h"
 
+// Last: it defines a macro for every capability name (lines, columns, ...).
+#include <term.h>
+
 namespace vk {
 namespace {
 
@@ -239,6 +242,21 @@ void build_reset_strings() {
     }
 }
 
+// Why the terminal named by TERM cannot show a full screen, or null when it can.
+const char* unusable_terminal() {
+    int status = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &status) != OK)
+        return status == -1 ? "no terminal descriptions are installed" : "it is not known here";
+    const char* needed[] = {"cup", "clear"};
+    const char* missing = nullptr;
+    for (const char* name : needed) {
+        char* cap = tigetstr(name);
+        if (cap == nullptr || cap == reinterpret_cast<char*>(-1)) missing = "it cannot place the cursor";
+    }
+    del_curterm(cur_term);
+    return missing;
+}
+
 bool locale_is_utf8() {
     const char* codeset = nl_langinfo(CODESET);
     return codeset != nullptr &&
@@ -267,7 +285,7 @@ void set_escape_delay() {
 
 // Splits a text into lines of at most `width` characters at the spaces.
 std::vector<std::string> wrap_words(std::string_view text, int width) {
-    std::vector<std::string> lines;
+    std::vector<std::string> out;
     std::string line;
     size_t pos = 0;
     while (pos < text.size()) {
@@ -276,16 +294,16 @@ std::vector<std::string> wrap_words(std::string_view text, int width) {
         std::string_view word = text.substr(pos, end - pos);
         pos = end + 1;
         if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
-            lines.push_back(line);
+            out.push_back(line);
             line.clear();
         }
         if (!line.empty()) line += ' ';
         line += word;
     }
-    if (!line.empty()) lines.push_back(line);
-    for (std::string& l : lines)
+    if (!line.empty()) out.push_back(line);
+    for (std::string& l : out)
         if (static_cast<int>(l.size()) > width) l.resize(static_cast<size_t>(std::max(width, 0)));
-    return lines;
+    return out;
 }
 
 }  // namespace
@@ -338,7 +356,8 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
 
     g_active = 1;
     use_tioctl(TRUE);  // the real window size wins over LINES and COLUMNS in the environment
-    SCREEN* screen = newterm(nullptr, stdout, stdin);
+    const char* why = unusable_terminal();
+    SCREEN* screen = why == nullptr ? newterm(nullptr, stdout, stdin) : nullptr;
     if (screen == nullptr) {
         g_active = 0;
         if (g_have_tty_out) tcsetattr(STDOUT_FILENO, TCSADRAIN, &g_tty_out);
@@ -349,7 +368,8 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
             fd = -1;
         }
         const char* name = std::getenv("TERM");
-        error = std::string("cannot use the terminal type '") + (name ? name : "") + "'";
+        error = std::string("cannot use the terminal type '") + (name ? name : "") + "': " +
+                (why ? why : "curses cannot start on it");
         return nullptr;
     }
     set_term(screen);
@@ -461,6 +481,12 @@ void CursesTerminal::block_until_input() {
         int waiting = 0;
         // Readable with nothing to read: the end of input, the terminal is gone.
         if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0) quit_on_signal(SIGHUP);
+        // Sent to the background (bg after Ctrl+Z): reads would fail at once, again and again.
+        // Stop until the shell brings us back.
+        if (tcgetpgrp(STDIN_FILENO) != getpgrp()) {
+            suspend();
+            on_resize();
+        }
     }
 }
 
@@ -492,6 +518,10 @@ void CursesTerminal::suspend() {
     sigaction(SIGTSTP, &dfl, &ours);
     raise(SIGTSTP);  // stops here until the shell continues us
     sigaction(SIGTSTP, &ours, nullptr);
+    // Continued in the background (bg), or never stopped (no job control, or the stop does not
+    // hold): draw nothing until the terminal is ours again.
+    pid_t front;
+    while ((front = tcgetpgrp(STDIN_FILENO)) != -1 && front != getpgrp()) poll(nullptr, 0, 200);
     // The next refresh takes the terminal over again; on_resize repaints everything.
 }
 
@@ -526,14 +556,14 @@ void CursesTerminal::draw_too_small() {
         "this one is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
         "Please enlarge it.",
     };
-    std::vector<std::string> lines;
+    std::vector<std::string> text;
     for (const std::string& part : parts)
-        for (std::string& line : wrap_words(part, COLS)) lines.push_back(std::move(line));
+        for (std::string& line : wrap_words(part, COLS)) text.push_back(std::move(line));
     wattr_set(stdscr, colour_ && !colours16_ ? A_BOLD : A_NORMAL, pair_for(kWhiteAttr), nullptr);
-    for (size_t i = 0; i < lines.size() && static_cast<int>(i) < LINES; ++i)
-        mvwaddnstr(stdscr, static_cast<int>(i), 0, lines[i].c_str(), COLS);
+    for (size_t i = 0; i < text.size() && static_cast<int>(i) < LINES; ++i)
+        mvwaddnstr(stdscr, static_cast<int>(i), 0, text[i].c_str(), COLS);
     wattr_set(stdscr, A_NORMAL, 0, nullptr);
-    wmove(stdscr, std::min(static_cast<int>(lines.size()), LINES - 1), 0);
+    wmove(stdscr, std::min(static_cast<int>(text.size()), LINES - 1), 0);
     wrefresh(stdscr);
 }
 
