@@ -165,6 +165,31 @@ expect_terminal_given_back() {
     expect_eq "$(pane '#{keypad_cursor_flag}')" 0 "cursor keys in normal mode after the end"
 }
 
+# The screen drawn cell by cell from the changes equals the screen drawn afresh: a terminal made
+# too small and then large again makes the program repaint everything from its model.
+expect_same_as_full_repaint() {
+    local drawn fresh deadline
+    drawn=$(screen_escapes)
+    tm resize-window -t "$SESSION" -x 60 -y 20
+    wait_for "this one is 60 x 20"
+    tm resize-window -t "$SESSION" -x 80 -y 25
+    # The repaint is done when the message has gone and the screen holds still.
+    deadline=$((SECONDS + TIMEOUT))
+    fresh=""
+    while :; do
+        [ $SECONDS -le $deadline ] || fail "$1: no repaint after the resize"
+        sleep 0.1
+        local now
+        now=$(screen_escapes)
+        if [ "$now" = "$fresh" ] && ! grep -qF "needs a terminal of at least" <<<"$now"; then break; fi
+        fresh=$now
+    done
+    if [ "$drawn" != "$fresh" ]; then
+        diff <(echo "$drawn" | cat -v) <(echo "$fresh" | cat -v) >&2
+        fail "$1: the screen drawn from changes differs from a full repaint"
+    fi
+}
+
 # The byte at an offset of a file, as a decimal number.
 byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
 

@@ -42,11 +42,13 @@ wait_row 24 "?"
 type_text "5"
 keys Enter
 wait_at 2 25 "     5"
+expect_same_as_full_repaint "weapon 5 after stepping and a select"
 
 # Shift+F3 (scan code 86, "V") shows the weapon list; "q" at its page prompt leads to weapon 1.
 keys S-F3
 wait_for "Press (s) to select a Weapon, (q) to Quit or any other key to continue"
 wait_row 0 "    No.   Name"
+expect_same_as_full_repaint "first page of the weapon list"
 keys q
 wait_row 0 "Valdremarkton Weapon Editor"
 wait_at 2 25 "     1"
