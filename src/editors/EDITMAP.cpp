@@ -1,7 +1,70 @@
+// The map terrain editor: the terrain byte of one location of "VK.MAP" in the working folder.
+// The scenario file plays no part. x/z/y/t step over the map, s takes a location typed as
+// "xxyy", a sets the terrain level, q leaves; Esc and the cursor keys do nothing.
+#include <string>
+
 #include "editors/editors.h"
+#include "editors/map_screen.h"
+#include "scenario/mapgrid.h"
 
 namespace vk {
 
-void EDITMAP(Console& con, const std::string&) { not_built_yet(con, "Map Terrain"); }
+namespace {
+
+constexpr int kMaxTerrain = 55;
+
+void draw_terrain_screen(Console& con, ScenarioFile& file, int i) {
+    con.clear_screen();
+    con.set_colour(kLightCyan);
+    con.print_at(0, 0, "Valdremarkton Map Terrain Editor");
+    mapscreen::draw_headings(con);
+    con.print_at(4, 0, "Map Location:");
+    con.print_at(5, 0, "Terrain:");
+    con.set_colour(kYellow);
+    con.print_at(7, 0, "(a)  New Terrain");
+    con.print_at(8, 0, "(x)  Next X");
+    con.print_at(9, 0, "(z)  Previous X");
+    con.print_at(10, 0, "(y)  Next Y");
+    con.print_at(11, 0, "(t)  Previous Y");
+    con.print_at(13, 0, "(s)  Select Map Location");
+    con.print_at(14, 0, "(q)  Quit");
+    mapscreen::draw_location(con, i);
+    mapscreen::draw_byte(con, file, 5, mapgrid::terrain_offset(i));
+}
+
+}  // namespace
+
+void EDITMAP(Console& con, const std::string&) {
+    con.clear_screen();
+    ScenarioFile file;
+    file.open(mapgrid::kTerrainFileName);
+    std::string notice = open_notice(file);
+    int i = 0;
+    for (;;) {
+        draw_terrain_screen(con, file, i);
+        mapscreen::show_notice(con, notice);
+        for (;;) {
+            const int key = mapscreen::next_key(con);
+            if (const int to = mapscreen::step(key, i); to >= 0) {
+                i = to;
+                break;
+            }
+            if (key == 's') {
+                i = mapscreen::ask_location(con);
+                break;
+            }
+            if (key == 'a') {
+                const int level = mapscreen::ask_number(con, "Enter terrain Level", upto(kMaxTerrain));
+                mapscreen::put_byte(file, mapgrid::terrain_offset(i), level, notice);
+                break;
+            }
+            if (key == 'q') {
+                if (file.is_open()) file.close();
+                con.clear_screen();
+                return;
+            }
+        }
+    }
+}
 
 }  // namespace vk

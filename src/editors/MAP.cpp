@@ -1,7 +1,147 @@
+// The map data editor: the five bytes a map data file holds for one location (supply, control,
+// unknown 1, HQ, unknown 2). The user names the file; the scenario file plays no part.
+// x/z/y/t step, s takes a location typed as "xxyy", a..e enter a field, and the convert keys step
+// along the row and hand the location reached to a side: v and f to the Allies (next and
+// previous X), n and h to the Axis. Holding v walks the map converting as fast as the keys come:
+// each key costs one byte write and a redraw of the screen model. q leaves.
+#include <string>
+
 #include "editors/editors.h"
+#include "editors/map_screen.h"
+#include "scenario/mapgrid.h"
+#include "scenario/vocab.h"
 
 namespace vk {
 
-void MAP(Console& con, const std::string&) { not_built_yet(con, "Map Data"); }
+namespace {
+
+namespace G = mapgrid;
+
+struct MapDataField {
+    char letter;
+    int row;
+    const char* label;
+    int plane;
+    const char* prompt;  // number entries; the control field asks for a side instead
+    int max;
+};
+
+constexpr MapDataField kFields[] = {
+    {'a', 5, "(a)  Supply Level:", G::kPlaneSupply, "Enter Supply Level", 250},
+    {'b', 6, "(b)  Control:", G::kPlaneControl, nullptr, 0},
+    {'c', 7, "(c)  Unknown 1:", G::kPlaneUnknown1, "Enter Unknown 1", 255},
+    {'d', 8, "(d)  HQ:", G::kPlaneHq, "Enter HQ", 249},
+    {'e', 9, "(e)  Unknown 2:", G::kPlaneUnknown2, "Enter Unknown 2", 255},
+};
+
+constexpr const char* kHelp[] = {
+    "(x)  Next X",
+    "(z)  Previous X",
+    "(y)  Next Y",
+    "(t)  Previous Y",
+    "(v)  X + 1 Convert to Allied",
+    "(f)  X - 1 Convert to Allied",
+    "(n)  X + 1 Convert to Axis",
+    "(h)  X - 1 Convert to Axis",
+    "(s)  Select Map Location",
+    "(q)  Quit",
+};
+constexpr int kHelpRow = 11;
+
+struct MapData {
+    Console& con;
+    ScenarioFile file;
+    std::string name;    // as typed, shown on every screen
+    std::string notice;  // shown after the next redraw
+    int i = 0;           // the location shown
+};
+
+void draw_map_data_screen(MapData& m) {
+    Console& con = m.con;
+    con.clear_screen();
+    con.set_colour(kLightCyan);
+    con.print_at(0, 0, "Valdremarkton Map Data Editor  - Only Works with Full Size Map");
+    con.print_at(1, 0, "Map Data File:");
+    con.print_at(1, 20, m.name);
+    con.print_at(2, 0, "Offset:");
+    mapscreen::draw_headings(con);
+    con.print_at(4, 0, "Location:");
+    for (const MapDataField& f : kFields) con.print_at(f.row, 0, f.label);
+    con.set_colour(kYellow);
+    int row = kHelpRow;
+    for (const char* line : kHelp) con.print_at(row++, 0, line);
+
+    con.set_colour(kWhite);
+    con.print_at(2, 14, Console::format_long(m.i));
+    mapscreen::draw_location(con, m.i);
+    for (const MapDataField& f : kFields) mapscreen::draw_byte(con, m.file, f.row, G::plane_offset(f.plane, m.i));
+    m.file.seek(G::plane_offset(G::kPlaneControl, m.i));
+    const std::string side = vocab::map_control_name(m.file.read_byte());
+    if (!side.empty()) con.print_at(6, 30, side);
+    mapscreen::show_notice(con, m.notice);
+}
+
+void put(MapData& m, int plane, int value) {
+    mapscreen::put_byte(m.file, G::plane_offset(plane, m.i), value, m.notice);
+}
+
+// Steps with `to`, then hands the location reached to `side`.
+void convert(MapData& m, int (*to)(int), int side) {
+    m.i = to(m.i);
+    put(m, G::kPlaneControl, side);
+}
+
+// The control answer names a side only as "g" or "a", exactly as typed; any other answer
+// leaves the byte as it was.
+void enter_control(MapData& m) {
+    m.con.set_colour(kWhite);
+    m.con.print_at(22, 0, vocab::kMapControlPrompt);
+    const std::string answer = m.con.input_text();
+    if (answer == vocab::kMapControlAnswerAxis) put(m, G::kPlaneControl, vocab::kMapControlAxis);
+    if (answer == vocab::kMapControlAnswerAllied) put(m, G::kPlaneControl, vocab::kMapControlAllied);
+}
+
+// Acts on one key; false when nothing happened, so the screen stays as it is.
+bool act(MapData& m, int key) {
+    if (const int to = mapscreen::step(key, m.i); to >= 0) {
+        m.i = to;
+        return true;
+    }
+    switch (key) {
+    case 'v': convert(m, G::next_x, vocab::kMapControlAllied); return true;
+    case 'f': convert(m, G::prev_x, vocab::kMapControlAllied); return true;
+    case 'n': convert(m, G::next_x, vocab::kMapControlAxis); return true;
+    case 'h': convert(m, G::prev_x, vocab::kMapControlAxis); return true;
+    case 's': m.i = mapscreen::ask_location(m.con); return true;
+    case 'b': enter_control(m); return true;
+    default: break;
+    }
+    for (const MapDataField& f : kFields) {
+        if (f.letter != key || f.prompt == nullptr) continue;
+        put(m, f.plane, mapscreen::ask_number(m.con, f.prompt, upto(f.max)));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void MAP(Console& con, const std::string&) {
+    con.clear_screen();
+    con.set_colour(kYellow);
+    con.print_at(0, 0, "Enter Map Data File (*.MD) completely, eg 'OBDD.MD'");
+    MapData m{con, {}, con.input_text(), {}, 0};
+    m.file.open(m.name);
+    m.notice = open_notice(m.file);
+    for (;;) {
+        draw_map_data_screen(m);
+        int key = 0;
+        do key = mapscreen::next_key(con);
+        while (key != 'q' && !act(m, key));
+        if (key == 'q') break;
+    }
+    if (m.file.is_open()) m.file.close();
+    con.clear_screen();
+}
 
 }  // namespace vk

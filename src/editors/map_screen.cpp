@@ -1,0 +1,72 @@
+#include "editors/map_screen.h"
+
+#include "editors/cells.h"
+#include "scenario/mapgrid.h"
+
+namespace vk::mapscreen {
+
+namespace {
+constexpr int kValueCol = 20;
+constexpr int kPromptRow = 22;
+constexpr int kNoticeRow = 23;
+}  // namespace
+
+int next_key(Console& con) { return lower_key(con.wait_key()); }
+
+int step(int key, int i) {
+    switch (key) {
+    case 'x': return mapgrid::next_x(i);
+    case 'z': return mapgrid::prev_x(i);
+    case 'y': return mapgrid::next_y(i);
+    case 't': return mapgrid::prev_y(i);
+    default: return -1;
+    }
+}
+
+void draw_headings(Console& con) {
+    con.set_colour(kLightCyan);
+    con.print_at(3, 25, "X");
+    con.print_at(3, 35, "Y");
+}
+
+void draw_location(Console& con, int i) {
+    con.set_colour(kWhite);
+    con.print_at(4, kValueCol, Console::format_int(static_cast<int16_t>(mapgrid::x_of(i))));
+    con.print_at(4, 30, Console::format_int(static_cast<int16_t>(mapgrid::y_of(i))));
+}
+
+void draw_byte(Console& con, ScenarioFile& file, int row, int32_t offset) {
+    file.seek(offset);
+    con.set_colour(kWhite);
+    con.print_at(row, kValueCol, Console::format_int(static_cast<int16_t>(file.read_byte())));
+}
+
+int ask_location(Console& con) {
+    con.set_colour(kWhite);
+    con.print_at(kPromptRow, 0, "Enter map location in format xxyy (including zeros)");
+    con.set_cursor(kPromptRow + 1, 0);
+    return mapgrid::from_xxyy(con.input_long());
+}
+
+int ask_number(Console& con, std::string_view prompt, Clamp clamp) {
+    con.set_colour(kWhite);
+    con.print_at(kPromptRow, 0, prompt);
+    return clamp.apply(con.input_int());
+}
+
+void put_byte(ScenarioFile& file, int32_t offset, int value, std::string& notice) {
+    file.seek(offset);
+    file.write_byte(value);
+    if (file.last_error != 0) notice = write_notice(WriteResult::Failed, file);
+}
+
+void show_notice(Console& con, std::string& notice) {
+    if (notice.empty()) return;
+    const uint8_t colour = con.screen().colour;
+    con.set_colour(kLightMagenta);
+    con.print_at(kNoticeRow, 0, left(notice, kCols - 1));
+    con.screen().colour = colour;
+    notice.clear();
+}
+
+}  // namespace vk::mapscreen

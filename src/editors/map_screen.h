@@ -1,0 +1,42 @@
+// What the terrain editor and the map data editor share: one location of the 110 x 100 grid on
+// screen, the four stepping keys, a location typed as "xxyy", a clamped number entry and a
+// one-byte write that says so when it did not happen. Neither editor is a record editor; each
+// runs its own small key loop over these pieces.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "editors/record_editor.h"
+#include "scenario/scenario_file.h"
+
+namespace vk::mapscreen {
+
+// The next key, lower-cased (A..Z only). Extended keys arrive as the letter of their scan code.
+int next_key(Console& con);
+
+// The location after a stepping key (x next X, z previous X, y next Y, t previous Y), or -1 for
+// any other key.
+int step(int key, int i);
+
+// The headings "X" and "Y" on row 3, light cyan.
+void draw_headings(Console& con);
+// X and Y of cell i on row 4 at columns 20 and 30, white, so their last digits stand under the
+// headings.
+void draw_location(Console& con, int i);
+// A byte of the map file at (row, 20), white.
+void draw_byte(Console& con, ScenarioFile& file, int row, int32_t offset);
+
+// Asks for a location typed as "xxyy" at row 22 and returns its cell, clamped into the grid.
+int ask_location(Console& con);
+// Asks for a number at row 22 and returns it clamped.
+int ask_number(Console& con, std::string_view prompt, Clamp clamp);
+
+// Writes one byte; when the write does not happen, `notice` says why.
+void put_byte(ScenarioFile& file, int32_t offset, int value, std::string& notice);
+// Shows the notice at row 23 in light magenta, then forgets it. The current colour is kept.
+void show_notice(Console& con, std::string& notice);
+
+}  // namespace vk::mapscreen
