@@ -229,6 +229,7 @@ void add_reset_string(const char* name) {
 
 void build_reset_strings() {
     g_reset_len = 0;
+    g_reset[g_reset_len++] = '\x18';  // CAN: ends an escape sequence that curses left half written
     add_reset_string("sgr0");
     add_reset_string("op");
     add_reset_string("cnorm");
