@@ -1,0 +1,44 @@
+# The city editor through the real terminal: Right steps to city 2, x 120 stores X 109 in its
+# cell, the list has no header and "q" only turns its page, Esc goes back to the menu.
+. "$(dirname "$0")/lib.sh" "$@"
+
+open_demo_menu
+keys j
+wait_row 0 "Valdremarkton City Editor"
+wait_at 2 20 "     1"
+keys Right
+wait_at 2 20 "     2"
+wait_row 3 "(a)  Name:"
+[ "$(byte_at "$WORK/run/DEMO.OB" 1822)" != 109 ] || fail "the demo file already holds X 109 for city 2"
+cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
+
+keys x
+wait_row 22 "Enter New X Position"
+wait_row 23 "?"
+type_text "120"
+keys Enter
+wait_gone 22 "Enter New X Position"
+wait_at 5 20 "   109"
+wait_at 2 20 "     2"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" 1822)" 109 "X byte of city 2 in the file"
+changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
+expect_eq "$changed" "1822 " "offsets changed in the file"
+
+keys v
+wait_row 23 "Press (s) to select a city or any other key to continue"
+expect_eq "$(row 0)" "" "row 0 of the city list"
+wait_at 1 0 "     1"
+keys q
+wait_at 1 0 "    23"
+keys s
+wait_row 23 "Enter City Number"
+type_text "139"
+keys Enter
+wait_at 2 20 "   139"
+
+keys Escape
+wait_for "Select Editing Option"
+keys q
+expect_eq "$(wait_exit)" 0 "exit status"
+expect_terminal_given_back
+pass

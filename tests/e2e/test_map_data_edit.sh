@@ -1,0 +1,54 @@
+# The map data editor through the real terminal: the file is named at its prompt, v on
+# X 109, Y 5 steps to X 0, Y 6 and hands it to the Allies (control byte 103 at 11660), the
+# control answer "g" hands a location to the Axis, q goes back to the menu.
+. "$(dirname "$0")/lib.sh" "$@"
+
+open_demo_menu
+keys o
+wait_row 0 "Enter Map Data File (*.MD) completely, eg 'OBDD.MD'"
+wait_row 1 "?"
+type_text "DEMO.MD"
+keys Enter
+wait_row 0 "Valdremarkton Map Data Editor  - Only Works with Full Size Map"
+wait_row 1 "Map Data File:      DEMO.MD"
+wait_row 2 "Offset:"
+wait_at 2 14 "           0"
+wait_row 20 "(q)  Quit"
+cp "$WORK/run/DEMO.MD" "$WORK/before.MD"
+
+keys s
+wait_row 22 "Enter map location in format xxyy (including zeros)"
+wait_row 23 "?"
+type_text "10905"
+keys Enter
+wait_at 4 20 "   109         5"
+wait_at 2 14 "         659"
+[ "$(byte_at "$WORK/run/DEMO.MD" 11660)" != 103 ] || fail "the demo data already gives X 0, Y 6 to the Allies"
+keys v
+wait_at 4 20 "     0         6"
+wait_at 6 20 "   103    Allied"
+expect_eq "$(byte_at "$WORK/run/DEMO.MD" 11660)" 103 "control byte of X 0, Y 6"
+
+# An Allied location handed to the Axis by answering "g".
+keys s
+wait_row 23 "?"
+type_text "10050"
+keys Enter
+wait_at 4 20 "   100        50"
+[ "$(byte_at "$WORK/run/DEMO.MD" 16600)" != 1 ] || fail "the demo data already gives X 100, Y 50 to the Axis"
+keys b
+wait_row 22 "Enter Control 'g' for German, 'a' for Allied"
+wait_row 23 "?"
+type_text "g"
+keys Enter
+wait_at 6 20 "     1    Axis"
+expect_eq "$(byte_at "$WORK/run/DEMO.MD" 16600)" 1 "control byte of X 100, Y 50"
+changed=$(cmp -l "$WORK/before.MD" "$WORK/run/DEMO.MD" | awk '{print $1 - 1}' | tr '\n' ' ')
+expect_eq "$changed" "11660 16600 " "offsets changed in DEMO.MD"
+
+keys q
+wait_for "Select Editing Option"
+keys q
+expect_eq "$(wait_exit)" 0 "exit status"
+expect_terminal_given_back
+pass

@@ -1,0 +1,46 @@
+# The map terrain editor through the real terminal: it works on VK.MAP in the working folder,
+# 1050 selects X 10, Y 50 (offset 5510), terrain 60 is stored as 55, q goes back to the menu.
+. "$(dirname "$0")/lib.sh" "$@"
+
+open_demo_menu
+keys n
+wait_row 0 "Valdremarkton Map Terrain Editor"
+wait_row 14 "(q)  Quit"
+wait_at 4 20 "     0         0"
+cp "$WORK/run/VK.MAP" "$WORK/before.MAP"
+cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
+
+keys s
+wait_row 22 "Enter map location in format xxyy (including zeros)"
+wait_row 23 "?"
+type_text "1050"
+keys Enter
+wait_at 4 20 "    10        50"
+before=$(byte_at "$WORK/run/VK.MAP" 5510)
+[ "$before" != 55 ] || fail "the demo map already holds 55 at 5510"
+wait_at 5 20 "$(printf '%6d' "$before")"
+
+keys a
+wait_row 22 "Enter terrain Level"
+wait_row 23 "?"
+type_text "60"
+keys Enter
+wait_at 5 20 "    55"
+expect_eq "$(byte_at "$WORK/run/VK.MAP" 5510)" 55 "terrain byte in VK.MAP"
+changed=$(cmp -l "$WORK/before.MAP" "$WORK/run/VK.MAP" | awk '{print $1 - 1}' | tr '\n' ' ')
+expect_eq "$changed" "5510 " "offsets changed in VK.MAP"
+cmp -s "$WORK/before.OB" "$WORK/run/DEMO.OB" || fail "the scenario file changed"
+
+# Next X, then Esc and the cursor keys do nothing.
+keys x
+wait_at 4 20 "    11        50"
+keys Escape Right Down Left Up
+sleep 0.3
+wait_at 4 20 "    11        50"
+
+keys q
+wait_for "Select Editing Option"
+keys q
+expect_eq "$(wait_exit)" 0 "exit status"
+expect_terminal_given_back
+pass

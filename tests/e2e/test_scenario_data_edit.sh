@@ -1,0 +1,46 @@
+# The scenario data editor through the real terminal: the weather entry 9 is stored as 4 and shows
+# "Cold"; the scenario ID goes into byte 52201, unknown 1 of counter 1; Esc goes back to the menu.
+. "$(dirname "$0")/lib.sh" "$@"
+
+open_demo_menu
+keys m
+wait_row 0 "Valdremarkton Scenario Data Editor"
+wait_row 11 "(j)  Weather:"
+wait_at 11 25 "     $(byte_at "$WORK/run/DEMO.OB" 55082)"
+wait_row 20 "Esc to quit"
+[ "$(byte_at "$WORK/run/DEMO.OB" 55082)" != 4 ] || fail "the demo file already holds weather 4"
+cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
+
+keys j
+wait_row 22 "Enter Weather 0 - Clear  1 - Overcast  2 - Mud  3 - Snow  4 - Cold"
+wait_row 23 "?"
+type_text "9"
+keys Enter
+wait_gone 22 "Enter Weather"
+wait_at 11 25 "     4    Cold"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" 55082)" 4 "weather byte in the file"
+
+keys d
+wait_row 22 "Enter Scenario ID"
+wait_row 23 "?"
+type_text "42"
+keys Enter
+wait_at 5 25 "    42"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" 52201)" 42 "scenario ID byte in the file"
+changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
+expect_eq "$changed" "52201 55082 " "offsets changed in the file"
+
+# Up arrives as "H" and edits the maximum Y.
+keys Up
+wait_row 22 "Enter Maximum Y"
+wait_row 23 "?"
+type_text "150"
+keys Enter
+wait_at 9 25 "    99"
+
+keys Escape
+wait_for "Select Editing Option"
+keys q
+expect_eq "$(wait_exit)" 0 "exit status"
+expect_terminal_given_back
+pass
