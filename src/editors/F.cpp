@@ -1,7 +1,197 @@
+// The factory editor: factories 1..400, each with its location (a city), its product (a fixed
+// kind, a weapon or an aircraft), quantity, unknown 1 and delay. Beside the numbers stand the
+// city's and the product's names, read from the city, weapon and aircraft tables. Four lists help
+// with the codes: the factories, the weapons and the aircraft numbered by their product codes,
+// and the cities.
+#include "editors/common_lists.h"
 #include "editors/editors.h"
+#include "editors/record_editor.h"
+#include "scenario/vocab.h"
 
 namespace vk {
 
-void F(Console& con, const std::string&) { not_built_yet(con, "Factory"); }
+namespace {
+
+namespace L = layout;
+using vocab::ProductKind;
+
+// Where the location's and the product's names stand beside their numbers.
+constexpr int kNameCol = 35;
+// Product codes: weapon slot w is code 100 + w, aircraft slot a is code 200 + a.
+constexpr int kWeaponCodeBase = 100;
+constexpr int kAircraftCodeBase = 200;
+
+// Location 0 is no city and shows ten spaces; any other location names the city in that slot,
+// cut to its 12-byte cell. A location past the city table shows no name.
+std::string location_name(ScenarioFile& file, int location) {
+    if (location == 0) return spaces(10);
+    return read_name_at(file, L::city_name, location, 12);
+}
+
+// The product's name, by the class of its code: the aircraft test comes before the weapon test,
+// so 254 and 255 are aircraft slots 54 and 55, past the table, and show no name.
+std::string product_name(ScenarioFile& file, int code) {
+    const vocab::ProductRef p = vocab::classify_product(code);
+    switch (p.kind) {
+    case ProductKind::Fixed:
+        return vocab::product_fixed_name(code);
+    case ProductKind::Aircraft:
+        return read_name_at(file, L::aircraft_name, p.slot, 12);
+    case ProductKind::Weapon:
+        return read_name_at(file, L::weapon_name, p.slot, 15);
+    case ProductKind::None:
+        break;
+    }
+    return {};
+}
+
+Draw name_beside(int row, Column column, std::string (*name_of)(ScenarioFile&, int)) {
+    return [row, column, name_of](Record& r) { r.con.print_at(row, kNameCol, name_of(r.file, r.byte(column))); };
+}
+
+ListColumn looked_up(int col, Column column, std::string (*name_of)(ScenarioFile&, int)) {
+    return ListColumn{col, [column, name_of](ListRow& row) {
+                          return name_of(row.file, read_byte_at(row.file, column, row.slot));
+                      }};
+}
+
+// The factory list pauses after factories 22, 44, 66, 88 and 100 of every hundred.
+std::vector<int> factory_breaks() {
+    std::vector<int> breaks;
+    for (int hundred = 0; hundred < L::kFactoryCount; hundred += 100)
+        for (int b : {22, 44, 66, 88, 100}) breaks.push_back(hundred + b);
+    return breaks;
+}
+
+ListView factory_list() {
+    ListView v;
+    v.header = "    No.   Location          Product          Quantity   Unk 1   Delay";
+    v.first = 1;
+    v.last = L::kFactoryCount;
+    v.breaks = factory_breaks();
+    v.prompt = "Press (s) to select a Factory, (q) to Quit or any other key to continue";
+    v.columns = {number_column(0),
+                 looked_up(10, L::factory_location, location_name),
+                 looked_up(28, L::factory_product, product_name),
+                 byte_column(42, L::factory_quantity),
+                 byte_column(53, L::factory_unknown1),
+                 byte_column(61, L::factory_delay)};
+    return v;
+}
+
+// The weapons numbered by their product codes 101..200; row 200 is weapon slot 100, past the
+// table, and shows its number alone.
+ListView weapon_list() {
+    ListView v;
+    v.header = kWeaponListHeader;
+    v.first = kWeaponCodeBase + 1;
+    v.last = kWeaponCodeBase + 100;
+    v.slot_offset = -kWeaponCodeBase;
+    for (int b : {22, 44, 66, 88, 100}) v.breaks.push_back(kWeaponCodeBase + b);
+    v.prompt = kQuitOrContinue;
+    v.columns = weapon_list_columns();
+    return v;
+}
+
+// The aircraft numbered by their product codes 200..253. Past the last page the list returns to
+// the factory shown before it; "q" still goes to factory 1.
+ListView aircraft_list() {
+    ListView v;
+    v.header = kAircraftListHeader;
+    v.first = kAircraftCodeBase;
+    v.last = kAircraftCodeBase + L::kAircraftSlots - 1;
+    v.slot_offset = -kAircraftCodeBase;
+    for (int row : {20, 40, 54}) v.breaks.push_back(kAircraftCodeBase + row - 1);
+    v.prompt = kQuitOrContinue;
+    v.on_end = Go::Screen;
+    v.columns = aircraft_list_columns(false);
+    return v;
+}
+
+// Cities 1..139 without a header: row 0 stays empty on every page.
+ListView city_list() {
+    ListView v;
+    v.first = 1;
+    v.last = L::kCitySlots - 1;
+    v.breaks = every(22, 132, v.last);
+    v.prompt = kQuitOrContinue;
+    v.columns = city_list_columns();
+    return v;
+}
+
+// The weapon, aircraft and city lists do not offer "s" at their pauses: there it continues like
+// any other key. The list is run one page at a time, and a page's "s" or its end goes on to the
+// next page. Every page but a list's last holds an even number of rows, so the row colours
+// alternate across pages just as in a single run.
+Go run_list_without_select(Record& r, const ListView& list) {
+    constexpr Go kGoOn = Go::Next;  // never a list's own answer here
+    ListView page = list;
+    page.on_s = kGoOn;
+    page.on_end = kGoOn;
+    for (int b : list.breaks) {
+        page.last = b;
+        page.breaks = {b};
+        const Go g = run_list(r, page);
+        if (g != kGoOn) return g;
+        page.first = b + 1;
+    }
+    return list.on_end;
+}
+
+Action list_without_select(size_t index) {
+    return [index](Record& r) { return run_list_without_select(r, r.desc.lists.at(index)); };
+}
+
+Field factory_byte(char letter, int row, const char* label, Column column, const char* prompt, Clamp clamp) {
+    return Field{.letter = letter, .row = row, .label = label, .column = column, .prompt = prompt,
+                 .prompt_colour = kWhite, .clamp = clamp};
+}
+
+const EditorDesc& factory_editor() {
+    static const EditorDesc desc = [] {
+        EditorDesc d;
+        d.title = "Valdremarkton Factory Editor";
+        d.number_label = "Factory Number:";
+        d.first = 1;
+        d.step_limit = L::kFactoryCount;
+        d.lo = 1;
+        d.hi = L::kFactoryCount;
+        d.value_col = 25;
+        d.blank = 51;
+        d.help = {{10, "(s)  Select Factory by Number"},
+                  {11, "(v)  View Factory List"},
+                  {12, "(w)  View Weapon List"},
+                  {13, "(x)  View Aircraft List"},
+                  {14, "(z)  View City List"},
+                  {19, "Use cursors to select Factory"},
+                  {20, "Esc to quit"}};
+        // A negative location stores 1 while 0 stays 0 (no city); unknown 1 above 221 stores 222.
+        d.fields = {
+            factory_byte('a', 3, "(a)  Location:", L::factory_location, "Enter new Factory Location",
+                         Clamp{L::kCitySlots - 1, L::kCitySlots - 1, 0, 1}),
+            factory_byte('b', 4, "(b)  Product:", L::factory_product, "Enter Product", upto(253)),
+            factory_byte('c', 5, "(c)  Quantity:", L::factory_quantity, "Enter Quantity Rating", upto(250)),
+            factory_byte('d', 6, "(d)  Unknown 1:", L::factory_unknown1, "Enter Unknown 1", Clamp{221, 222, 1, 0}),
+            factory_byte('e', 7, "(e)  Delay:", L::factory_delay, "Enter Delay", upto(250)),
+        };
+        d.fields[0].extra = name_beside(3, L::factory_location, location_name);
+        d.fields[1].extra = name_beside(4, L::factory_product, product_name);
+        // The product menu is printed on a cleared screen in white: the values leave white current.
+        d.fields[1].help = &vocab::product_help();
+        d.select_prompt = "Enter Factory Number";
+        d.lists = {factory_list(), weapon_list(), aircraft_list(), city_list()};
+        d.keys = {{'s', go(Go::Select)},
+                  {'v', list_action(0)},
+                  {'w', list_without_select(1)},
+                  {'x', list_without_select(2)},
+                  {'z', list_without_select(3)}};
+        return d;
+    }();
+    return desc;
+}
+
+}  // namespace
+
+void F(Console& con, const std::string& file_name) { run_record_editor(con, file_name, factory_editor()); }
 
 }  // namespace vk

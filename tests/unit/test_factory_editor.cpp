@@ -1,0 +1,430 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "editors/editors.h"
+#include "helpers.h"
+#include "scenario/layout.h"
+
+namespace vk {
+namespace {
+
+using test::shows;
+using test::TempFile;
+namespace L = layout;
+
+struct FactoryRun {
+    ScriptTerminal term;
+    Console con{term};
+    bool left = false;  // the editor returned on its own (Esc)
+    void run(const TempFile& file) {
+        test::run_script([&] {
+            F(con, file.path());
+            left = true;
+        });
+    }
+};
+
+// Runs the editor on the file with the keys and returns the last screen.
+Screen screen_after(const TempFile& t, const std::function<void(ScriptTerminal&)>& keys) {
+    FactoryRun w;
+    keys(w.term);
+    w.run(t);
+    return w.con.screen();
+}
+Screen screen_after(const TempFile& t, const std::string& typed) {
+    return screen_after(t, [&](ScriptTerminal& k) { k.type(typed); });
+}
+
+// The offsets at which two images differ.
+std::vector<size_t> changed(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < std::max(before.size(), after.size()); ++i)
+        if (i >= before.size() || i >= after.size() || before[i] != after[i]) out.push_back(i);
+    return out;
+}
+
+void fill(TempFile& t) {
+    t.set_text(L::city_name.at(5), "Essen");
+    t.set_text(L::city_name.at(6), "Koenigsbergx", false);  // fills its 12-byte cell
+    t.set_text(L::city_name.at(7), "Next");
+    t.set_text(L::city_name.at(139), "Last City");
+    t.set_text(L::weapon_name.at(0), "W zero");
+    t.set_text(L::weapon_name.at(1), "W one");
+    t.set_text(L::weapon_name.at(50), "W fifty");
+    t.set_text(L::weapon_name.at(99), "ABCDEFGHIJKLMNO", false);  // fills the last name cell
+    t.set(L::weapon_attack.at(0), 'Z');                         // the byte after it
+    t.set_text(L::aircraft_name.at(0), "Me 109E");
+    t.set_text(L::aircraft_name.at(52), "abcdefghijkl", false);  // fills its cell
+    t.set_text(L::aircraft_name.at(53), "Ju 88A");
+    t.set(L::aircraft_role.at(0), 'R');  // where aircraft slot 54's name would lie
+    t.set(L::aircraft_role.at(1), 'S');
+    // Factory 1.
+    t.set(L::factory_location.at(1), 5);
+    t.set(L::factory_product.at(1), 150);
+    t.set(L::factory_quantity.at(1), 30);
+    t.set(L::factory_unknown1.at(1), 7);
+    t.set(L::factory_delay.at(1), 12);
+    t.set(L::factory_location.at(2), 6);
+    t.set(L::factory_product.at(2), 3);
+    t.flush();
+}
+
+TEST(FactoryEditor, RecordScreenTextsColoursAndValues) {
+    TempFile t;
+    fill(t);
+    const Screen s = screen_after(t, "");
+    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Factory Editor", kWhite));
+    EXPECT_TRUE(shows(s, 2, 0, "Factory Number:", kLightCyan));
+    EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
+    const struct { int row; const char* label; std::string value; } rows[] = {
+        {3, "(a)  Location:", "     5    Essen" + std::string(36, ' ')},
+        {4, "(b)  Product:", "   150    W fifty" + std::string(34, ' ')},
+        {5, "(c)  Quantity:", "    30" + std::string(45, ' ')},
+        {6, "(d)  Unknown 1:", "     7" + std::string(45, ' ')},
+        {7, "(e)  Delay:", "    12" + std::string(45, ' ')},
+    };
+    for (const auto& r : rows) {
+        EXPECT_TRUE(shows(s, r.row, 0, r.label, kLightCyan)) << r.label;
+        // The 51 blanked cells from column 25 are white, the value and its name too.
+        EXPECT_TRUE(shows(s, r.row, 25, r.value, kWhite)) << r.label;
+        EXPECT_TRUE(shows(s, r.row, 76, "    ", kLightGrey)) << r.label;
+    }
+    const struct { int row; const char* text; } help[] = {
+        {10, "(s)  Select Factory by Number"}, {11, "(v)  View Factory List"},
+        {12, "(w)  View Weapon List"},         {13, "(x)  View Aircraft List"},
+        {14, "(z)  View City List"},           {19, "Use cursors to select Factory"},
+        {20, "Esc to quit"},
+    };
+    for (const auto& h : help) EXPECT_TRUE(shows(s, h.row, 0, h.text, kYellow)) << h.text;
+}
+
+TEST(FactoryEditor, ProductNamesByCodeClass) {
+    // Aircraft are tested before weapons; codes past the aircraft table read nothing.
+    const struct { int code; std::string name; } cases[] = {
+        {0, "Hvy Industry"}, {1, "Artillery"}, {2, "Arm Cars"}, {3, "Oil"},
+        {4, "Resource"},     {5, "Manpower"},  {6, "Railyard"}, {7, ""},
+        {50, ""},            {100, ""},        {101, "W one"},  {150, "W fifty"},
+        {199, "ABCDEFGHIJKLMNO"},              {200, "Me 109E"}, {252, "abcdefghijkl"},
+        {253, "Ju 88A"},     {254, ""},        {255, ""},
+    };
+    for (const auto& c : cases) {
+        TempFile t;
+        fill(t);
+        t.set(L::factory_product.at(1), static_cast<uint8_t>(c.code));
+        t.flush();
+        const Screen s = screen_after(t, "");
+        EXPECT_TRUE(shows(s, 4, 25, Console::format_int(static_cast<int16_t>(c.code)))) << c.code;
+        EXPECT_TRUE(shows(s, 4, 35, c.name + std::string(41 - c.name.size(), ' '))) << c.code;
+        // The factory list shows the same name at column 28, before the quantity at 42.
+        const Screen l = screen_after(t, "v");
+        EXPECT_TRUE(shows(l, 1, 28, left(c.name + std::string(14, ' '), 14))) << c.code;
+    }
+}
+
+TEST(FactoryEditor, LocationNames) {
+    const struct { int location; std::string name; } cases[] = {
+        {0, ""},                // no city: ten spaces
+        {5, "Essen"},
+        {6, "Koenigsbergx"},    // a full cell shows its 12 characters, not the next name
+        {139, "Last City"},
+        {200, ""},              // past the city table: nothing is read
+    };
+    for (const auto& c : cases) {
+        TempFile t;
+        fill(t);
+        t.set_text(L::city_name.at(200), "OUTSIDE");  // where a city 200 would lie
+        t.set(L::factory_location.at(1), static_cast<uint8_t>(c.location));
+        t.flush();
+        const Screen s = screen_after(t, "");
+        EXPECT_TRUE(shows(s, 3, 25, Console::format_int(static_cast<int16_t>(c.location)))) << c.location;
+        EXPECT_TRUE(shows(s, 3, 35, c.name + std::string(41 - c.name.size(), ' '), kWhite)) << c.location;
+        const Screen l = screen_after(t, "v");
+        EXPECT_TRUE(shows(l, 1, 10, c.name + std::string(18 - c.name.size(), ' '))) << c.location;
+    }
+}
+
+TEST(FactoryEditor, ClampsAsStoredBytes) {
+    struct Case { const char* keys; Column column; int expect; };
+    const Case cases[] = {
+        {"a-3\r", L::factory_location, 1},    {"a0\r", L::factory_location, 0},
+        {"a200\r", L::factory_location, 139}, {"a139\r", L::factory_location, 139},
+        {"a17\r", L::factory_location, 17},   {"b-1\r", L::factory_product, 0},
+        {"b0\r", L::factory_product, 0},      {"b253\r", L::factory_product, 253},
+        {"b300\r", L::factory_product, 253},  {"b50\r", L::factory_product, 50},
+        {"c-5\r", L::factory_quantity, 0},    {"c250\r", L::factory_quantity, 250},
+        {"c251\r", L::factory_quantity, 250}, {"d-1\r", L::factory_unknown1, 0},
+        {"d221\r", L::factory_unknown1, 221}, {"d222\r", L::factory_unknown1, 222},
+        {"d230\r", L::factory_unknown1, 222}, {"e0\r", L::factory_delay, 0},
+        {"e-2\r", L::factory_delay, 0},       {"e251\r", L::factory_delay, 250},
+        {"e99\r", L::factory_delay, 99},
+    };
+    for (const Case& c : cases) {
+        TempFile t;
+        fill(t);
+        FactoryRun w;
+        w.term.type(c.keys);
+        w.run(t);
+        const auto bytes = t.read();
+        const size_t pos = size_t(c.column.at(1));
+        EXPECT_EQ(bytes[pos], c.expect) << c.keys;
+        const auto diff = changed(t.image(), bytes);
+        EXPECT_TRUE(diff.empty() || diff == std::vector<size_t>{pos}) << c.keys;
+        // The record screen is drawn again with the stored value.
+        const int row = 3 + static_cast<int>(c.keys[0] - 'a');
+        EXPECT_TRUE(shows(w.con.screen(), row, 25, Console::format_int(static_cast<int16_t>(c.expect)))) << c.keys;
+    }
+}
+
+TEST(FactoryEditor, EditsFollowTheFactoryShown) {
+    TempFile t;
+    fill(t);
+    // Factory 2's quantity, then factory 400's delay: the last byte of the table.
+    const Screen s = screen_after(t, [](ScriptTerminal& k) { k.press(kKeyRight).type("c44\rs400\re9\r"); });
+    const auto bytes = t.read();
+    EXPECT_EQ(changed(t.image(), bytes),
+              (std::vector<size_t>{size_t(L::factory_quantity.at(2)), size_t(L::factory_delay.at(400))}));
+    EXPECT_EQ(bytes[size_t(L::factory_quantity.at(2))], 44);
+    EXPECT_EQ(bytes[9700], 9);
+    EXPECT_TRUE(shows(s, 2, 25, "   400"));
+    EXPECT_TRUE(shows(s, 7, 25, "     9"));
+    // A product entry of -1 stores 0 and shows its name.
+    const Screen p = screen_after(t, "b-1\r");
+    EXPECT_TRUE(shows(p, 4, 25, "     0    Hvy Industry", kWhite));
+}
+
+TEST(FactoryEditor, PromptsAndTheProductMenu) {
+    TempFile t;
+    fill(t);
+    // The location prompt comes over the record screen.
+    const Screen a = screen_after(t, "a");
+    EXPECT_TRUE(shows(a, 0, 0, "Valdremarkton Factory Editor"));
+    EXPECT_TRUE(shows(a, 22, 0, "Enter new Factory Location", kWhite));
+    EXPECT_TRUE(shows(a, 23, 0, "?"));
+    const struct { const char* key; const char* prompt; } prompts[] = {
+        {"c", "Enter Quantity Rating"}, {"d", "Enter Unknown 1"}, {"e", "Enter Delay"}};
+    for (const auto& p : prompts) {
+        const Screen s = screen_after(t, p.key);
+        EXPECT_TRUE(shows(s, 3, 25, "     5")) << p.key;
+        EXPECT_TRUE(shows(s, 22, 0, p.prompt, kWhite)) << p.key;
+    }
+    // The product menu stands alone on a cleared screen, in white, above its prompt.
+    const Screen b = screen_after(t, "b");
+    const char* menu[] = {"0 - Hvy Industry", "1 - Artillery", "2 - Armored Cars",    "3 - Oil",
+                          "4 - Resource",     "5 - Manpower",  "6 - Railyard",        "101-199 Weapon Type",
+                          "200-253 Aircraft Type"};
+    for (int row = 0; row < 9; ++row)
+        EXPECT_TRUE(shows(b, row, 0, std::string(menu[row]), kWhite) && shows(b, row, 30, std::string(50, ' ')))
+            << row;
+    for (int row = 9; row < 22; ++row) EXPECT_EQ(b.row_text(row), std::string(80, ' ')) << row;
+    EXPECT_TRUE(shows(b, 22, 0, "Enter Product", kWhite));
+    EXPECT_TRUE(shows(b, 23, 0, "?"));
+}
+
+TEST(FactoryEditor, SteppingSelectAndKeys) {
+    struct Case { std::string name; std::function<void(ScriptTerminal&)> keys; int shown; };
+    const std::vector<Case> cases = {
+        {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 2},
+        {"up", [](ScriptTerminal& k) { k.press(kKeyUp); }, 2},
+        {"capital M", [](ScriptTerminal& k) { k.type("M"); }, 2},
+        {"capital H", [](ScriptTerminal& k) { k.type("H"); }, 2},
+        {"left from 1", [](ScriptTerminal& k) { k.press(kKeyLeft); }, 1},
+        {"capital K from 1", [](ScriptTerminal& k) { k.type("K"); }, 1},
+        {"down from 3", [](ScriptTerminal& k) { k.type("MM").press(kKeyDown); }, 2},
+        {"capital P from 3", [](ScriptTerminal& k) { k.type("MMP"); }, 2},
+        {"select 0", [](ScriptTerminal& k) { k.type("s0\r"); }, 1},
+        {"select 1000", [](ScriptTerminal& k) { k.type("s1000\r"); }, 400},
+        {"select eight nines", [](ScriptTerminal& k) { k.type("s99999999\r"); }, 400},
+        {"right from 400", [](ScriptTerminal& k) { k.type("s400\r").press(kKeyRight); }, 1},
+        {"left from 400", [](ScriptTerminal& k) { k.type("s400\r").press(kKeyLeft); }, 399},
+        {"Del selects", [](ScriptTerminal& k) { k.press(83).type("17\r"); }, 17},
+        {"y does nothing", [](ScriptTerminal& k) { k.type("M").type("y"); }, 2},
+        {"q does nothing", [](ScriptTerminal& k) { k.type("M").type("q"); }, 2},
+        {"a key above z redraws", [](ScriptTerminal& k) { k.type("M").type("{"); }, 2},
+    };
+    TempFile t;
+    fill(t);
+    for (const Case& c : cases) {
+        const Screen s = screen_after(t, c.keys);
+        EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Factory Editor")) << c.name;
+        EXPECT_TRUE(shows(s, 2, 25, Console::format_int(static_cast<int16_t>(c.shown)))) << c.name;
+        EXPECT_TRUE(shows(s, 22, 0, std::string(30, ' '))) << c.name;
+    }
+    EXPECT_EQ(t.read(), t.image());
+    // Extended keys arrive as capitals and act as their lower-case letters: Shift+F4 ("W") opens
+    // the weapon list, F7 ("A") the location edit.
+    EXPECT_TRUE(shows(screen_after(t, [](ScriptTerminal& k) { k.press(87); }), 1, 0, "   101"));
+    EXPECT_TRUE(shows(screen_after(t, [](ScriptTerminal& k) { k.press(65); }), 22, 0, "Enter new Factory Location"));
+}
+
+TEST(FactoryEditor, EscLeaves) {
+    TempFile t;
+    fill(t);
+    FactoryRun w;
+    w.term.type("M\x1b");
+    w.run(t);
+    EXPECT_TRUE(w.left);
+    EXPECT_EQ(w.term.keys_left(), 0u);
+}
+
+TEST(FactoryEditor, FactoryListPagesAndReturns) {
+    TempFile t;
+    fill(t);
+    const Screen s = screen_after(t, "v");
+    EXPECT_TRUE(shows(s, 0, 0, "    No.   Location          Product          Quantity   Unk 1   Delay", kYellow));
+    EXPECT_TRUE(shows(s, 1, 0, "     1", kWhite));
+    EXPECT_TRUE(shows(s, 1, 10, "Essen", kWhite));
+    EXPECT_TRUE(shows(s, 1, 28, "W fifty", kWhite));
+    EXPECT_TRUE(shows(s, 1, 42, "    30", kWhite));
+    EXPECT_TRUE(shows(s, 1, 53, "     7", kWhite));
+    EXPECT_TRUE(shows(s, 1, 61, "    12", kWhite));
+    EXPECT_TRUE(shows(s, 2, 0, "     2", kLightCyan));
+    EXPECT_TRUE(shows(s, 2, 10, "Koenigsbergx      Oil"));
+    EXPECT_TRUE(shows(s, 2, 28, "Oil", kLightCyan));
+    EXPECT_TRUE(shows(s, 22, 0, "    22", kLightCyan));
+    EXPECT_TRUE(shows(s, 23, 0, "Press (s) to select a Factory, (q) to Quit or any other key to continue", kYellow));
+
+    // Each hundred comes in pages of 22, 22, 22, 22 and 12; the colours continue across pages.
+    const struct { int pages_seen; int first; int last; } pages[] = {
+        {1, 23, 44}, {4, 89, 100}, {5, 101, 122}, {19, 389, 400}};
+    for (const auto& p : pages) {
+        const Screen l = screen_after(t, "v" + std::string(size_t(p.pages_seen), 'x'));
+        const int rows = p.last - p.first + 1;
+        EXPECT_TRUE(shows(l, 0, 0, "    No.   Location", kYellow)) << p.first;
+        EXPECT_TRUE(shows(l, 1, 0, Console::format_int(static_cast<int16_t>(p.first)), kWhite)) << p.first;
+        EXPECT_TRUE(shows(l, rows, 0, Console::format_int(static_cast<int16_t>(p.last)), kLightCyan)) << p.first;
+        EXPECT_TRUE(shows(l, rows + 1, 0, "Press (s) to select a Factory", kYellow)) << p.first;
+    }
+
+    // "q" on any page, and any key after the last page, show factory 1.
+    for (const std::string& keys : std::vector<std::string>{"Mvq", "Mvxxxq", "Mv" + std::string(20, 'x')}) {
+        const Screen r = screen_after(t, keys);
+        EXPECT_TRUE(shows(r, 0, 0, "Valdremarkton Factory Editor")) << keys;
+        EXPECT_TRUE(shows(r, 2, 25, "     1")) << keys;
+    }
+    // "s" blanks a line and asks for a factory number over the list.
+    const Screen sel = screen_after(t, "vs");
+    EXPECT_TRUE(shows(sel, 23, 0, "Enter Factory Number"));
+    EXPECT_TRUE(shows(sel, 24, 0, "?"));
+    EXPECT_TRUE(shows(screen_after(t, "vxs250\r"), 2, 25, "   250"));
+}
+
+TEST(FactoryEditor, WeaponListNumberedByProductCode) {
+    TempFile t;
+    fill(t);
+    t.set(L::weapon_attack.at(1), 45);
+    t.set_word(L::weapon_pool.at(1), -3);
+    // The cells that a weapon slot 100 would read: each is the first cell of the next column.
+    t.set(L::weapon_defense.at(0), 66);
+    t.set(L::weapon_delay.at(0), 67);
+    t.set(L::weapon_cost.at(0), 68);
+    t.set_word(L::weapon_pool.at(0), 69);
+    t.set_text(L::hq_name.at(0), "HQ");
+    t.flush();
+    const Screen s = screen_after(t, "Mw");
+    EXPECT_TRUE(shows(s, 0, 0, "    No.   Name             Attack   Defense   Available   Cost     Pool", kYellow));
+    EXPECT_TRUE(shows(s, 1, 0, "   101    W one"));
+    EXPECT_TRUE(shows(s, 1, 10, "W one", kWhite));
+    EXPECT_TRUE(shows(s, 1, 25, "    45"));
+    EXPECT_TRUE(shows(s, 1, 65, "    -3"));
+    EXPECT_TRUE(shows(s, 2, 0, "   102", kLightCyan));
+    EXPECT_TRUE(shows(s, 22, 0, "   122", kLightCyan));
+    EXPECT_TRUE(shows(s, 23, 0, "Press (q) to Quit or any other key to continue", kYellow));
+    // This list offers no select: "s" goes on to the next page like any other key.
+    const Screen p2 = screen_after(t, "Mws");
+    EXPECT_TRUE(shows(p2, 0, 0, "    No.   Name", kYellow));
+    EXPECT_TRUE(shows(p2, 1, 0, "   123", kWhite));
+    // The last page: 189..199, then row 200 with its number alone.
+    const Screen last = screen_after(t, "Mwxsxx");
+    EXPECT_TRUE(shows(last, 1, 0, "   189", kWhite));
+    EXPECT_TRUE(shows(last, 11, 0, "   199    ABCDEFGHIJKLMNO     0"));
+    EXPECT_TRUE(shows(last, 11, 10, "ABCDEFGHIJKLMNO", kWhite));
+    EXPECT_TRUE(shows(last, 12, 0, "   200" + std::string(74, ' ')));
+    EXPECT_TRUE(shows(last, 12, 0, "   200", kLightCyan));
+    EXPECT_TRUE(shows(last, 13, 0, "Press (q) to Quit", kYellow));
+    // Leaving: "q" on any page, or any key (even "s") after the last, shows factory 1.
+    for (const char* keys : {"Mwq", "Mwxxq", "Mwxxxxx", "Mwxxxxs"}) {
+        const Screen r = screen_after(t, keys);
+        EXPECT_TRUE(shows(r, 0, 0, "Valdremarkton Factory Editor")) << keys;
+        EXPECT_TRUE(shows(r, 2, 25, "     1")) << keys;
+    }
+    EXPECT_EQ(t.read(), t.image());
+}
+
+TEST(FactoryEditor, AircraftListNumberedByProductCode) {
+    TempFile t;
+    fill(t);
+    t.set(L::aircraft_role.at(0), 4);
+    t.set(L::aircraft_role.at(1), 9);  // no role of that code: no name
+    t.set(L::aircraft_maneuver.at(0), 11);
+    t.set(L::aircraft_delay.at(0), 22);
+    t.set_word(L::aircraft_pool.at(0), 300);
+    t.flush();
+    const Screen s = screen_after(t, "x");
+    EXPECT_TRUE(shows(s, 0, 0, "    No.   Name       Role       MV    GUN   LD   RNG   DUR   COST  DLY  POOL", kYellow));
+    EXPECT_TRUE(shows(s, 1, 0, "   200  Me 109E       B"));
+    EXPECT_TRUE(shows(s, 1, 8, "Me 109E", kWhite));
+    EXPECT_TRUE(shows(s, 1, 22, "B", kWhite));
+    EXPECT_TRUE(shows(s, 1, 28, "    11"));
+    EXPECT_TRUE(shows(s, 1, 64, "    22"));
+    EXPECT_TRUE(shows(s, 1, 70, "   300"));
+    EXPECT_TRUE(shows(s, 2, 0, "   201", kLightCyan));
+    EXPECT_TRUE(shows(s, 2, 22, "      "));
+    EXPECT_TRUE(shows(s, 20, 0, "   219", kLightCyan));
+    EXPECT_TRUE(shows(s, 21, 0, "Press (q) to Quit or any other key to continue", kYellow));
+    // Pages of 20, 20 and 14; "s" continues like any other key.
+    const Screen p2 = screen_after(t, "xs");
+    EXPECT_TRUE(shows(p2, 1, 0, "   220", kWhite));
+    EXPECT_TRUE(shows(p2, 20, 0, "   239", kLightCyan));
+    const Screen p3 = screen_after(t, "xxx");
+    EXPECT_TRUE(shows(p3, 1, 0, "   240", kWhite));
+    EXPECT_TRUE(shows(p3, 13, 0, "   252  abcdefghijkl  F"));
+    EXPECT_TRUE(shows(p3, 13, 8, "abcdefghijkl", kWhite));
+    EXPECT_TRUE(shows(p3, 14, 0, "   253  Ju 88A"));
+    EXPECT_TRUE(shows(p3, 14, 8, "Ju 88A", kLightCyan));
+    EXPECT_TRUE(shows(p3, 15, 0, "Press (q) to Quit", kYellow));
+    // Past the last page the list returns to the factory shown before it; "q" to factory 1.
+    const struct { const char* keys; int shown; } returns[] = {
+        {"s7\rxxxx", 7}, {"s7\rxxxs", 7}, {"s7\rxq", 1}, {"s7\rxxxq", 1}};
+    for (const auto& r : returns) {
+        const Screen rs = screen_after(t, r.keys);
+        EXPECT_TRUE(shows(rs, 0, 0, "Valdremarkton Factory Editor")) << r.keys;
+        EXPECT_TRUE(shows(rs, 2, 25, Console::format_int(static_cast<int16_t>(r.shown)))) << r.keys;
+    }
+}
+
+TEST(FactoryEditor, CityListWithoutHeader) {
+    TempFile t;
+    fill(t);
+    t.set_text(L::city_name.at(1), "First");
+    t.flush();
+    const Screen s = screen_after(t, "z");
+    EXPECT_EQ(s.row_text(0), std::string(80, ' '));
+    EXPECT_TRUE(shows(s, 1, 0, "     1    First"));
+    EXPECT_TRUE(shows(s, 1, 10, "First", kWhite));
+    EXPECT_TRUE(shows(s, 2, 0, "     2", kLightCyan));
+    // A full 12-byte name shows 12 characters, never the start of the next city's name.
+    EXPECT_TRUE(shows(s, 6, 0, "     6    Koenigsbergx   "));
+    EXPECT_TRUE(shows(s, 6, 10, "Koenigsbergx", kLightCyan));
+    EXPECT_TRUE(shows(s, 22, 0, "    22", kLightCyan));
+    EXPECT_TRUE(shows(s, 23, 0, "Press (q) to Quit or any other key to continue", kYellow));
+    // Continuing ("s" too) goes on at row 1, still without a header.
+    const Screen p2 = screen_after(t, "zs");
+    EXPECT_EQ(p2.row_text(0), std::string(80, ' '));
+    EXPECT_TRUE(shows(p2, 1, 0, "    23", kWhite));
+    // Pages of 22 up to 132, then 133..139.
+    const Screen last = screen_after(t, "zxxxxxx");
+    EXPECT_EQ(last.row_text(0), std::string(80, ' '));
+    EXPECT_TRUE(shows(last, 1, 0, "   133", kWhite));
+    EXPECT_TRUE(shows(last, 7, 0, "   139    Last City"));
+    EXPECT_TRUE(shows(last, 7, 10, "Last City", kWhite));
+    EXPECT_TRUE(shows(last, 8, 0, "Press (q) to Quit", kYellow));
+    for (const char* keys : {"Mzq", "Mzxxq", "Mzxxxxxxx"}) {
+        const Screen r = screen_after(t, keys);
+        EXPECT_TRUE(shows(r, 0, 0, "Valdremarkton Factory Editor")) << keys;
+        EXPECT_TRUE(shows(r, 2, 25, "     1")) << keys;
+    }
+}
+
+}  // namespace
+}  // namespace vk
