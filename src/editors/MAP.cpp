@@ -74,10 +74,12 @@ void draw_map_data_screen(MapData& m) {
     con.set_colour(kWhite);
     con.print_at(2, 14, Console::format_long(m.i));
     mapscreen::draw_location(con, m.i);
-    for (const MapDataField& f : kFields) mapscreen::draw_byte(con, m.file, f.row, G::plane_offset(f.plane, m.i));
-    m.file.seek(G::plane_offset(G::kPlaneControl, m.i));
-    const std::string side = vocab::map_control_name(m.file.read_byte());
-    if (!side.empty()) con.print_at(6, 30, side);
+    for (const MapDataField& f : kFields) {
+        const int value = mapscreen::draw_byte(con, m.file, f.row, G::plane_offset(f.plane, m.i));
+        if (f.plane != G::kPlaneControl) continue;
+        const std::string side = vocab::map_control_name(value);
+        if (!side.empty()) con.print_at(f.row, 30, side);
+    }
     mapscreen::show_notice(con, m.notice);
 }
 

@@ -35,10 +35,12 @@ void draw_location(Console& con, int i) {
     con.print_at(4, 30, Console::format_int(static_cast<int16_t>(mapgrid::y_of(i))));
 }
 
-void draw_byte(Console& con, ScenarioFile& file, int row, int32_t offset) {
+int draw_byte(Console& con, ScenarioFile& file, int row, int32_t offset) {
     file.seek(offset);
+    const int value = file.read_byte();
     con.set_colour(kWhite);
-    con.print_at(row, kValueCol, Console::format_int(static_cast<int16_t>(file.read_byte())));
+    con.print_at(row, kValueCol, Console::format_int(static_cast<int16_t>(value)));
+    return value;
 }
 
 int ask_location(Console& con) {

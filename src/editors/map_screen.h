@@ -26,8 +26,8 @@ void draw_headings(Console& con);
 // X and Y of cell i on row 4 at columns 20 and 30, white, so their last digits stand under the
 // headings.
 void draw_location(Console& con, int i);
-// A byte of the map file at (row, 20), white.
-void draw_byte(Console& con, ScenarioFile& file, int row, int32_t offset);
+// A byte of the map file at (row, 20), white; returns the byte.
+int draw_byte(Console& con, ScenarioFile& file, int row, int32_t offset);
 
 // Asks for a location typed as "xxyy" at row 22 and returns its cell, clamped into the grid.
 int ask_location(Console& con);
