@@ -141,6 +141,8 @@ TEST(FactoryEditor, LocationNames) {
         EXPECT_TRUE(shows(s, 3, 35, c.name + std::string(41 - c.name.size(), ' '), kWhite)) << c.location;
         const Screen l = screen_after(t, "v");
         EXPECT_TRUE(shows(l, 1, 10, c.name + std::string(18 - c.name.size(), ' '))) << c.location;
+        // Location 0 is written as ten spaces in the row's colour.
+        if (c.location == 0) EXPECT_TRUE(shows(l, 1, 10, std::string(10, ' '), kWhite));
     }
 }
 

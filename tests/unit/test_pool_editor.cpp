@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "editors/editors.h"
+#include "helpers.h"
+#include "scenario/layout.h"
+
+namespace vk {
+namespace {
+
+using test::shows;
+using test::TempFile;
+namespace L = layout;
+
+struct PoolRun {
+    ScriptTerminal term;
+    Console con{term};
+    bool left = false;  // the editor returned on its own (Esc)
+    void run(const TempFile& file) {
+        test::run_script([&] {
+            P(con, file.path());
+            left = true;
+        });
+    }
+};
+
+// The screen lists the political points (rows 10, 11) before the preparation points (12, 13),
+// while the file holds them last.
+struct PoolField {
+    char letter;
+    int row;
+    const char* label;
+    int32_t pos;
+    const char* prompt;
+};
+const PoolField kFields[] = {
+    {'a', 2, "(a)  German Squads:", 55062, "Enter German Squads"},
+    {'b', 3, "(b)  Allied Squads:", 55064, "Enter Allied Squads"},
+    {'c', 4, "(c)  German Artillery:", 55066, "Enter German Artillery"},
+    {'d', 5, "(d)  Allied Artillery:", 55068, "Enter Allied Artillery"},
+    {'e', 6, "(e)  German ATG:", 55070, "Enter German ATG"},
+    {'f', 7, "(f)  Allied ATG:", 55072, "Enter Allied ATG"},
+    {'g', 8, "(g)  German Flak:", 55074, "Enter German FLAK"},
+    {'h', 9, "(h)  Allied AA:", 55076, "Enter Allied AA"},
+    {'i', 10, "(i)  German Political:", 55094, "Enter German Political Points"},
+    {'j', 11, "(j)  Allied Political:", 55096, "Enter Allied Political Points"},
+    {'k', 12, "(k)  Amphibious Prep Pts:", 55088, "Enter Amphibious Preparation Points"},
+    {'l', 13, "(l)  Airborne Prep Pts:", 55092, "Enter Airborne Preparation Points"},
+};
+
+int16_t word_at(const std::vector<uint8_t>& bytes, int32_t pos) {
+    return static_cast<int16_t>(bytes.at(size_t(pos)) | (bytes.at(size_t(pos) + 1) << 8));
+}
+
+// A file with a distinct value in every pool word and in every byte between them.
+void fill(TempFile& t) {
+    for (int32_t pos = 55051; pos < 55098; ++pos) t.set(size_t(pos), static_cast<uint8_t>(pos % 200 + 1));
+    for (size_t i = 0; i < std::size(kFields); ++i) t.set_word(size_t(kFields[i].pos), int16_t(101 * (i + 1)));
+    t.flush();
+}
+
+TEST(PoolEditor, ScreenTextsColoursAndValuesInScreenOrder) {
+    TempFile t;
+    fill(t);
+    t.set_word(55096, -25536);  // 40000, written elsewhere, reads as negative
+    t.flush();
+    PoolRun w;
+    w.run(t);
+    const Screen& s = w.con.screen();
+    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Pool Editor", kWhite));
+    EXPECT_EQ(s.row_text(1), std::string(80, ' '));
+    for (size_t i = 0; i < std::size(kFields); ++i) {
+        const PoolField& f = kFields[i];
+        const int16_t value = f.pos == 55096 ? -25536 : int16_t(101 * (i + 1));
+        EXPECT_TRUE(shows(s, f.row, 0, f.label, kLightCyan)) << f.label;
+        EXPECT_TRUE(shows(s, f.row, 25, Console::format_int(value), kWhite)) << f.label;
+    }
+    EXPECT_TRUE(shows(s, 11, 25, "-25536"));
+    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kWhite));
+    // No number label, no stepping or list help.
+    for (int row : {14, 15, 16, 17, 18, 19, 21, 22}) EXPECT_EQ(s.row_text(row), std::string(80, ' ')) << row;
+}
+
+TEST(PoolEditor, EachLetterWritesItsOwnWord) {
+    for (const PoolField& f : kFields) {
+        TempFile t;
+        fill(t);
+        PoolRun w;
+        w.term.type(std::string(1, f.letter));
+        w.run(t);
+        EXPECT_TRUE(shows(w.con.screen(), 22, 0, f.prompt, kWhite)) << f.letter;
+        EXPECT_TRUE(shows(w.con.screen(), 23, 0, "?")) << f.letter;
+
+        PoolRun e;
+        e.term.type(std::string(1, f.letter) + "4321\r");
+        e.run(t);
+        const auto bytes = t.read();
+        EXPECT_EQ(word_at(bytes, f.pos), 4321) << f.letter;
+        auto expected = t.image();
+        expected[size_t(f.pos)] = bytes[size_t(f.pos)];
+        expected[size_t(f.pos) + 1] = bytes[size_t(f.pos) + 1];
+        EXPECT_EQ(bytes, expected) << f.letter;  // no other byte changed
+        EXPECT_TRUE(shows(e.con.screen(), f.row, 25, "  4321")) << f.letter;
+        EXPECT_TRUE(shows(e.con.screen(), 22, 0, std::string(40, ' '))) << f.letter;
+    }
+}
+
+TEST(PoolEditor, EntriesClampToZeroTo32000) {
+    const struct { const char* keys; int16_t stored; } cases[] = {
+        {"a32767\r", 32000}, {"a32000\r", 32000}, {"a31999\r", 31999}, {"a1\r", 1},
+        {"a0\r", 0},         {"a-5\r", 0},        {"a-\r", 0},
+        {"a40000\r123\r", 123},  // not a 16-bit number: asked again
+    };
+    for (const auto& c : cases) {
+        TempFile t;
+        fill(t);
+        PoolRun w;
+        w.term.type(c.keys);
+        w.run(t);
+        const auto bytes = t.read();
+        EXPECT_EQ(word_at(bytes, 55062), c.stored) << c.keys;
+        auto expected = t.image();
+        expected[55062] = bytes[55062];
+        expected[55063] = bytes[55063];
+        EXPECT_EQ(bytes, expected) << c.keys;
+        EXPECT_TRUE(shows(w.con.screen(), 2, 25, Console::format_int(c.stored))) << c.keys;
+    }
+}
+
+TEST(PoolEditor, CursorKeysArriveAsLetters) {
+    TempFile t;
+    fill(t);
+    const struct { std::function<void(ScriptTerminal&)> keys; std::string prompt; } cases[] = {
+        {[](ScriptTerminal& k) { k.press(kKeyUp); }, "Enter Allied AA"},
+        {[](ScriptTerminal& k) { k.type("H"); }, "Enter Allied AA"},
+        {[](ScriptTerminal& k) { k.press(kKeyLeft); }, "Enter Amphibious Preparation Points"},
+        {[](ScriptTerminal& k) { k.press(104); }, "Enter Allied AA"},  // Alt+F1
+        {[](ScriptTerminal& k) { k.press(kKeyRight); }, ""},
+        {[](ScriptTerminal& k) { k.press(kKeyDown); }, ""},
+        {[](ScriptTerminal& k) { k.type("q"); }, ""},
+        {[](ScriptTerminal& k) { k.type("m"); }, ""},
+        {[](ScriptTerminal& k) { k.type("s"); }, ""},
+        {[](ScriptTerminal& k) { k.type("v"); }, ""},
+        {[](ScriptTerminal& k) { k.type("z{"); }, ""},
+    };
+    for (const auto& c : cases) {
+        PoolRun w;
+        c.keys(w.term);
+        w.run(t);
+        const Screen& s = w.con.screen();
+        EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Pool Editor")) << c.prompt;
+        EXPECT_TRUE(shows(s, 2, 25, "   101")) << c.prompt;
+        EXPECT_TRUE(shows(s, 22, 0, c.prompt + std::string(40 - c.prompt.size(), ' '))) << c.prompt;
+        EXPECT_FALSE(w.left) << c.prompt;
+    }
+    // The Up arrow edits the Allied AA word.
+    PoolRun up;
+    up.term.press(kKeyUp).type("77\r");
+    up.run(t);
+    EXPECT_EQ(word_at(t.read(), 55076), 77);
+    EXPECT_TRUE(shows(up.con.screen(), 9, 25, "    77"));
+}
+
+TEST(PoolEditor, EscLeavesAndAShortFileShowsZeros) {
+    TempFile t;
+    fill(t);
+    PoolRun w;
+    w.term.type("\x1b");
+    w.run(t);
+    EXPECT_TRUE(w.left);
+
+    TempFile short_file(10);  // ends long before the pool block: every word reads as 0
+    PoolRun m;
+    m.term.type("\x1b");
+    m.run(short_file);
+    EXPECT_TRUE(m.left);
+    EXPECT_TRUE(shows(m.con.screen(), 2, 25, "     0"));
+    EXPECT_TRUE(shows(m.con.screen(), 13, 25, "     0"));
+}
+
+}  // namespace
+}  // namespace vk
