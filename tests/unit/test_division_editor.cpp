@@ -1,0 +1,537 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "editors/editors.h"
+#include "helpers.h"
+#include "scenario/layout.h"
+
+namespace vk {
+namespace {
+
+using test::shows;
+using test::TempFile;
+namespace L = layout;
+
+// A script terminal that runs a hook just before it hands out its last key, so a test can change
+// the file while the editor waits and see whether that key redraws from the file.
+class HookTerminal : public ScriptTerminal {
+public:
+    std::function<void()> before_last;
+    Key wait_key(const Screen& screen) override {
+        if (keys_left() == 1 && before_last) {
+            before_last();
+            before_last = nullptr;
+        }
+        return ScriptTerminal::wait_key(screen);
+    }
+};
+
+struct DivRun {
+    HookTerminal term;
+    Console con{term};
+    void run(const TempFile& file) {
+        test::run_script([&] { DIV(con, file.path()); });
+    }
+    const Screen& screen() const { return con.screen(); }
+};
+
+std::string pad(const std::string& text, size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+std::string num(int value) { return Console::format_int(static_cast<int16_t>(value)); }
+
+void fill(TempFile& t) {
+    t.set_text(L::division_name.at(1), "7th Pz");
+    t.set(L::division_type.at(1), 3);
+    t.set(L::division_service.at(1), 1);
+    t.set(L::division_hq.at(1), 201);
+    t.set(L::division_experience.at(1), 80);
+    t.set(L::division_readiness.at(1), 90);
+    t.set(L::division_recon.at(1), 10);
+    t.set(L::division_infantry.at(1), 20);
+    t.set(L::division_artillery.at(1), 30);
+    t.set(L::division_atg.at(1), 40);
+    t.set(L::division_flak.at(1), 50);
+    t.set_text(L::division_name.at(2), "ABCDEFGHI", false);  // fills its cell
+    t.set_text(L::division_name.at(3), "next");
+    t.set_text(L::hq_name.at(1), "HGr Mitte");
+    t.set(L::hq_type.at(1), 22);
+    t.flush();
+}
+
+TEST(DivisionEditor, RecordScreenTextsColoursAndValues) {
+    TempFile t;
+    fill(t);
+    DivRun d;
+    d.run(t);
+    const Screen& s = d.screen();
+    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Division Editor", kWhite));
+    EXPECT_TRUE(shows(s, 2, 0, "Division Number:", kLightCyan));
+    EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
+    const char* labels[] = {"(a)  Name:", "(b)  Type:", "(c)  Service:", "(d)  HQ:", "(e)  Experience:",
+                            "(f)  Readiness/Delay:", "(g)  Recon:", "(h)  Infantry:", "(i)  Artillery:",
+                            "(j)  ATG:", "(k)  Flak:"};
+    for (int i = 0; i < 11; ++i) EXPECT_TRUE(shows(s, 3 + i, 0, labels[i], kLightCyan)) << labels[i];
+    EXPECT_TRUE(shows(s, 3, 25, "7th Pz   ", kWhite));
+    EXPECT_TRUE(shows(s, 4, 25, "     3    Pz Div", kWhite));
+    EXPECT_TRUE(shows(s, 5, 25, "     1    Heer", kWhite));
+    EXPECT_TRUE(shows(s, 6, 25, "   201    HGr Mitte  Army Group", kWhite));
+    EXPECT_TRUE(shows(s, 7, 25, "    80", kWhite));
+    EXPECT_TRUE(shows(s, 8, 25, "    90", kWhite));
+    const int strengths[] = {10, 20, 30, 40, 50};
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(shows(s, 9 + i, 25, num(strengths[i]), kWhite));
+    EXPECT_TRUE(shows(s, 14, 0, "(s)  Select Unit by Number", kYellow));
+    EXPECT_TRUE(shows(s, 15, 0, "(v)  View Unit List", kYellow));
+    EXPECT_TRUE(shows(s, 16, 0, "(w)  View Corps/Division List:", kYellow));
+    EXPECT_TRUE(shows(s, 17, 0, "(x)  View HQ List", kYellow));
+    EXPECT_TRUE(shows(s, 19, 0, "Use cursors to select Unit", kYellow));
+    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
+    EXPECT_TRUE(shows(s, 18, 0, std::string(80, ' ')));
+    EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' ')));
+}
+
+TEST(DivisionEditor, SteppingAndSelect) {
+    struct Case { const char* name; std::function<void(ScriptTerminal&)> keys; int shown; };
+    const std::vector<Case> cases = {
+        {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 2},
+        {"capital M", [](ScriptTerminal& k) { k.type("M"); }, 2},
+        {"back from 1 stays", [](ScriptTerminal& k) { k.press(kKeyLeft); }, 1},
+        {"capital P steps back", [](ScriptTerminal& k) { k.type("s9\rP"); }, 8},
+        {"forward from 799", [](ScriptTerminal& k) { k.type("s799\r").press(kKeyRight); }, 1},
+        {"select 0", [](ScriptTerminal& k) { k.type("s0\r"); }, 1},
+        {"select 1200", [](ScriptTerminal& k) { k.type("s1200\r"); }, 799},
+        {"select eight nines", [](ScriptTerminal& k) { k.type("s99999999\r"); }, 799},
+        {"Del selects", [](ScriptTerminal& k) { k.press(83).type("345\r"); }, 345},
+    };
+    TempFile t;
+    fill(t);
+    for (const Case& c : cases) {
+        DivRun d;
+        c.keys(d.term);
+        d.run(t);
+        EXPECT_TRUE(shows(d.screen(), 2, 25, num(c.shown))) << c.name;
+        EXPECT_TRUE(shows(d.screen(), 0, 0, "Valdremarkton Division Editor")) << c.name;
+    }
+    DivRun prompt;
+    prompt.term.type("s");
+    prompt.run(t);
+    EXPECT_TRUE(shows(prompt.screen(), 23, 0, "Enter Unit Number", kWhite));
+}
+
+// Entries against the byte stored in division 1 and what its row then shows at column 25.
+TEST(DivisionEditor, ClampsWriteOnlyTheEditedCell) {
+    struct Case { const char* keys; Column column; int stored; int row; std::string shown; };
+    const std::vector<Case> cases = {
+        {"b0\r", L::division_type, 1, 4, "     1    Pz Army"},
+        {"b-7\r", L::division_type, 1, 4, "     1"},
+        {"b45\r", L::division_type, 39, 4, "    39    Bde"},
+        {"b36\r", L::division_type, 36, 4, "    36    Artillery"},
+        {"c20\r", L::division_service, 14, 5, "    14    NZ"},
+        {"c-1\r", L::division_service, 0, 5, "     0    SS"},
+        {"c2\r", L::division_service, 2, 5, "     2    LW"},
+        {"d251\r", L::division_hq, 250, 6, "   250" + std::string(30, ' ')},
+        {"d-1\r", L::division_hq, 0, 6, "     0"},
+        {"e101\r", L::division_experience, 100, 7, "   100"},
+        {"e-2\r", L::division_experience, 0, 7, "     0"},
+        {"g251\r", L::division_recon, 250, 9, "   250"},
+        {"h999\r", L::division_infantry, 250, 10, "   250"},
+        {"i-1\r", L::division_artillery, 0, 11, "     0"},
+        {"j300\r", L::division_atg, 250, 12, "   250"},
+        {"k251\r", L::division_flak, 250, 13, "   250"},
+        {"k250\r", L::division_flak, 250, 13, "   250"},
+        {"fa150\r", L::division_readiness, 99, 8, "    99"},
+        {"fa99\r", L::division_readiness, 99, 8, "    99"},
+        {"fa-3\r", L::division_readiness, 0, 8, "     0"},
+        {"fb0\r", L::division_readiness, 100, 8, "   100"},
+        {"fb7\r", L::division_readiness, 107, 8, "     7    turns"},
+        {"fb150\r", L::division_readiness, 199, 8, "    99    turns"},
+        {"fB-1\r", L::division_readiness, 100, 8, "   100"},
+        // The menu is left only by choosing: Esc and other keys are ignored.
+        {"f\x1bxqb7\r", L::division_readiness, 107, 8, "     7"},
+    };
+    for (const Case& c : cases) {
+        TempFile t;
+        fill(t);
+        DivRun d;
+        d.term.type(c.keys);
+        d.run(t);
+        const auto bytes = t.read();
+        const size_t pos = size_t(c.column.at(1));
+        EXPECT_EQ(bytes[pos], c.stored) << c.keys;
+        auto expected = t.image();
+        expected[pos] = static_cast<uint8_t>(c.stored);
+        EXPECT_EQ(bytes, expected) << c.keys;
+        EXPECT_TRUE(shows(d.screen(), 0, 0, "Valdremarkton Division Editor")) << c.keys;
+        EXPECT_TRUE(shows(d.screen(), c.row, 25, c.shown)) << c.keys << "\n" << test::dump(d.screen());
+    }
+}
+
+TEST(DivisionEditor, NamesInTheSlotFillForm) {
+    struct Case { std::string entry; std::string stored; bool terminated; };
+    const std::vector<Case> cases = {
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHI", false},
+        {"ABCDEFGHI", "ABCDEFGHI", false},
+        {"Panzer L", "Panzer L", true},
+        {"", "", true},
+    };
+    for (const Case& c : cases) {
+        TempFile t;
+        fill(t);
+        DivRun d;
+        d.term.type("a" + c.entry + "\r");
+        d.run(t);
+        auto expected = t.image();
+        const size_t at = size_t(L::division_name.at(1));
+        for (size_t i = 0; i < c.stored.size(); ++i) expected[at + i] = static_cast<uint8_t>(c.stored[i]);
+        if (c.terminated) expected[at + c.stored.size()] = 0;
+        EXPECT_EQ(t.read(), expected) << c.entry;
+        EXPECT_TRUE(shows(d.screen(), 3, 25, pad(c.stored, 10), kWhite)) << c.entry;
+    }
+    // A full cell shows its 9 characters and nothing of the next name.
+    DivRun full;
+    TempFile t;
+    fill(t);
+    full.term.press(kKeyRight);
+    full.run(t);
+    EXPECT_TRUE(shows(full.screen(), 3, 25, "ABCDEFGHI "));
+}
+
+// HQ reference bytes of division 1 against what row 6 shows: the name at 35 (11 cells, where
+// "Single Unit" may stand) and the type at 46.
+TEST(DivisionEditor, HqReferenceDisplay) {
+    struct Case { const char* name; int value; bool corps5_is_reference; std::string shown; std::string type; };
+    const std::vector<Case> cases = {
+        {"corps slot 0", 0, false, "Zero Korps", ""},
+        {"corps unit", 5, false, "LVI Korps", ""},
+        {"division reference", 5, true, "Single Unit", ""},
+        {"full-width corps name", 199, false, "ABCDEFGHIJ", ""},
+        {"corps slot 200 lies past the table", 200, false, "", ""},
+        {"HQ slot 1", 201, false, "HGr Mitte", "Army Group"},
+        {"HQ name starting with x", 202, false, "Single Unit", "Korps"},
+        {"HQ slot 49", 249, false, "Army Grp B", "Artillery"},
+        {"HQ slot 50 lies past the table", 250, false, "", ""},
+        {"HQ slot 55 lies past the table", 255, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        TempFile t;
+        fill(t);
+        t.set_text(L::corps_name.at(0), "Zero Korps", false);
+        if (c.corps5_is_reference) {
+            t.set(L::corps_name.at(5), 'x');
+            t.set(L::corps_name.at(5) + 1, 3);
+            t.set(L::corps_name.at(5) + 2, 45);
+            t.set_text(L::division_name.at(345), "Gross D");
+        } else {
+            t.set_text(L::corps_name.at(5), "LVI Korps");
+        }
+        t.set_text(L::corps_name.at(199), "ABCDEFGHIJ", false);
+        t.set_text(L::corps_type.at(0), "LEAK");         // where corps slot 200's name would be
+        t.set_text(L::hq_name.at(2), "xtra HQ");
+        t.set(L::hq_type.at(2), 24);
+        t.set_text(L::hq_name.at(49), "Army Grp B", false);
+        t.set(L::hq_type.at(49), 36);
+        t.set(L::hq_type.at(0), 'L');                    // where HQ slot 50's name would be
+        t.set(L::hq_service.at(0), 3);                   // HQ slot 50's type, HQ slot 55's name
+        t.set(L::hq_service.at(5), 3);                   // HQ slot 55's type
+        t.set(L::division_hq.at(1), static_cast<uint8_t>(c.value));
+        t.flush();
+        DivRun d;
+        d.run(t);
+        const Screen& s = d.screen();
+        EXPECT_TRUE(shows(s, 6, 25, num(c.value) + "    ", kWhite)) << c.name;
+        EXPECT_TRUE(shows(s, 6, 35, pad(c.shown, 11), kWhite)) << c.name << "\n" << test::dump(s);
+        EXPECT_TRUE(shows(s, 6, 46, pad(c.type, 34), kWhite)) << c.name;
+        // The division's own type stays on row 4.
+        EXPECT_TRUE(shows(s, 4, 25, "     3    Pz Div")) << c.name;
+    }
+}
+
+TEST(DivisionEditor, ReadinessAndDelayDisplay) {
+    TempFile t;
+    fill(t);
+    t.set(L::division_readiness.at(1), 107);
+    t.set(L::division_readiness.at(2), 100);
+    t.flush();
+    DivRun delayed;
+    delayed.run(t);
+    const Screen& s = delayed.screen();
+    EXPECT_TRUE(shows(s, 8, 0, "(f)  ", kLightCyan));
+    EXPECT_TRUE(shows(s, 8, 5, "Appears in      ", kLightMagenta));
+    EXPECT_TRUE(shows(s, 8, 25, "     7", kLightMagenta));
+    EXPECT_TRUE(shows(s, 8, 35, "turns", kLightMagenta));
+    EXPECT_TRUE(shows(s, 9, 25, "    10", kWhite));
+
+    DivRun ready;
+    ready.term.press(kKeyRight);
+    ready.run(t);
+    EXPECT_TRUE(shows(ready.screen(), 8, 0, "(f)  Readiness/Delay:", kLightCyan));
+    EXPECT_TRUE(shows(ready.screen(), 8, 25, "   100    ", kWhite));
+
+    DivRun menu;
+    menu.term.type("f");
+    menu.run(t);
+    EXPECT_TRUE(shows(menu.screen(), 0, 0, "(a)  Enter Readiness"));
+    EXPECT_TRUE(shows(menu.screen(), 1, 0, "(b)  Enter Delay in Turns"));
+    EXPECT_TRUE(shows(menu.screen(), 2, 0, std::string(80, ' ')));
+    DivRun delay;
+    delay.term.type("fb");
+    delay.run(t);
+    EXPECT_TRUE(shows(delay.screen(), 22, 0, "Enter Delay in Turns"));
+    EXPECT_TRUE(shows(delay.screen(), 23, 0, "?"));
+}
+
+TEST(DivisionEditor, HelpListsBeforeTypeAndServicePrompts) {
+    TempFile t;
+    fill(t);
+    DivRun type;
+    type.term.type("b");
+    type.run(t);
+    EXPECT_TRUE(shows(type.screen(), 0, 0, pad("1 - Pz Army", 32) + "22 - Army Group", kWhite));
+    EXPECT_TRUE(shows(type.screen(), 20, 0, "21 - Rec Tank Sqn "));
+    EXPECT_TRUE(shows(type.screen(), 22, 0, "Enter Type", kWhite));
+    EXPECT_TRUE(shows(type.screen(), 23, 0, "?"));
+
+    DivRun service;
+    service.term.type("c");
+    service.run(t);
+    EXPECT_TRUE(shows(service.screen(), 0, 0, "0 - SS", kWhite));
+    EXPECT_TRUE(shows(service.screen(), 1, 0, "1 - Heer "));
+    EXPECT_TRUE(shows(service.screen(), 14, 0, "14 - New Zealand", kWhite));
+    EXPECT_TRUE(shows(service.screen(), 15, 0, std::string(80, ' ')));
+    EXPECT_TRUE(shows(service.screen(), 22, 0, "Enter Service", kWhite));
+
+    // The other prompts stand on the record screen.
+    struct Prompt { const char* key; const char* text; };
+    for (const Prompt& p : {Prompt{"a", "Enter new Unit name"}, Prompt{"d", "Enter HQ"},
+                            Prompt{"e", "Enter Experience"}, Prompt{"g", "Enter recon"},
+                            Prompt{"h", "Enter Infantry Quantity"}, Prompt{"i", "Enter Artillery Quantity"},
+                            Prompt{"j", "Enter Anti-Tank Gun Quantity"}, Prompt{"k", "Enter FLAK Quantity"}}) {
+        DivRun d;
+        d.term.type(p.key);
+        d.run(t);
+        EXPECT_TRUE(shows(d.screen(), 0, 0, "Valdremarkton Division Editor")) << p.key;
+        EXPECT_TRUE(shows(d.screen(), 22, 0, p.text, kWhite)) << p.key;
+        EXPECT_TRUE(shows(d.screen(), 22, 0, pad(p.text, 40))) << p.key;
+        EXPECT_TRUE(shows(d.screen(), 23, 0, "?")) << p.key;
+    }
+}
+
+// The file changes while the editor waits; a key that redraws the values shows the new byte.
+TEST(DivisionEditor, KeysThatRedrawAndKeysThatDoNothing) {
+    struct Case { const char* name; Key key; bool redraws; };
+    const std::vector<Case> cases = {
+        {"o", {'o', false}, true},   {"p", {'p', false}, true},   {"r", {'r', false}, true},
+        {"R", {'R', false}, true},   {"End", {79, true}, true},   {"Ins", {82, true}, true},
+        {"{", {'{', false}, true},   {"~", {'~', false}, true},   {"127", {127, false}, true},
+        {"l", {'l', false}, false},  {"m", {'m', false}, false},  {"n", {'n', false}, false},
+        {"q", {'q', false}, false},  {"t", {'t', false}, false},  {"u", {'u', false}, false},
+        {"y", {'y', false}, false},  {"z", {'z', false}, false},  {"9", {'9', false}, false},
+        {"128", {128, false}, false},
+    };
+    for (const Case& c : cases) {
+        TempFile t;
+        fill(t);
+        DivRun d;
+        d.term.key(c.key);
+        d.term.before_last = [&t] {
+            t.set(L::division_experience.at(1), 66);
+            t.flush();
+        };
+        d.run(t);
+        EXPECT_TRUE(shows(d.screen(), 7, 25, c.redraws ? "    66" : "    80")) << c.name;
+        EXPECT_TRUE(shows(d.screen(), 0, 0, "Valdremarkton Division Editor")) << c.name;
+    }
+}
+
+TEST(DivisionEditor, EscLeaves) {
+    TempFile t;
+    fill(t);
+    DivRun d;
+    d.term.type("\x1b");
+    bool returned = false;
+    test::run_script([&] {
+        DIV(d.con, t.path());
+        returned = true;
+    });
+    EXPECT_TRUE(returned);
+}
+
+TEST(DivisionEditor, DivisionListPagesColumnsAndReturns) {
+    TempFile t;
+    fill(t);
+    t.set(L::division_readiness.at(2), 107);
+    t.flush();
+    DivRun d;
+    d.term.type("v");
+    d.run(t);
+    const Screen& s = d.screen();
+    EXPECT_TRUE(shows(s, 0, 0, "     #   Name           Type       Exp    Rdy   Recon  Inf    Arty   ATG  FLAK",
+                      kYellow));
+    EXPECT_TRUE(shows(s, 1, 0, "     1  7th Pz     Heer Pz Div      80    90     10     20     30     40    50"));
+    EXPECT_TRUE(shows(s, 1, 0, "     1", kWhite));
+    EXPECT_TRUE(shows(s, 1, 8, "7th Pz", kWhite));
+    EXPECT_TRUE(shows(s, 1, 72, "    50", kWhite));
+    EXPECT_TRUE(shows(s, 2, 0, "     2  ABCDEFGHI  SS"));
+    EXPECT_TRUE(shows(s, 2, 8, "ABCDEFGHI", kLightCyan));
+    EXPECT_TRUE(shows(s, 2, 38, "   107", kLightCyan));  // the stored byte, not the delay
+    EXPECT_TRUE(shows(s, 22, 0, "    22", kLightCyan));
+    EXPECT_TRUE(shows(s, 23, 0, "Press (s) to select a Unit, (q) to Quit or any other key to continue", kYellow));
+
+    DivRun p2;
+    p2.term.type("vx");
+    p2.run(t);
+    EXPECT_TRUE(shows(p2.screen(), 0, 0, "     #   Name", kYellow));
+    EXPECT_TRUE(shows(p2.screen(), 1, 0, "    23", kWhite));
+    EXPECT_TRUE(shows(p2.screen(), 2, 0, "    24", kLightCyan));
+
+    // The last page holds 793..799.
+    DivRun last;
+    last.term.type("v" + std::string(36, 'x'));
+    last.run(t);
+    EXPECT_TRUE(shows(last.screen(), 1, 0, "   793"));
+    EXPECT_TRUE(shows(last.screen(), 7, 0, "   799"));
+    EXPECT_TRUE(shows(last.screen(), 8, 0, "Press (s) to select a Unit"));
+
+    struct Exit { std::string keys; int shown; };
+    const std::vector<Exit> exits = {
+        {"s5\rvq", 1},
+        {"s5\rvxq", 1},
+        {"s5\rv" + std::string(37, 'x'), 1},
+        {"vs42\r", 42},
+        {"v" + std::string(36, 'x') + "s600\r", 600},
+    };
+    for (const Exit& e : exits) {
+        DivRun r;
+        r.term.type(e.keys);
+        r.run(t);
+        EXPECT_TRUE(shows(r.screen(), 0, 0, "Valdremarkton Division Editor")) << e.keys;
+        EXPECT_TRUE(shows(r.screen(), 2, 25, num(e.shown))) << e.keys;
+    }
+}
+
+TEST(DivisionEditor, CorpsListShowsUnitsAndSelectsADivision) {
+    TempFile t;
+    fill(t);
+    t.set_text(L::corps_name.at(1), "XLVII Pz K");
+    t.set(L::corps_service.at(1), 2);
+    t.set(L::corps_type.at(1), 2);
+    t.set(L::corps_hq.at(1), 1);
+    t.set(L::corps_entrenchment.at(1), 11);
+    t.set(L::corps_unknown1.at(1), 12);
+    t.set(L::corps_unknown2.at(1), 13);
+    t.set(L::counter_x.at(1), 44);
+    t.set(L::counter_y.at(1), 55);
+    t.set(L::corps_name.at(2), 'x');  // division 345
+    t.set(L::corps_name.at(2) + 1, 3);
+    t.set(L::corps_name.at(2) + 2, 45);
+    t.set_text(L::division_name.at(345), "Gross D");
+    t.set(L::corps_hq.at(3), 60);  // past the HQ table: its "name" would be commander bytes
+    t.set_text(L::hq_name.at(60), "LEAK");
+    t.flush();
+    DivRun d;
+    d.term.type("w");
+    d.run(t);
+    const Screen& s = d.screen();
+    EXPECT_TRUE(shows(s, 0, 0, "    No. Name   Service    Type      HQ           Ent   Unk1   Unk2    X      Y",
+                      kYellow));
+    EXPECT_TRUE(shows(s, 1, 0,
+                      "     1  XLVII Pz K LW     Pz Korps  HGr Mitte    11     12     13     44     55"));
+    EXPECT_TRUE(shows(s, 1, 26, "Pz Korps", kWhite));
+    EXPECT_TRUE(shows(s, 1, 73, "    55", kWhite));
+    EXPECT_TRUE(shows(s, 2, 0, "     2  Gross D    SS"));
+    EXPECT_TRUE(shows(s, 2, 8, "Gross D", kLightCyan));  // the row colour, not green
+    EXPECT_TRUE(shows(s, 3, 36, "         "));
+    EXPECT_TRUE(shows(s, 23, 0, "Press (q) to Quit or any other key to continue", kYellow));
+
+    // The fifth page holds 89..100, the last 189..199; the header heads every page.
+    DivRun fifth;
+    fifth.term.type("wxxxx");
+    fifth.run(t);
+    EXPECT_TRUE(shows(fifth.screen(), 0, 0, "    No. Name", kYellow));
+    EXPECT_TRUE(shows(fifth.screen(), 1, 0, "    89"));
+    EXPECT_TRUE(shows(fifth.screen(), 12, 0, "   100"));
+    EXPECT_TRUE(shows(fifth.screen(), 13, 0, "Press (q) to Quit"));
+    DivRun last;
+    last.term.type("w" + std::string(9, 'x'));
+    last.run(t);
+    EXPECT_TRUE(shows(last.screen(), 1, 0, "   189"));
+    EXPECT_TRUE(shows(last.screen(), 11, 0, "   199"));
+    EXPECT_TRUE(shows(last.screen(), 12, 0, "Press (q) to Quit"));
+
+    struct Exit { std::string keys; int shown; };
+    const std::vector<Exit> exits = {
+        {"s5\rwq", 1},
+        {"s5\rw" + std::string(10, 'x'), 1},
+        {"ws500\r", 500},  // a division number, past the corps table's units
+        {"wxs7\r", 7},
+    };
+    for (const Exit& e : exits) {
+        DivRun r;
+        r.term.type(e.keys);
+        r.run(t);
+        EXPECT_TRUE(shows(r.screen(), 0, 0, "Valdremarkton Division Editor")) << e.keys;
+        EXPECT_TRUE(shows(r.screen(), 2, 25, num(e.shown))) << e.keys;
+    }
+}
+
+TEST(DivisionEditor, HqListNumbered200To249) {
+    TempFile t;
+    fill(t);
+    t.set_text(L::hq_name.at(0), "OKH");
+    t.set(L::hq_type.at(0), 0);
+    t.set(L::hq_commander.at(1), 7);
+    t.set_text(L::commander_name.at(7), "von Bock");
+    t.set(L::hq_reporting_to.at(1), 0);
+    t.set(L::hq_activated.at(1), 1);
+    t.set(L::hq_replacement.at(1), 50);
+    t.set(L::hq_unknown2.at(1), 9);
+    t.set_text(L::hq_name.at(2), "ABCDEFGHIJ", false);  // a full cell
+    t.set_text(L::hq_name.at(3), "NEXT");
+    t.set(L::hq_commander.at(2), 150);    // past the commander table
+    t.set(L::hq_reporting_to.at(2), 55);  // past the HQ table
+    t.set_text(L::commander_name.at(150), "LEAK");
+    t.set_text(L::hq_name.at(55), "LEAK");
+    t.flush();
+    DivRun d;
+    d.term.type("x");
+    d.run(t);
+    const Screen& s = d.screen();
+    EXPECT_TRUE(shows(s, 0, 0, "    No. Name      Type      Commander     HQ           Act?   Repl   Unk2", kYellow));
+    EXPECT_TRUE(shows(s, 1, 0, "   200  OKH               "));
+    EXPECT_TRUE(shows(s, 1, 0, "   200", kWhite));
+    EXPECT_TRUE(shows(s, 2, 0,
+                      "   201  HGr Mitte Army Group von Bock     OKH           1     50      9"));
+    EXPECT_TRUE(shows(s, 2, 29, "von Bock", kLightCyan));
+    EXPECT_TRUE(shows(s, 3, 0, "   202  ABCDEFGHIJ"));
+    EXPECT_TRUE(shows(s, 3, 18, "           "));
+    EXPECT_TRUE(shows(s, 3, 29, std::string(22, ' ')));
+    EXPECT_TRUE(shows(s, 21, 0, "   220"));
+    EXPECT_TRUE(shows(s, 22, 0, "Press (q) to Quit or any other key to continue", kYellow));
+
+    DivRun p2;
+    p2.term.type("xx");
+    p2.run(t);
+    EXPECT_TRUE(shows(p2.screen(), 0, 0, "    No. Name", kYellow));
+    EXPECT_TRUE(shows(p2.screen(), 1, 0, "   221", kLightCyan));  // 200 was white
+    EXPECT_TRUE(shows(p2.screen(), 20, 0, "   240"));
+    DivRun p3;
+    p3.term.type("xxx");
+    p3.run(t);
+    EXPECT_TRUE(shows(p3.screen(), 9, 0, "   249"));
+    EXPECT_TRUE(shows(p3.screen(), 10, 0, "Press (q) to Quit"));
+
+    // "s" returns to division 1 like "q", without asking for a number.
+    for (const char* keys : {"s5\rxs", "s5\rxq", "s5\rxxs", "s5\rxxxx", "s5\rxxxs"}) {
+        DivRun r;
+        r.term.type(keys);
+        r.run(t);
+        EXPECT_TRUE(shows(r.screen(), 0, 0, "Valdremarkton Division Editor")) << keys;
+        EXPECT_TRUE(shows(r.screen(), 2, 25, "     1")) << keys;
+        EXPECT_TRUE(shows(r.screen(), 23, 0, std::string(40, ' '))) << keys;
+    }
+}
+
+}  // namespace
+}  // namespace vk
