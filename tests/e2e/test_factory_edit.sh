@@ -1,0 +1,55 @@
+# The factory editor through the real terminal: Right steps to factory 2, "b" shows the product
+# menu on a cleared screen, the entry 300 is stored as 253 and the name of aircraft slot 53 shows
+# beside it; the aircraft list returns to factory 2 after its last page; Esc goes back.
+. "$(dirname "$0")/lib.sh" "$@"
+
+# The name in a cell: the bytes up to the first zero byte, at most the cell width.
+name_at() { dd if="$1" bs=1 skip="$2" count="$3" 2>/dev/null | tr '\0' '\n' | head -n 1; }
+
+open_demo_menu
+keys k
+wait_row 0 "Valdremarkton Factory Editor"
+wait_row 2 "Factory Number:"
+wait_at 2 25 "     1"
+wait_row 20 "Esc to quit"
+
+keys Right
+wait_at 2 25 "     2"
+[ "$(byte_at "$WORK/run/DEMO.OB" 8102)" != 253 ] || fail "the demo file already holds product 253 for factory 2"
+cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
+keys b
+wait_row 0 "0 - Hvy Industry"
+wait_row 8 "200-253 Aircraft Type"
+wait_row 22 "Enter Product"
+wait_row 23 "?"
+type_text "300"
+keys Enter
+wait_row 0 "Valdremarkton Factory Editor"
+wait_at 4 25 "   253"
+aircraft=$(name_at "$WORK/run/DEMO.OB" $((6500 + 12 * 53)) 12)
+[ -n "$aircraft" ] || fail "the demo file has no name for aircraft slot 53"
+wait_at 4 35 "$aircraft"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" 8102)" 253 "product byte of factory 2 in the file"
+changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
+expect_eq "$changed" "8102 " "offsets changed in the file"
+
+# The aircraft list, numbered by product code, comes back to factory 2 after its last page.
+keys x
+wait_row 0 "    No.   Name       Role"
+wait_row 1 "   200"
+wait_row 21 "Press (q) to Quit or any other key to continue"
+keys Space
+wait_row 1 "   220"
+keys Space
+wait_row 1 "   240"
+wait_row 14 "   253  $aircraft"
+keys Space
+wait_row 0 "Valdremarkton Factory Editor"
+wait_at 2 25 "     2"
+
+keys Escape
+wait_for "Select Editing Option"
+keys q
+expect_eq "$(wait_exit)" 0 "exit status"
+expect_terminal_given_back
+pass
