@@ -94,7 +94,7 @@ void fill(TempFile& t) {
     t.set(L::corps_name.at(6) + 1, 9);
     t.set(L::corps_name.at(6) + 2, 0);
     t.set(L::corps_type.at(6), 25);
-    t.set_text(L::corps_name.at(190), "Bait");  // corps slot -100's type byte
+    t.set(L::corps_name.at(190), 3);  // corps slot -100's type byte: "Pz Div" if it were read
     t.set_text(L::corps_name.at(199), "XLVII Pz K", false);
     t.set(L::corps_type.at(199), 2);
     t.set(L::corps_type.at(0), 'Z');  // corps slot 200's name

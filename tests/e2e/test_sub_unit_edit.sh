@@ -1,0 +1,54 @@
+# The sub-unit editor through the real terminal: Right steps to unit 2, "f" with 300 stores the
+# quantity 250 as one byte, "d" then "b" with 1005 stores the attached-to word; each value is in
+# the file the moment it is entered and nothing else changes. Esc goes back to the menu.
+. "$(dirname "$0")/lib.sh" "$@"
+
+QUANTITY=44652   # quantity of sub-unit 2
+ATTACHED=41054   # attached-to word of sub-unit 2
+
+open_demo_menu
+keys b
+wait_row 0 "Valdremarkton Sub Unit Editor"
+wait_row 2 "Unit Number:"
+wait_at 2 25 "     1"
+screen_escapes | sed -n 14p | grep -qF $'\e[93m(v)  View Unit List' || fail "help line is not yellow"
+
+keys Right
+wait_at 2 25 "     2"
+[ "$(byte_at "$WORK/run/DEMO.OB" $QUANTITY)" != 250 ] || fail "the demo file already holds 250 for unit 2"
+cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
+keys f
+wait_row 22 "Enter Quantity"
+wait_row 23 "?"
+type_text "300"
+keys Enter
+wait_row 8 "(f)  Quantity:"
+wait_at 8 25 "   250"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" $QUANTITY)" 250 "quantity byte of unit 2 in the file"
+changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
+expect_eq "$changed" "$QUANTITY " "offsets changed by the quantity entry"
+
+cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
+keys d
+wait_row 1 "(b) Assign Sub-Unit to a Corps or attach it to a Division"
+keys b
+wait_row 22 "Enter Corps or Division Unit Number (1000-1199)"
+wait_row 23 "?"
+type_text "1005"
+keys Enter
+wait_row 6 "(d)  Attached to:"
+wait_at 6 25 "  1005"
+word=$(od -An -td2 -j $ATTACHED -N2 "$WORK/run/DEMO.OB" | tr -d ' ')
+expect_eq "$word" 1005 "attached-to word of unit 2 in the file"
+changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
+case "$changed" in
+"$ATTACHED " | "$((ATTACHED + 1)) " | "$ATTACHED $((ATTACHED + 1)) ") ;;
+*) fail "offsets changed by the attachment: $changed" ;;
+esac
+
+keys Escape
+wait_for "Select Editing Option"
+keys q
+expect_eq "$(wait_exit)" 0 "exit status"
+expect_terminal_given_back
+pass
