@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "editors/editors.h"
+#include "helpers.h"
+#include "scenario/layout.h"
+
+namespace vk {
+namespace {
+
+using test::shows;
+using test::TempFile;
+namespace L = layout;
+
+struct AircraftRun {
+    ScriptTerminal term;
+    Console con{term};
+    bool returned = false;
+    void run(const TempFile& file) {
+        test::run_script([&] {
+            AC(con, file.path());
+            returned = true;
+        });
+    }
+    const Screen& screen() const { return con.screen(); }
+};
+
+std::string num(int value) { return Console::format_int(static_cast<int16_t>(value)); }
+
+void fill_aircraft(TempFile& t) {
+    t.set_text(L::aircraft_name.at(0), "Bf 109E");
+    t.set(L::aircraft_role.at(0), 0);
+    t.set(L::aircraft_maneuver.at(0), 80);
+    t.set(L::aircraft_guns.at(0), 60);
+    t.set(L::aircraft_bombload.at(0), 5);
+    t.set(L::aircraft_range.at(0), 20);
+    t.set(L::aircraft_durability.at(0), 30);
+    t.set(L::aircraft_delay.at(0), 12);
+    t.set(L::aircraft_cost.at(0), 40);
+    t.set_word(L::aircraft_pool.at(0), 1200);
+    t.set_text(L::aircraft_name.at(1), "ABCDEFGHIJKL", false);  // fills its cell
+    t.set_text(L::aircraft_name.at(2), "Ju 87B");
+    t.set(L::aircraft_role.at(1), 4);
+    t.set(L::aircraft_role.at(2), 2);
+    t.set_text(L::aircraft_name.at(53), "Last");
+    t.set_word(L::aircraft_pool.at(53), -7);
+    t.flush();
+}
+
+// Reads the stored value at a position: a byte, or a little-endian signed word.
+int stored(const std::vector<uint8_t>& bytes, int32_t pos, bool word) {
+    const size_t at = static_cast<size_t>(pos);
+    if (!word) return bytes.at(at);
+    return static_cast<int16_t>(bytes.at(at) | (bytes.at(at + 1) << 8));
+}
+
+TEST(AircraftEditor, RecordScreenOfAircraft0) {
+    TempFile t;
+    fill_aircraft(t);
+    AircraftRun a;
+    a.run(t);
+    const Screen& s = a.screen();
+    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Aircraft Editor", kLightCyan));
+    EXPECT_TRUE(shows(s, 2, 0, "Aircraft Number", kLightCyan));
+    EXPECT_TRUE(shows(s, 2, 15, " "));  // no colon
+    EXPECT_TRUE(shows(s, 2, 20, "     0", kWhite));
+    const std::vector<std::pair<int, std::string>> labels = {
+        {3, "(a)  Aircraft Name:"}, {4, "(b)  Role:"},       {5, "(c)  Manuever:"},
+        {6, "(d)  Guns:"},          {7, "(e)  Bomb Load:"},  {8, "(f)  Range:"},
+        {9, "(g)  Durability:"},    {10, "(h)  Cost:"},      {11, "(i)  Available:"},
+        {12, "(j)  Pool:"}};
+    for (const auto& [row, label] : labels) EXPECT_TRUE(shows(s, row, 0, label, kLightCyan)) << label;
+    EXPECT_TRUE(shows(s, 3, 20, "Bf 109E     ", kWhite));
+    EXPECT_TRUE(shows(s, 4, 20, "Fighter ", kWhite));
+    EXPECT_TRUE(shows(s, 5, 20, "    80"));
+    EXPECT_TRUE(shows(s, 6, 20, "    60"));
+    EXPECT_TRUE(shows(s, 7, 20, "     5"));
+    EXPECT_TRUE(shows(s, 8, 20, "    20"));
+    EXPECT_TRUE(shows(s, 9, 20, "    30"));
+    EXPECT_TRUE(shows(s, 10, 20, "    40"));
+    EXPECT_TRUE(shows(s, 11, 20, "    12      Number of weeks after 1/41", kWhite));
+    EXPECT_TRUE(shows(s, 12, 20, "  1200"));
+    EXPECT_TRUE(shows(s, 14, 0, "(s)  Select Unit by Number", kYellow));
+    EXPECT_TRUE(shows(s, 15, 0, "(v)  View Unit Number List", kYellow));
+    EXPECT_TRUE(shows(s, 19, 0, "Use cursors to select aircraft", kYellow));
+    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
+}
+
+TEST(AircraftEditor, FullNameShowsTwelveCharactersOnly) {
+    TempFile t;
+    fill_aircraft(t);
+    AircraftRun a;
+    a.term.type("n");
+    a.run(t);
+    EXPECT_TRUE(shows(a.screen(), 3, 20, "ABCDEFGHIJKL" + std::string(10, ' ')));
+}
+
+TEST(AircraftEditor, RoleShowsItsNameOrTheCharacterOfItsByte) {
+    struct Case { int code; std::string record; std::string list; };
+    const std::vector<Case> cases = {
+        {0, "Fighter", "F"},        {1, "Fighter-Bomber", "FB"}, {2, "Dive Bomber", "DB"},
+        {3, "Tank Destroyer", "TD"}, {4, "Bomber", "B"},          {5, "Transport", "TR"},
+        {6, "Night-Fighter", "NF"},  {7, "\x07", "\x07"},         {65, "A", "A"},
+        {200, "\xc8", "\xc8"},       {255, "\xff", "\xff"},
+    };
+    for (const Case& c : cases) {
+        TempFile t;
+        fill_aircraft(t);
+        t.set(L::aircraft_role.at(0), static_cast<uint8_t>(c.code));
+        t.flush();
+        AircraftRun a;
+        a.run(t);
+        EXPECT_TRUE(shows(a.screen(), 4, 20, c.record + std::string(59 - c.record.size(), ' '))) << c.code;
+        AircraftRun l;
+        l.term.type("v");
+        l.run(t);
+        EXPECT_TRUE(shows(l.screen(), 1, 22, c.list + std::string(6 - c.list.size(), ' '))) << c.code;
+        EXPECT_TRUE(shows(l.screen(), 1, 22, c.list, kWhite)) << c.code;
+    }
+}
+
+TEST(AircraftEditor, SteppingAndSelect) {
+    struct Case { std::string name; std::function<void(ScriptTerminal&)> keys; int shown; };
+    const std::vector<Case> cases = {
+        {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 1},
+        {"up", [](ScriptTerminal& k) { k.press(kKeyUp); }, 1},
+        {"capital H steps", [](ScriptTerminal& k) { k.type("H"); }, 1},
+        {"n steps", [](ScriptTerminal& k) { k.type("nn"); }, 2},
+        {"l steps back", [](ScriptTerminal& k) { k.type("nnnl"); }, 2},
+        {"down", [](ScriptTerminal& k) { k.type("nn").press(kKeyDown); }, 1},
+        {"back from 1 goes to 0", [](ScriptTerminal& k) { k.type("n").press(kKeyLeft); }, 0},
+        {"back from 0 stays", [](ScriptTerminal& k) { k.press(kKeyLeft).type("l"); }, 0},
+        {"forward from 53", [](ScriptTerminal& k) { k.type("s53\r").press(kKeyRight); }, 0},
+        {"back from 53", [](ScriptTerminal& k) { k.type("s53\rl"); }, 52},
+        {"select negative", [](ScriptTerminal& k) { k.type("s-5\r"); }, 0},
+        {"select 0", [](ScriptTerminal& k) { k.type("s7\rs0\r"); }, 0},
+        {"select 54", [](ScriptTerminal& k) { k.type("s54\r"); }, 53},
+        {"select eight nines", [](ScriptTerminal& k) { k.type("s99999999\r"); }, 53},
+        {"Del selects", [](ScriptTerminal& k) { k.press(83).type("9\r"); }, 9},
+    };
+    TempFile t;
+    fill_aircraft(t);
+    for (const Case& c : cases) {
+        AircraftRun a;
+        c.keys(a.term);
+        a.run(t);
+        EXPECT_TRUE(shows(a.screen(), 2, 20, num(c.shown))) << c.name;
+        EXPECT_TRUE(shows(a.screen(), 0, 0, "Valdremarkton Aircraft Editor")) << c.name;
+    }
+    AircraftRun last;
+    last.term.type("s53\r");
+    last.run(t);
+    EXPECT_TRUE(shows(last.screen(), 3, 20, "Last "));
+    EXPECT_TRUE(shows(last.screen(), 12, 20, "    -7"));
+}
+
+TEST(AircraftEditor, EntriesAsStoredValues) {
+    struct Case { const char* keys; int32_t pos; int expect; bool word; };
+    const std::vector<Case> cases = {
+        {"b9\r", L::aircraft_role.at(0), 6, false},          {"b-1\r", L::aircraft_role.at(0), 255, false},
+        {"b3\r", L::aircraft_role.at(0), 3, false},          {"c300\r", L::aircraft_maneuver.at(0), 250, false},
+        {"c-1\r", L::aircraft_maneuver.at(0), 255, false},   {"c-256\r", L::aircraft_maneuver.at(0), 0, false},
+        {"d251\r", L::aircraft_guns.at(0), 250, false},      {"e250\r", L::aircraft_bombload.at(0), 250, false},
+        {"f300\r", L::aircraft_range.at(0), 250, false},     {"g-2\r", L::aircraft_durability.at(0), 254, false},
+        {"h100\r", L::aircraft_cost.at(0), 99, false},       {"h-1\r", L::aircraft_cost.at(0), 255, false},
+        {"i300\r", L::aircraft_delay.at(0), 222, false},     {"i-3\r", L::aircraft_delay.at(0), 0, false},
+        {"i0\r", L::aircraft_delay.at(0), 0, false},         {"i1\r", L::aircraft_delay.at(0), 1, false},
+        {"j-5\r", L::aircraft_pool.at(0), -5, true},         {"j32767\r", L::aircraft_pool.at(0), 32767, true},
+        {"j-32767\r", L::aircraft_pool.at(0), -32767, true}, {"nnj40000\r77\r", L::aircraft_pool.at(2), 77, true},
+    };
+    for (const Case& c : cases) {
+        TempFile t;
+        fill_aircraft(t);
+        AircraftRun a;
+        a.term.type(c.keys);
+        a.run(t);
+        const auto bytes = t.read();
+        EXPECT_EQ(stored(bytes, c.pos, c.word), c.expect) << c.keys;
+        auto expected = t.image();
+        expected[size_t(c.pos)] = bytes[size_t(c.pos)];
+        if (c.word) expected[size_t(c.pos) + 1] = bytes[size_t(c.pos) + 1];
+        EXPECT_EQ(bytes, expected) << c.keys << ": another byte changed";
+    }
+}
+
+TEST(AircraftEditor, StoredValuesShowAfterTheEdit) {
+    TempFile t;
+    fill_aircraft(t);
+    AircraftRun a;
+    a.term.type("b-1\r").type("c-1\r").type("j-5\r");
+    a.run(t);
+    EXPECT_TRUE(shows(a.screen(), 4, 20, "\xff "));
+    EXPECT_TRUE(shows(a.screen(), 5, 20, "   255"));
+    EXPECT_TRUE(shows(a.screen(), 12, 20, "    -5"));
+}
+
+TEST(AircraftEditor, NameWrittenInItsTwelveByteCell) {
+    struct Case { std::string entry; std::string stored; bool terminated; };
+    const std::vector<Case> cases = {
+        {"Spitfire", "Spitfire", true},
+        {"ABCDEFGHIJK", "ABCDEFGHIJK", true},
+        {"ABCDEFGHIJKL", "ABCDEFGHIJKL", false},
+        {"ABCDEFGHIJKLM", "ABCDEFGHIJKL", false},
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKL", false},
+        {"", "", true},
+    };
+    for (const Case& c : cases) {
+        for (const char* key : {"a", "w"}) {
+            TempFile t;
+            fill_aircraft(t);
+            AircraftRun a;
+            a.term.type("n").type(key).type(c.entry + "\r");
+            a.run(t);
+            const auto bytes = t.read();
+            const size_t at = size_t(L::aircraft_name.at(1));
+            EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())), c.stored)
+                << key << c.entry;
+            auto expected = t.image();
+            for (size_t i = 0; i < c.stored.size() + (c.terminated ? 1 : 0); ++i) expected[at + i] = bytes[at + i];
+            if (c.terminated) {
+                EXPECT_EQ(bytes[at + c.stored.size()], 0) << key << c.entry;
+            }
+            // Only the cell of aircraft 1 changed; aircraft 2's name is whole.
+            EXPECT_EQ(bytes, expected) << key << c.entry;
+            EXPECT_TRUE(shows(a.screen(), 3, 20, c.stored + "  ")) << key << c.entry;
+        }
+    }
+}
+
+TEST(AircraftEditor, PromptsAndTheirRows) {
+    struct Case { const char* key; std::string prompt; };
+    const std::vector<Case> cases = {
+        {"a", "Enter new aircraft name"},     {"w", "Enter new aircraft name"},
+        {"c", "Enter new manuever level:"},   {"d", "Enter new gun level:"},
+        {"e", "Enter new bomb load:"},        {"f", "Enter new range:"},
+        {"g", "Enter new durability rating:"}, {"G", "Enter new durability rating:"},
+        {"h", "Enter new cost:"},             {"i", "Enter new delay in weeks from 1/41:"},
+        {"I", "Enter new delay in weeks from 1/41:"}, {"j", "Enter new pool quantity:"},
+    };
+    TempFile t;
+    fill_aircraft(t);
+    for (const Case& c : cases) {
+        AircraftRun a;
+        a.term.type(c.key);
+        a.run(t);
+        EXPECT_TRUE(shows(a.screen(), 20, 0, c.prompt, kWhite)) << c.key;
+        EXPECT_TRUE(shows(a.screen(), 21, 0, "? ")) << c.key;
+    }
+    // Home and PgUp arrive as "G" and "I".
+    for (int scan : {71, 73}) {
+        AircraftRun a;
+        a.term.press(scan);
+        a.run(t);
+        EXPECT_TRUE(shows(a.screen(), 20, 0, scan == 71 ? "Enter new durability" : "Enter new delay")) << scan;
+    }
+    AircraftRun role;
+    role.term.type("b");
+    role.run(t);
+    const Screen& s = role.screen();
+    EXPECT_TRUE(shows(s, 19, 0, "Enter new role: 0-Fighter  1-Fighter Bomber  2-Dive Bomber", kLightGreen));
+    EXPECT_TRUE(shows(s, 20, 0, "3-Tank Destroyer  4-Bomber  5-Transport  6-Night Fighter", kLightGreen));
+    EXPECT_TRUE(shows(s, 21, 0, std::string(40, ' ')));
+    EXPECT_TRUE(shows(s, 22, 0, "? "));
+}
+
+TEST(AircraftEditor, LeavingByEscQAndPgDn) {
+    TempFile t;
+    fill_aircraft(t);
+    for (const auto& keys : std::vector<std::function<void(ScriptTerminal&)>>{
+             [](ScriptTerminal& k) { k.type("\x1b"); }, [](ScriptTerminal& k) { k.type("q"); },
+             [](ScriptTerminal& k) { k.type("Q"); }, [](ScriptTerminal& k) { k.press(81); }}) {
+        AircraftRun a;
+        keys(a.term);
+        a.run(t);
+        EXPECT_TRUE(a.returned);
+        EXPECT_EQ(a.term.keys_left(), 0u);
+        EXPECT_TRUE(shows(a.screen(), 0, 0, std::string(80, ' ')));  // cleared on the way out
+    }
+}
+
+TEST(AircraftEditor, KeysThatDoNothing) {
+    TempFile t;
+    fill_aircraft(t);
+    for (const char* keys : {"k", "m", "o", "p", "r", "t", "u", "x", "y", "z", "{", "~", "\x7f", "5", "\x80"}) {
+        AircraftRun a;
+        a.term.type(keys).type("n");  // the editor still takes keys afterwards
+        a.run(t);
+        EXPECT_FALSE(a.returned) << keys;
+        EXPECT_TRUE(shows(a.screen(), 2, 20, "     1")) << keys;
+        EXPECT_TRUE(shows(a.screen(), 20, 0, "Esc to quit" + std::string(20, ' '))) << keys;
+        EXPECT_EQ(t.read(), t.image()) << keys;
+    }
+}
+
+TEST(AircraftEditor, ListPagesColumnsAndReturns) {
+    TempFile t;
+    fill_aircraft(t);
+    AircraftRun a;
+    a.term.type("v");
+    a.run(t);
+    const Screen& s = a.screen();
+    EXPECT_TRUE(shows(s, 0, 0, "    No.   Name       Role       MV    GUN   LD   RNG   DUR   COST  DLY  POOL", kYellow));
+    std::string row0 = "     0  Bf 109E" + std::string(7, ' ') + "F     ";
+    for (int v : {80, 60, 5, 20, 30, 40, 12, 1200}) row0 += num(v);
+    EXPECT_TRUE(shows(s, 1, 0, row0));
+    EXPECT_TRUE(shows(s, 1, 0, "     0", kWhite));
+    EXPECT_TRUE(shows(s, 1, 70, "  1200", kWhite));
+    EXPECT_TRUE(shows(s, 2, 0, "     1  ABCDEFGHIJKL  B"));
+    EXPECT_TRUE(shows(s, 2, 8, "ABCDEFGHIJKL", kLightCyan));
+    EXPECT_TRUE(shows(s, 3, 8, "Ju 87B        DB"));
+    EXPECT_TRUE(shows(s, 3, 22, "DB", kWhite));
+    EXPECT_TRUE(shows(s, 21, 0, "    20", kWhite));
+    EXPECT_TRUE(shows(s, 22, 0, "Press (s) to select a Plane, (q) to Quit or any other key to continue", kYellow));
+
+    // Page two holds 21..40 and keeps the colours going; page three 41..53.
+    AircraftRun p2;
+    p2.term.type("vx");
+    p2.run(t);
+    EXPECT_TRUE(shows(p2.screen(), 0, 0, "    No.", kYellow));
+    EXPECT_TRUE(shows(p2.screen(), 1, 0, "    21", kLightCyan));
+    EXPECT_TRUE(shows(p2.screen(), 20, 0, "    40"));
+    EXPECT_TRUE(shows(p2.screen(), 21, 0, "Press (s) to select a Plane"));
+    AircraftRun p3;
+    p3.term.type("vxx");
+    p3.run(t);
+    EXPECT_TRUE(shows(p3.screen(), 1, 0, "    41"));
+    EXPECT_TRUE(shows(p3.screen(), 13, 0, "    53  Last"));
+    EXPECT_TRUE(shows(p3.screen(), 13, 70, "    -7"));
+    EXPECT_TRUE(shows(p3.screen(), 14, 0, "Press (s) to select a Plane"));
+
+    // "q" on any page, and any key but "s" after the last, show aircraft 0.
+    for (const char* keys : {"s9\rvq", "s9\rvxq", "s9\rvxxq", "s9\rvxxx", "s9\rvxxQ"}) {
+        AircraftRun r;
+        r.term.type(keys);
+        r.run(t);
+        EXPECT_TRUE(shows(r.screen(), 0, 0, "Valdremarkton Aircraft Editor")) << keys;
+        EXPECT_TRUE(shows(r.screen(), 2, 20, "     0")) << keys;
+    }
+    AircraftRun sel;
+    sel.term.type("vxs42\r");
+    sel.run(t);
+    EXPECT_TRUE(shows(sel.screen(), 2, 20, "    42"));
+}
+
+}  // namespace
+}  // namespace vk
