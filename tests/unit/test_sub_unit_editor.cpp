@@ -681,6 +681,13 @@ TEST(SubUnitEditor, EscLeavesAndAMissingFileShowsZeros) {
     EXPECT_TRUE(returned);
     EXPECT_TRUE(shows(w.screen(), 4, 25, "     0"));
     EXPECT_TRUE(shows(w.screen(), 23, 0, "The file could not be opened", kLightMagenta));
+
+    // An attachment on a file that is not open is not passed off as written.
+    SubRun d;
+    d.term.type("db1005\r");
+    test::run_script([&] { SUB(d.con, "/nonexistent/vk-no-such-file"); });
+    EXPECT_TRUE(shows(d.screen(), 6, 25, "     0"));
+    EXPECT_TRUE(shows(d.screen(), 23, 0, "The file is not open: nothing was written.", kLightMagenta));
 }
 
 }  // namespace
