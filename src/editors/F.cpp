@@ -89,6 +89,7 @@ ListView weapon_list() {
     v.slot_offset = -kWeaponCodeBase;
     for (int b : {22, 44, 66, 88, 100}) v.breaks.push_back(kWeaponCodeBase + b);
     v.prompt = kQuitOrContinue;
+    v.s_selects = false;
     v.columns = weapon_list_columns();
     return v;
 }
@@ -103,6 +104,7 @@ ListView aircraft_list() {
     v.slot_offset = -kAircraftCodeBase;
     for (int row : {20, 40, 54}) v.breaks.push_back(kAircraftCodeBase + row - 1);
     v.prompt = kQuitOrContinue;
+    v.s_selects = false;
     v.on_end = Go::Screen;
     v.columns = aircraft_list_columns(false);
     return v;
@@ -115,31 +117,9 @@ ListView city_list() {
     v.last = L::kCitySlots - 1;
     v.breaks = every(22, 132, v.last);
     v.prompt = kQuitOrContinue;
+    v.s_selects = false;
     v.columns = city_list_columns();
     return v;
-}
-
-// The weapon, aircraft and city lists do not offer "s" at their pauses: there it continues like
-// any other key. The list is run one page at a time, and a page's "s" or its end goes on to the
-// next page. Every page but a list's last holds an even number of rows, so the row colours
-// alternate across pages just as in a single run.
-Go run_list_without_select(Record& r, const ListView& list) {
-    constexpr Go kGoOn = Go::Next;  // never a list's own answer here
-    ListView page = list;
-    page.on_s = kGoOn;
-    page.on_end = kGoOn;
-    for (int b : list.breaks) {
-        page.last = b;
-        page.breaks = {b};
-        const Go g = run_list(r, page);
-        if (g != kGoOn) return g;
-        page.first = b + 1;
-    }
-    return list.on_end;
-}
-
-Action list_without_select(size_t index) {
-    return [index](Record& r) { return run_list_without_select(r, r.desc.lists.at(index)); };
 }
 
 Field factory_byte(char letter, int row, const char* label, Column column, const char* prompt, Clamp clamp) {
@@ -182,9 +162,9 @@ const EditorDesc& factory_editor() {
         d.lists = {factory_list(), weapon_list(), aircraft_list(), city_list()};
         d.keys = {{'s', go(Go::Select)},
                   {'v', list_action(0)},
-                  {'w', list_without_select(1)},
-                  {'x', list_without_select(2)},
-                  {'z', list_without_select(3)}};
+                  {'w', list_action(1)},
+                  {'x', list_action(2)},
+                  {'z', list_action(3)}};
         return d;
     }();
     return desc;

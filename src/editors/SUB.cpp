@@ -183,17 +183,14 @@ ListView weapon_list() {
 // HQ slots 0..49 numbered as they are typed into an attached-to field; "s" leaves like "q".
 ListView hq_list() {
     ListView v;
-    v.header = "    No. Name      Type      Commander     HQ            Act?  Repl   Unk2";
+    v.header = kHqListHeader;
     v.first = kHqBase;
     v.last = kHqBase + L::kHqSlots - 1;
     v.slot_offset = -kHqBase;
     v.breaks = {2020, 2040, 2049};
     v.prompt = kQuitOrContinue;
     v.on_s = Go::First;
-    v.columns = hq_list_columns();
-    // The shared layout names the type in the standard table; this editor calls 36 "FLAK".
-    for (ListColumn& c : v.columns)
-        if (c.col == 18) c = type_column(18, L::hq_type);
+    v.columns = hq_list_columns(vocab::TypeVariant::SubUnit);
     return v;
 }
 

@@ -64,10 +64,10 @@ std::vector<ListColumn> aircraft_list_columns(bool role_as_character) {
             word_column(70, L::aircraft_pool)};
 }
 
-std::vector<ListColumn> hq_list_columns() {
+std::vector<ListColumn> hq_list_columns(TypeVariant types) {
     return {number_column(0),
             name_column(8, L::hq_name, 15),
-            type_name(18, L::hq_type, TypeVariant::Standard),
+            type_name(18, L::hq_type, types),
             referenced_name(29, L::hq_commander, L::commander_name, 13),
             referenced_name(42, L::hq_reporting_to, L::hq_name, 10),
             byte_column(51, L::hq_activated),

@@ -18,6 +18,8 @@ inline constexpr const char* kCorpsListHeader =
     "    No. Name   Service    Type      HQ           Ent   Unk1   Unk2    X      Y";
 inline constexpr const char* kDivisionListHeader =
     "     #   Name           Type       Exp    Rdy   Recon  Inf    Arty   ATG  FLAK";
+inline constexpr const char* kHqListHeader =
+    "    No. Name      Type      Commander     HQ            Act?  Repl   Unk2";
 inline constexpr const char* kQuitOrContinue = "Press (q) to Quit or any other key to continue";
 
 // Weapon: number, name (15), attack, defense, delay, cost, pool at 0, 10, 25, 35, 45, 55, 65.
@@ -28,7 +30,7 @@ std::vector<ListColumn> weapon_list_columns();
 std::vector<ListColumn> aircraft_list_columns(bool role_as_character);
 // HQ: number, name, type short name, commander's name (13), superior HQ's name (10), activated,
 // replacement, unknown 2 at 0, 8, 18, 29, 42, 51, 58, 65.
-std::vector<ListColumn> hq_list_columns();
+std::vector<ListColumn> hq_list_columns(vocab::TypeVariant types = vocab::TypeVariant::Standard);
 // Corps/division unit: number, shown name, service, type, HQ name (10), entrenchment, unknown 1,
 // unknown 2, counter X and Y at 0, 8, 19, 26, 36, 45, 52, 59, 66, 73.
 std::vector<ListColumn> corps_list_columns(vocab::TypeVariant types);

@@ -10,6 +10,7 @@ bool is_division_reference(ScenarioFile& file, int corps_slot) {
 }
 
 int referenced_division(ScenarioFile& file, int corps_slot) {
+    if (!L::corps_name.has(corps_slot)) return -1;
     file.seek(L::corps_name.at(corps_slot) + 1);
     const int first = file.read_byte();
     const int second = file.read_byte();

@@ -168,7 +168,7 @@ Go run_list(Record& r, const ListView& list) {
         con.set_cursor(row + 1, 0);
         con.print_line(list.prompt);
         const int k = lower_key(con.wait_key());
-        if (k == 's') {
+        if (k == 's' && list.s_selects) {
             con.print_line(spaces(r.desc.blank));
             return list.on_s;
         }
@@ -193,7 +193,7 @@ ListView reference_list(int first, int last, int slot_offset, std::vector<int> b
     v.slot_offset = slot_offset;
     v.breaks = std::move(breaks);
     v.prompt = "Press (q) to quit or any other key to continue";
-    v.on_s = Go::Screen;
+    v.s_selects = false;
     v.on_q = Go::Screen;
     v.on_end = Go::Screen;
     v.blank_before_q = true;

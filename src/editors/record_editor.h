@@ -122,6 +122,7 @@ struct ListView {
     int slot_offset = 0;         // slot = number + slot_offset
     std::vector<int> breaks;     // numbers after which the list pauses
     std::string prompt;
+    bool s_selects = true;       // false: "s" turns the page like any other key
     Go on_s = Go::Select;        // "s" prints the blank text, then goes here
     Go on_q = Go::First;         // "q" goes here
     Go on_end = Go::First;       // any other key after the last page
