@@ -1,0 +1,56 @@
+# The division editor through the real terminal: select division 5, "g" with 300 stores the
+# recon strength 250, "f" then "b" with 7 stores the delay as 107 and row 8 shows "Appears in"
+# in light magenta; each value is in the file the moment it is entered and nothing else changes.
+. "$(dirname "$0")/lib.sh" "$@"
+
+RECON=23855      # recon of division 5
+READINESS=23055  # readiness/delay of division 5
+
+changed_offsets() { cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' '; }
+
+open_demo_menu
+keys c
+wait_row 0 "Valdremarkton Division Editor"
+wait_row 2 "Division Number:"
+wait_at 2 25 "     1"
+wait_row 16 "(w)  View Corps/Division List:"
+
+keys s
+wait_row 23 "Enter Unit Number"
+wait_row 24 "?"
+type_text "5"
+keys Enter
+wait_at 2 25 "     5"
+[ "$(byte_at "$WORK/run/DEMO.OB" $RECON)" != 250 ] || fail "the demo file already holds 250 for division 5"
+cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
+keys g
+wait_row 22 "Enter recon"
+wait_row 23 "?"
+type_text "300"
+keys Enter
+wait_row 9 "(g)  Recon:"
+wait_at 9 25 "   250"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" $RECON)" 250 "recon byte of division 5 in the file"
+expect_eq "$(changed_offsets)" "$RECON " "offsets changed by the recon entry"
+
+cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
+keys f
+wait_row 0 "(a)  Enter Readiness"
+wait_row 1 "(b)  Enter Delay in Turns"
+keys b
+wait_row 22 "Enter Delay in Turns"
+wait_row 23 "?"
+type_text "7"
+keys Enter
+wait_at 8 5 "Appears in      "
+wait_at 8 25 "     7    turns"
+screen_escapes | sed -n 9p | grep -qF $'\e[95mAppears in' || fail "the delay is not shown in light magenta"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" $READINESS)" 107 "readiness/delay byte of division 5 in the file"
+expect_eq "$(changed_offsets)" "$READINESS " "offsets changed by the delay entry"
+
+keys Escape
+wait_for "Select Editing Option"
+keys q
+expect_eq "$(wait_exit)" 0 "exit status"
+expect_terminal_given_back
+pass
