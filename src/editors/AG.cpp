@@ -1,7 +1,175 @@
+// The air unit editor: air units 1..200, unit u in slot u - 1. Beside the type stands the
+// aircraft's name; the HQ/delay byte is an HQ number up to 100 and a delay of value - 100 turns
+// above it. Two lists help with the numbers: the aircraft names ("w") and the HQ names ("x").
 #include "editors/editors.h"
+#include "editors/record_editor.h"
 
 namespace vk {
 
-void AG(Console& con, const std::string&) { not_built_yet(con, "Air Unit"); }
+namespace {
+
+namespace L = layout;
+
+constexpr int kValueCol = 25;
+constexpr int kNameCol = 35;
+constexpr int kTypeRow = 4;
+constexpr int kHqRow = 5;
+constexpr int kAircraftCut = 12;
+constexpr int kHqCut = 10;
+// An HQ/delay byte above this is a delay of (value - 100) turns.
+constexpr int kDelayBase = 100;
+constexpr int kHighestHq = 49;
+constexpr int kHighestDelay = 199;
+
+bool is_delay(int hq_delay) { return hq_delay > kDelayBase; }
+
+// The names of the aircraft and HQ a stored byte points at; a byte past the table names nothing.
+std::string aircraft_name(ScenarioFile& file, int type) {
+    return read_name_at(file, L::aircraft_name, type, kAircraftCut);
+}
+std::string hq_name(ScenarioFile& file, int hq) { return read_name_at(file, L::hq_name, hq, kHqCut); }
+
+void show_aircraft_name(Record& r) {
+    r.con.print_at(kTypeRow, kNameCol, aircraft_name(r.file, r.byte(L::airunit_type)));
+}
+
+// An HQ shows its number and, in white, its name; a delay shows the turns and, in light
+// magenta, what they mean.
+void show_hq_delay(Record& r) {
+    Console& con = r.con;
+    const int value = r.byte(L::airunit_hq_delay);
+    if (is_delay(value)) {
+        con.print_at(kHqRow, kValueCol, Console::format_int(static_cast<int16_t>(value - kDelayBase)));
+        con.set_colour(kLightMagenta);
+        con.print_at(kHqRow, kNameCol, "Air Unit Delayed this Number of Turns");
+        con.set_colour(kWhite);
+    } else {
+        con.print_at(kHqRow, kValueCol, Console::format_int(static_cast<int16_t>(value)));
+        con.print_at(kHqRow, kNameCol, hq_name(r.file, value));
+    }
+}
+
+// "a" asks for an HQ, "b" for a delay in turns, stored as 100 + turns. Any other
+// key goes back to the keys of the record screen, with the choice line still showing.
+Go edit_hq_delay(Record& r) {
+    Console& con = r.con;
+    con.clear_screen();
+    con.set_colour(kWhite);
+    con.print_at(0, 0, "(a) Change HQ  (b) Make Unit appear as reinforcement");
+    int k = 0;
+    do {
+        k = lower_key(con.wait_key());
+    } while (key_below(k, 'a'));
+    if (k == 'a') {
+        con.print_at(22, 0, "Enter HQ");
+        r.put_byte(L::airunit_hq_delay, upto(kHighestHq).apply(con.input_int()));
+    } else if (k == 'b') {
+        con.print_at(22, 0, "Enter Number of Turns Delayed from 1st Turn of Scenario");
+        r.put_byte(L::airunit_hq_delay, within(1, kHighestDelay).apply(con.input_int() + kDelayBase));
+    } else {
+        return Go::Poll;
+    }
+    return Go::Screen;
+}
+
+// The unit list pauses after 22, 44, 66, 88 and 100 of every hundred units.
+std::vector<int> unit_breaks() {
+    std::vector<int> breaks;
+    for (int hundred = 0; hundred < L::kAirUnitSlots; hundred += 100)
+        for (int b : {22, 44, 66, 88, 100}) breaks.push_back(hundred + b);
+    return breaks;
+}
+
+ListColumn aircraft_column(int col) {
+    return ListColumn{col, [](ListRow& row) {
+                          return aircraft_name(row.file, read_byte_at(row.file, L::airunit_type, row.slot));
+                      }};
+}
+
+ListColumn hq_column(int col) {
+    return ListColumn{col, [](ListRow& row) {
+                          const int value = read_byte_at(row.file, L::airunit_hq_delay, row.slot);
+                          return is_delay(value) ? std::string("*DELAYED*") : hq_name(row.file, value);
+                      }};
+}
+
+ListView unit_list() {
+    ListView v;
+    v.header = "    No.   Name           Type          HQ           Exp  Non-Op Oper  Used Flown";
+    v.first = 1;
+    v.last = L::kAirUnitSlots;
+    v.slot_offset = -1;
+    v.breaks = unit_breaks();
+    v.prompt = "Press (s) to select a Unit, (q) to Quit or any other key to continue";
+    v.columns = {number_column(0),
+                 name_column(8, L::airunit_name, 15),
+                 aircraft_column(25),
+                 hq_column(39),
+                 byte_column(49, L::airunit_experience),
+                 byte_column(55, L::airunit_nonop),
+                 byte_column(61, L::airunit_operational),
+                 byte_column(67, L::airunit_missions),
+                 byte_column(73, L::airunit_flown)};
+    return v;
+}
+
+ListView names_of(const Column& names, int cut, std::vector<int> breaks) {
+    auto name = [names, cut](ListRow& row) { return read_name_at(row.file, names, row.slot, cut); };
+    return reference_list(names.first, names.last(), 0, std::move(breaks), name);
+}
+
+Field count(char letter, int row, const char* label, Column column, const char* prompt, int hi) {
+    return Field{.letter = letter, .row = row, .label = label, .column = column, .prompt = prompt,
+                 .clamp = upto(hi)};
+}
+
+const EditorDesc& air_unit_editor() {
+    static const EditorDesc desc = [] {
+        EditorDesc d;
+        d.title = "Valdremarkton Air Unit Editor";
+        d.number_label = "Unit Number:";
+        d.first = 1;
+        d.step_limit = 200;
+        d.lo = 1;
+        d.hi = 200;
+        d.slot_offset = -1;
+        d.value_col = kValueCol;
+        d.blank = 51;
+        d.help = {{12, "(s)  Select Unit by Number"},
+                  {13, "(v)  View Unit List"},
+                  {14, "(w)  View Aircraft List"},
+                  {15, "(x)  View HQ List"},
+                  {19, "Use cursors to select Unit"},
+                  {20, "Esc to quit"}};
+        d.fields = {
+            Field{.letter = 'a', .row = 3, .label = "(a)  Name:", .kind = FieldKind::Name,
+                  .column = L::airunit_name, .shown = 15, .prompt = "Enter new Unit name", .name_slot = 15},
+            Field{.letter = 'b', .row = kTypeRow, .label = "(b)  Type:", .column = L::airunit_type,
+                  .prompt = "Enter Type", .clamp = upto(53), .extra = show_aircraft_name},
+            Field{.letter = 'c', .row = kHqRow, .label = "(c)  HQ/Delay:", .column = L::airunit_hq_delay,
+                  .prompt = {}, .show = show_hq_delay, .edit = edit_hq_delay},
+            count('d', 6, "(d)  Experience:", L::airunit_experience, "Enter Experience", 100),
+            count('e', 7, "(e)  Non-Op:", L::airunit_nonop, "Enter Non Operational Aircraft", 250),
+            count('f', 8, "(f)  Operational:", L::airunit_operational, "Enter Operational Aircraft", 250),
+            count('g', 9, "(g)  Used this Turn:", L::airunit_missions,
+                  "Enter codes 251-254 to indicate various missions flown - See Text File.", 255),
+            count('h', 10, "(h)  # Flown?:", L::airunit_flown,
+                  "Enter quantity of aircraft which have already flown missions (?)", 250),
+        };
+        d.select_prompt = "Enter Unit Number";
+        d.lists = {unit_list(), names_of(L::aircraft_name, kAircraftCut, {20, 40, 53}),
+                   names_of(L::hq_name, kHqCut, {20, 40, 49})};
+        d.keys = {{'s', go(Go::Select)},
+                  {'v', list_action(0)},
+                  {'w', list_action(1)},
+                  {'x', list_action(2)}};
+        return d;
+    }();
+    return desc;
+}
+
+}  // namespace
+
+void AG(Console& con, const std::string& file_name) { run_record_editor(con, file_name, air_unit_editor()); }
 
 }  // namespace vk
