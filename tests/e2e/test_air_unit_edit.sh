@@ -1,0 +1,55 @@
+# The air unit editor through the real terminal: Right steps to unit 2 (slot 1), the HQ/delay
+# choice makes it a reinforcement after 5 turns (byte 105, shown in light magenta), the HQ list
+# returns to the same unit, and Esc goes back to the menu.
+. "$(dirname "$0")/lib.sh" "$@"
+
+open_demo_menu
+keys h
+wait_row 0 "Valdremarkton Air Unit Editor"
+wait_row 2 "Unit Number:"
+wait_at 2 25 "     1"
+keys Right
+wait_at 2 25 "     2"
+wait_row 5 "(c)  HQ/Delay:"
+cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
+[ "$(byte_at "$WORK/before.OB" 5301)" != 105 ] || fail "the demo file already holds 105 for unit 2"
+
+keys c
+wait_row 0 "(a) Change HQ  (b) Make Unit appear as reinforcement"
+keys b
+wait_row 22 "Enter Number of Turns Delayed from 1st Turn of Scenario"
+wait_row 23 "?"
+type_text "5"
+keys Enter
+wait_row 0 "Valdremarkton Air Unit Editor"
+wait_at 5 25 "     5    Air Unit Delayed this Number of Turns"
+# Light magenta (PC 13) is bright magenta on the terminal.
+screen_escapes | sed -n 6p | grep -qF $'\e[95mAir Unit Delayed this Number of Turns' ||
+    fail "the delay note is not light magenta"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" 5301)" 105 "HQ/delay byte of unit 2"
+changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
+expect_eq "$changed" "5301 " "offsets changed in the file"
+
+# The unit list marks it delayed.
+keys v
+wait_row 23 "Press (s) to select a Unit, (q) to Quit or any other key to continue"
+wait_at 2 39 "*DELAYED*"
+keys q
+wait_at 2 25 "     1"
+keys Right
+wait_at 2 25 "     2"
+
+# The HQ list pauses after HQ 20; "q" returns to unit 2.
+keys x
+wait_row 22 "Press (q) to quit or any other key to continue"
+wait_at 21 0 "    20"
+keys q
+wait_row 0 "Valdremarkton Air Unit Editor"
+wait_at 2 25 "     2"
+
+keys Escape
+wait_for "Select Editing Option"
+keys q
+expect_eq "$(wait_exit)" 0 "exit status"
+expect_terminal_given_back
+pass

@@ -1,0 +1,60 @@
+# The aircraft editor through the real terminal: a light cyan title, "n" steps to aircraft 1, a
+# range of 300 stores 250, a long name fills only its 12-byte cell, Home edits the durability,
+# and "q" goes back to the menu.
+. "$(dirname "$0")/lib.sh" "$@"
+
+open_demo_menu
+keys g
+wait_row 0 "Valdremarkton Aircraft Editor"
+wait_row 2 "Aircraft Number"
+wait_at 2 20 "     0"
+# Light cyan (PC 11) is bright cyan on the terminal; the black background may come in between.
+screen_escapes | sed -n 1p | sed 's/\x1b\[40m//g' | grep -qF $'\e[96mValdremarkton Aircraft Editor' ||
+    fail "title is not light cyan"
+
+keys n
+wait_at 2 20 "     1"
+cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
+[ "$(byte_at "$WORK/before.OB" 7365)" != 250 ] || fail "the demo file already holds range 250 for aircraft 1"
+
+# Range: 7364 + 1.
+keys f
+wait_row 20 "Enter new range:"
+wait_row 21 "?"
+type_text "300"
+keys Enter
+wait_gone 20 "Enter new range:"
+wait_at 8 20 "   250"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" 7365)" 250 "range byte of aircraft 1"
+
+# Name: 6500 + 12, twelve bytes and no terminator; aircraft 2's name is untouched.
+keys a
+wait_row 20 "Enter new aircraft name"
+wait_row 21 "?"
+type_text "Hawker Hurricane"
+keys Enter
+wait_gone 20 "Enter new aircraft name"
+wait_at 3 20 "Hawker Hurri"
+expect_eq "$(row 3)" "(a)  Aircraft Name: Hawker Hurri" "name shown on the record screen"
+expect_eq "$(dd if="$WORK/run/DEMO.OB" bs=1 skip=6512 count=12 2>/dev/null)" "Hawker Hurri" "name cell of aircraft 1"
+changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
+for pos in $changed; do
+    [ "$pos" = 7365 ] || { [ "$pos" -ge 6512 ] && [ "$pos" -le 6523 ]; } || fail "byte $pos changed outside the edited cells"
+done
+cmp -s <(dd if="$WORK/before.OB" bs=1 skip=6524 count=12 2>/dev/null) \
+    <(dd if="$WORK/run/DEMO.OB" bs=1 skip=6524 count=12 2>/dev/null) || fail "aircraft 2's name changed"
+
+# Home arrives as "G" and edits the durability: 7418 + 1.
+keys Home
+wait_row 20 "Enter new durability rating:"
+type_text "40"
+keys Enter
+wait_at 9 20 "    40"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" 7419)" 40 "durability byte of aircraft 1"
+
+keys q
+wait_for "Select Editing Option"
+keys q
+expect_eq "$(wait_exit)" 0 "exit status"
+expect_terminal_given_back
+pass
