@@ -129,6 +129,7 @@ TEST(AirUnitEditor, HqDelayAndTypeDisplay) {
         TempFile t;
         fill_units(t);
         t.set(L::airunit_type.at(0), static_cast<uint8_t>(type));
+        t.set(L::aircraft_name.end(), 'Q');  // the byte after the aircraft names
         t.flush();
         AirUnitRun a;
         a.run(t);
