@@ -278,6 +278,11 @@ TEST(HqEditor, NamesFillTheTenByteCell) {
 TEST(HqEditor, HqListColumnsAndPages) {
     TempFile t;
     fill_hqs(t);
+    // HQ 6 names a commander and a superior past their tables.
+    t.set(size_t(L::hq_commander.at(6)), 150);
+    t.set_text(size_t(L::commander_name.at(0) + 13 * 150), "GHOST");
+    t.set(size_t(L::hq_reporting_to.at(6)), 60);
+    t.flush();
     HqRun w;
     w.term.type("v");
     w.run(t);
@@ -302,6 +307,8 @@ TEST(HqEditor, HqListColumnsAndPages) {
     EXPECT_TRUE(shows(s, 6, 8, padded("KLMNOPQRST", 21)));
     EXPECT_TRUE(shows(s, 6, 29, "Zero"));
     EXPECT_TRUE(shows(s, 6, 42, "Next"));
+    EXPECT_TRUE(shows(s, 7, 8, "Sixth"));
+    EXPECT_TRUE(shows(s, 7, 29, std::string(22, ' ')));  // no commander 150, no HQ 60
     EXPECT_TRUE(shows(s, 21, 0, "    20", kWhite));
     EXPECT_TRUE(shows(s, 22, 0, "Press (s) to select a Unit, (q) to Quit or any other key to continue", kYellow));
 
