@@ -5,7 +5,8 @@
 // file image as it is, of any length. The editor then runs a fixed key script that visits the
 // record screens, steps, selects the lowest and highest numbers, walks every page of every
 // list, opens the reference lists, help lists and choice menus, edits on the last record and
-// leaves. VKEDIT_FUZZ_EDITOR=<name> pins the editor.
+// leaves. Afterwards only the cells that editor writes may have changed. VKEDIT_FUZZ_EDITOR=<name>
+// pins the editor.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -261,10 +262,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vk::Console con(term);
     const fs::path home = fs::current_path();
     fs::current_path(g_dir);
+    bool ended = false;
     try {
         editor.run(con, "S.OB");
     } catch (const vk::ScriptEnded&) {
+        ended = true;
     }
     fs::current_path(home);
+    // The script is written to end on the key that leaves the editor, whatever the file holds;
+    // an editor that leaves sooner or is still waiting has read its keys some other way. (An
+    // editor not built yet shows one line and leaves at the first key.)
+    const bool stub = con.screen().row_text(0).find("not built yet") != std::string::npos;
+    if (!stub && (ended || term.keys_left() != 0)) {
+        std::fprintf(stderr, "fuzz_editors: %s %s with %zu of %zu keys left\n", editor.name,
+                     ended ? "was still waiting for keys" : "left", term.keys_left(), scripts.at(editor.name).size());
+        std::abort();
+    }
+
+    // Only the editor's cells may change. Bytes past the end of a short image read as zeros, and
+    // a write there lengthens the file, so the image is compared as if zero-filled to the new end.
+    std::ifstream in(g_dir / file, std::ios::binary);
+    const std::vector<uint8_t> after((std::istreambuf_iterator<char>(in)), {});
+    if (after.size() < image.size()) {
+        std::fprintf(stderr, "fuzz_editors: %s cut the file from %zu to %zu bytes\n", editor.name, image.size(),
+                     after.size());
+        std::abort();
+    }
+    image.resize(after.size(), 0);
+    const auto strays = vk::soak::check_writes(editor, image, after);
+    for (const auto& stray : strays)
+        std::fprintf(stderr, "fuzz_editors: %s changed byte %d from %d to %d: %s\n", editor.name, stray.offset,
+                     stray.before, stray.after, stray.why.c_str());
+    if (!strays.empty()) std::abort();
     return 0;
 }

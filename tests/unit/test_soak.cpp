@@ -265,6 +265,12 @@ Outcome soak_run(const EditorInfo& editor, uint64_t seed, size_t key_budget, con
     write_file(dir / kScenarioName, files.scenario);
     write_file(dir / kTerrainName, files.terrain);
     write_file(dir / kMapDataName, files.mapdata);
+    // Now and then the editor's own file is missing: it must run on nothing and create nothing.
+    const char* own = editor.target == Target::Scenario ? kScenarioName
+                      : editor.target == Target::Terrain ? kTerrainName
+                                                          : kMapDataName;
+    const bool missing = pick(rng, 0, 9) == 0;
+    if (missing) fs::remove(dir / own);
 
     // Sessions: when the editor leaves, the shell would start it again; so does the soak, with
     // fresh keys, until the budget is spent.
@@ -319,7 +325,14 @@ Outcome soak_run(const EditorInfo& editor, uint64_t seed, size_t key_budget, con
                             {kTerrainName, files.terrain, editor.target == Target::Terrain},
                             {kMapDataName, files.mapdata, editor.target == Target::MapData}};
     std::string report;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name != kScenarioName && name != kTerrainName && name != kMapDataName)
+            report += "\n  the editor created the file " + name;
+    }
+    if (missing && fs::exists(dir / own)) report += std::string("\n  the editor created the missing ") + own;
     for (const Check& c : checks) {
+        if (missing && c.own) continue;
         const std::vector<uint8_t> after = read_file(dir / c.name);
         if (c.own && after != c.before) run.changed = true;
         auto strays = soak::check_writes(c.own ? editor : none, c.before, after);
@@ -330,6 +343,7 @@ Outcome soak_run(const EditorInfo& editor, uint64_t seed, size_t key_budget, con
         }
         if (strays.size() > 8) report += "\n  ... and " + std::to_string(strays.size() - 8) + " more";
     }
+    if (!report.empty() && missing) report += std::string("\n  (this run had no ") + own + ")";
     if (!report.empty()) run.failure += (run.failure.empty() ? "" : "; ") + std::string("stray writes:") + report;
     return run;
 }
