@@ -42,8 +42,7 @@ Go edit_role(Record& r) {
 }
 
 Field rating(char letter, int row, const char* label, Column column, const char* prompt, int hi) {
-    return Field{.letter = letter, .row = row, .label = label, .column = column, .prompt = prompt,
-                 .prompt_row = 20, .clamp = at_most(hi)};
+    return byte_field(letter, row, label, column, prompt, at_most(hi), 20);
 }
 
 ListView aircraft_list() {

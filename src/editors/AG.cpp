@@ -1,6 +1,7 @@
 // The air unit editor: air units 1..200, unit u in slot u - 1. Beside the type stands the
 // aircraft's name; the HQ/delay byte is an HQ number up to 100 and a delay of value - 100 turns
 // above it. Two lists help with the numbers: the aircraft names ("w") and the HQ names ("x").
+#include "editors/common_lists.h"
 #include "editors/editors.h"
 #include "editors/record_editor.h"
 
@@ -72,14 +73,6 @@ Go edit_hq_delay(Record& r) {
     return Go::Screen;
 }
 
-// The unit list pauses after 22, 44, 66, 88 and 100 of every hundred units.
-std::vector<int> unit_breaks() {
-    std::vector<int> breaks;
-    for (int hundred = 0; hundred < L::kAirUnitSlots; hundred += 100)
-        for (int b : {22, 44, 66, 88, 100}) breaks.push_back(hundred + b);
-    return breaks;
-}
-
 ListColumn aircraft_column(int col) {
     return ListColumn{col, [](ListRow& row) {
                           return aircraft_name(row.file, read_byte_at(row.file, L::airunit_type, row.slot));
@@ -99,8 +92,8 @@ ListView unit_list() {
     v.first = 1;
     v.last = L::kAirUnitSlots;
     v.slot_offset = -1;
-    v.breaks = unit_breaks();
-    v.prompt = "Press (s) to select a Unit, (q) to Quit or any other key to continue";
+    v.breaks = paged_by_hundreds(L::kAirUnitSlots);
+    v.prompt = kSelectUnitOrContinue;
     v.columns = {number_column(0),
                  name_column(8, L::airunit_name, 15),
                  aircraft_column(25),
@@ -119,8 +112,7 @@ ListView names_of(const Column& names, int cut, std::vector<int> breaks) {
 }
 
 Field count(char letter, int row, const char* label, Column column, const char* prompt, int hi) {
-    return Field{.letter = letter, .row = row, .label = label, .column = column, .prompt = prompt,
-                 .clamp = upto(hi)};
+    return byte_field(letter, row, label, column, prompt, upto(hi));
 }
 
 const EditorDesc& air_unit_editor() {

@@ -64,37 +64,7 @@ Go edit_name(Record& r) {
 
 // ---- Lists ----
 
-ListView corps_list() {
-    ListView v;
-    v.header = kCorpsListHeader;
-    v.first = 1;
-    v.last = L::kCorpsSlots - 1;
-    v.breaks = {22, 44, 66, 88, 100, 122, 144, 166, 188, 199};
-    v.prompt = "Press (s) to select a Unit, (q) to Quit or any other key to continue";
-    v.columns = corps_list_columns(TypeVariant::Standard);
-    return v;
-}
-
-// HQ slots 0..49 under their own numbers; "s" leaves like "q".
-ListView hq_list() {
-    ListView v;
-    v.header = "    No. Name      Type      Commander     HQ            Act?  Repl   Unk2";
-    v.first = 0;
-    v.last = L::kHqSlots - 1;
-    v.breaks = {20, 40, 49};
-    v.prompt = kQuitOrContinue;
-    v.on_s = Go::First;
-    v.columns = hq_list_columns();
-    return v;
-}
-
 // ---- The description ----
-
-Field number_field(char letter, int row, const char* label, const Column& column, const char* prompt,
-                   Clamp clamp) {
-    return Field{.letter = letter, .row = row, .label = label, .column = column, .prompt = prompt,
-                 .prompt_colour = kWhite, .clamp = clamp};
-}
 
 const EditorDesc& corps_editor() {
     static const EditorDesc desc = [] {
@@ -116,29 +86,32 @@ const EditorDesc& corps_editor() {
         Field name{.letter = 'a', .row = 3, .label = "(a)  Name:", .kind = FieldKind::Name,
                    .column = L::corps_name, .shown = 10, .prompt = {}, .name_slot = kNameSlot, .show = show_name,
                    .edit = edit_name};
-        Field type = number_field('b', 4, "(b)  Type:", L::corps_type, "Enter Type", within(1, 54));
+        Field type = byte_field('b', 4, "(b)  Type:", L::corps_type, "Enter Type", within(1, 54));
         type.help = &vocab::unit_type_help();
         type.extra = show_type_name;
-        Field service = number_field('c', 5, "(c)  Service:", L::corps_service, "Enter Service", upto(14));
+        Field service = byte_field('c', 5, "(c)  Service:", L::corps_service, "Enter Service", upto(14));
         service.help = &vocab::service_help();
         service.extra = show_service_name;
-        Field hq = number_field('d', 6, "(d)  HQ:", L::corps_hq, "Enter HQ", upto(49));
+        Field hq = byte_field('d', 6, "(d)  HQ:", L::corps_hq, "Enter HQ", upto(49));
         hq.extra = show_hq_name;
         d.fields = {
             name,
             type,
             service,
             hq,
-            number_field('e', 7, "(e)  Entrenchment:", L::corps_entrenchment, "Enter Entrenchment", upto(100)),
-            number_field('f', 8, "(f)  Unknown 1:", L::corps_unknown1, "Enter Unknown 1", upto(255)),
-            number_field('g', 9, "(g)  Unknown 2:", L::corps_unknown2, "Enter Unknown 2", upto(250)),
+            byte_field('e', 7, "(e)  Entrenchment:", L::corps_entrenchment, "Enter Entrenchment", upto(100)),
+            byte_field('f', 8, "(f)  Unknown 1:", L::corps_unknown1, "Enter Unknown 1", upto(255)),
+            byte_field('g', 9, "(g)  Unknown 2:", L::corps_unknown2, "Enter Unknown 2", upto(250)),
             // The unit's counter: the same cells the unit counter and HQ editors edit.
-            number_field('h', 10, "(h)  X Location:", L::counter_x, "Enter X", upto(109)),
-            number_field('i', 11, "(i)  Y Location:", L::counter_y, "Enter Y", upto(99)),
-            number_field('j', 12, "(j)  Unit Symbol:", L::counter_symbol, "Enter Symbol", upto(100)),
+            byte_field('h', 10, "(h)  X Location:", L::counter_x, "Enter X", upto(109)),
+            byte_field('i', 11, "(i)  Y Location:", L::counter_y, "Enter Y", upto(99)),
+            byte_field('j', 12, "(j)  Unit Symbol:", L::counter_symbol, "Enter Symbol", upto(100)),
         };
         d.select_prompt = "Enter Unit Number";
-        d.lists = {corps_list(), hq_list()};
+        // In the HQ list, numbered 0..49, "s" leaves like "q".
+        d.lists = {corps_list_view(0, kSelectUnitOrContinue,
+                                   Go::Select, TypeVariant::Standard),
+                   hq_list_view(0, kHqListHeader, kQuitOrContinue, Go::First)};
         d.keys = {{'s', go(Go::Select)}, {'v', list_action(0)}, {'x', list_action(1)}};
         return d;
     }();

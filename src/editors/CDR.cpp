@@ -15,17 +15,6 @@ constexpr int kLastCommander = L::kCommanderSlots - 1;  // 99
 constexpr int kLastStepped = 98;                        // stepping and the list stop here
 constexpr int kNameWidth = static_cast<int>(L::commander_name.width);  // 13
 
-ListView commander_list() {
-    ListView list;
-    list.header = "    No.   Name             Command   Political   Service     Unk 1";
-    list.first = 1;
-    list.last = kLastStepped;
-    list.breaks = every(22, 88, kLastStepped);
-    list.prompt = "Press (s) to select a Commander, (q) to Quit or any other key to continue";
-    list.columns = commander_list_columns(vocab::ServiceVariant::Commander);
-    return list;
-}
-
 void service_name(Record& r) {
     r.con.print_at(6, 35, vocab::service_name(r.byte(L::commander_service), vocab::ServiceVariant::Commander));
 }
@@ -60,7 +49,9 @@ const EditorDesc& commander_editor() {
                   .prompt = "Enter Unknown 1", .clamp = upto(222)},
         };
         d.select_prompt = "Enter Commander Number";
-        d.lists = {commander_list()};
+        d.lists = {commander_list_view("    No.   Name             Command   Political   Service     Unk 1",
+                                       "Press (s) to select a Commander, (q) to Quit or any other key to continue",
+                                       vocab::ServiceVariant::Commander)};
         d.keys = {{'s', go(Go::Select)}, {'v', list_action(0)}};
         return d;
     }();

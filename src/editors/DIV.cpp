@@ -57,52 +57,18 @@ void show_service_name(Record& r) {
 
 // ---- Lists ----
 
-constexpr const char* kSelectOrContinue = "Press (s) to select a Unit, (q) to Quit or any other key to continue";
-
 ListView division_list() {
     ListView v;
     v.header = kDivisionListHeader;
     v.first = 1;
     v.last = 799;
     v.breaks = every(22, 792, 799);
-    v.prompt = kSelectOrContinue;
+    v.prompt = kSelectUnitOrContinue;
     v.columns = division_list_columns(TypeVariant::Standard);
     return v;
 }
 
-// "s" selects a division, not a unit of this list.
-ListView corps_list() {
-    ListView v;
-    v.header = kCorpsListHeader;
-    v.first = 1;
-    v.last = L::kCorpsSlots - 1;
-    v.breaks = {22, 44, 66, 88, 100, 122, 144, 166, 188, 199};
-    v.prompt = kQuitOrContinue;
-    v.columns = corps_list_columns(TypeVariant::Standard);
-    return v;
-}
-
-// HQ slots 0..49 numbered 200..249; "s" leaves like "q".
-ListView hq_list() {
-    ListView v;
-    v.header = "    No. Name      Type      Commander     HQ           Act?   Repl   Unk2";
-    v.first = kHqRefHqBase;
-    v.last = kHqRefHqBase + L::kHqSlots - 1;
-    v.slot_offset = -kHqRefHqBase;
-    v.breaks = {220, 240, 249};
-    v.prompt = kQuitOrContinue;
-    v.on_s = Go::First;
-    v.columns = hq_list_columns();
-    return v;
-}
-
 // ---- The description ----
-
-Field number_field(char letter, int row, const char* label, const Column& column, const char* prompt,
-                   Clamp clamp) {
-    return Field{.letter = letter, .row = row, .label = label, .column = column, .prompt = prompt,
-                 .prompt_colour = kWhite, .clamp = clamp};
-}
 
 const EditorDesc& division_editor() {
     static const EditorDesc desc = [] {
@@ -125,13 +91,13 @@ const EditorDesc& division_editor() {
         Field name{.letter = 'a', .row = 3, .label = "(a)  Name:", .kind = FieldKind::Name,
                    .column = L::division_name, .shown = 9, .prompt = "Enter new Unit name",
                    .prompt_colour = kWhite, .name_slot = 9};
-        Field type = number_field('b', 4, "(b)  Type:", L::division_type, "Enter Type", within(1, 39));
+        Field type = byte_field('b', 4, "(b)  Type:", L::division_type, "Enter Type", within(1, 39));
         type.help = &vocab::unit_type_help();
         type.extra = show_type_name;
-        Field service = number_field('c', 5, "(c)  Service:", L::division_service, "Enter Service", upto(14));
+        Field service = byte_field('c', 5, "(c)  Service:", L::division_service, "Enter Service", upto(14));
         service.help = &vocab::service_help();
         service.extra = show_service_name;
-        Field hq = number_field('d', 6, "(d)  HQ:", L::division_hq, "Enter HQ", upto(250));
+        Field hq = byte_field('d', 6, "(d)  HQ:", L::division_hq, "Enter HQ", upto(250));
         hq.extra = show_hq_reference;
         Field readiness{.letter = 'f', .row = 8, .label = "(f)  Readiness/Delay:",
                         .column = L::division_readiness, .prompt = {},
@@ -142,16 +108,20 @@ const EditorDesc& division_editor() {
             type,
             service,
             hq,
-            number_field('e', 7, "(e)  Experience:", L::division_experience, "Enter Experience", upto(100)),
+            byte_field('e', 7, "(e)  Experience:", L::division_experience, "Enter Experience", upto(100)),
             readiness,
-            number_field('g', 9, "(g)  Recon:", L::division_recon, "Enter recon", upto(250)),
-            number_field('h', 10, "(h)  Infantry:", L::division_infantry, "Enter Infantry Quantity", upto(250)),
-            number_field('i', 11, "(i)  Artillery:", L::division_artillery, "Enter Artillery Quantity", upto(250)),
-            number_field('j', 12, "(j)  ATG:", L::division_atg, "Enter Anti-Tank Gun Quantity", upto(250)),
-            number_field('k', 13, "(k)  Flak:", L::division_flak, "Enter FLAK Quantity", upto(250)),
+            byte_field('g', 9, "(g)  Recon:", L::division_recon, "Enter recon", upto(250)),
+            byte_field('h', 10, "(h)  Infantry:", L::division_infantry, "Enter Infantry Quantity", upto(250)),
+            byte_field('i', 11, "(i)  Artillery:", L::division_artillery, "Enter Artillery Quantity", upto(250)),
+            byte_field('j', 12, "(j)  ATG:", L::division_atg, "Enter Anti-Tank Gun Quantity", upto(250)),
+            byte_field('k', 13, "(k)  Flak:", L::division_flak, "Enter FLAK Quantity", upto(250)),
         };
         d.select_prompt = "Enter Unit Number";
-        d.lists = {division_list(), corps_list(), hq_list()};
+        // The corps list's "s" selects a division; the HQ list, numbered 200..249 as HQ references
+        // are typed, has its own header spacing and its "s" leaves like "q".
+        d.lists = {division_list(), corps_list_view(0, kQuitOrContinue, Go::Select, TypeVariant::Standard),
+                   hq_list_view(kHqRefHqBase, "    No. Name      Type      Commander     HQ           Act?   Repl   Unk2",
+                                kQuitOrContinue, Go::First)};
         d.keys = {{'s', go(Go::Select)}, {'v', list_action(0)}, {'w', list_action(1)}, {'x', list_action(2)},
                   {'o', go(Go::Values)}, {'p', go(Go::Values)}, {'r', go(Go::Values)}};
         return d;

@@ -46,21 +46,7 @@ std::string product_name(ScenarioFile& file, int code) {
 }
 
 Draw name_beside(int row, Column column, std::string (*name_of)(ScenarioFile&, int)) {
-    return [row, column, name_of](Record& r) { r.con.print_at(row, kNameCol, name_of(r.file, r.byte(column))); };
-}
-
-ListColumn looked_up(int col, Column column, std::string (*name_of)(ScenarioFile&, int)) {
-    return ListColumn{col, [column, name_of](ListRow& row) {
-                          return name_of(row.file, read_byte_at(row.file, column, row.slot));
-                      }};
-}
-
-// The factory list pauses after factories 22, 44, 66, 88 and 100 of every hundred.
-std::vector<int> factory_breaks() {
-    std::vector<int> breaks;
-    for (int hundred = 0; hundred < L::kFactoryCount; hundred += 100)
-        for (int b : {22, 44, 66, 88, 100}) breaks.push_back(hundred + b);
-    return breaks;
+    return beside(row, kNameCol, [column, name_of](Record& r) { return name_of(r.file, r.byte(column)); });
 }
 
 ListView factory_list() {
@@ -68,11 +54,11 @@ ListView factory_list() {
     v.header = "    No.   Location          Product          Quantity   Unk 1   Delay";
     v.first = 1;
     v.last = L::kFactoryCount;
-    v.breaks = factory_breaks();
+    v.breaks = paged_by_hundreds(L::kFactoryCount);
     v.prompt = "Press (s) to select a Factory, (q) to Quit or any other key to continue";
     v.columns = {number_column(0),
-                 looked_up(10, L::factory_location, location_name),
-                 looked_up(28, L::factory_product, product_name),
+                 lookup_column(10, L::factory_location, location_name),
+                 lookup_column(28, L::factory_product, product_name),
                  byte_column(42, L::factory_quantity),
                  byte_column(53, L::factory_unknown1),
                  byte_column(61, L::factory_delay)};
@@ -122,11 +108,6 @@ ListView city_list() {
     return v;
 }
 
-Field factory_byte(char letter, int row, const char* label, Column column, const char* prompt, Clamp clamp) {
-    return Field{.letter = letter, .row = row, .label = label, .column = column, .prompt = prompt,
-                 .prompt_colour = kWhite, .clamp = clamp};
-}
-
 const EditorDesc& factory_editor() {
     static const EditorDesc desc = [] {
         EditorDesc d;
@@ -147,12 +128,12 @@ const EditorDesc& factory_editor() {
                   {20, "Esc to quit"}};
         // A negative location stores 1 while 0 stays 0 (no city); unknown 1 above 221 stores 222.
         d.fields = {
-            factory_byte('a', 3, "(a)  Location:", L::factory_location, "Enter new Factory Location",
+            byte_field('a', 3, "(a)  Location:", L::factory_location, "Enter new Factory Location",
                          Clamp{L::kCitySlots - 1, L::kCitySlots - 1, 0, 1}),
-            factory_byte('b', 4, "(b)  Product:", L::factory_product, "Enter Product", upto(253)),
-            factory_byte('c', 5, "(c)  Quantity:", L::factory_quantity, "Enter Quantity Rating", upto(250)),
-            factory_byte('d', 6, "(d)  Unknown 1:", L::factory_unknown1, "Enter Unknown 1", Clamp{221, 222, 1, 0}),
-            factory_byte('e', 7, "(e)  Delay:", L::factory_delay, "Enter Delay", upto(250)),
+            byte_field('b', 4, "(b)  Product:", L::factory_product, "Enter Product", upto(253)),
+            byte_field('c', 5, "(c)  Quantity:", L::factory_quantity, "Enter Quantity Rating", upto(250)),
+            byte_field('d', 6, "(d)  Unknown 1:", L::factory_unknown1, "Enter Unknown 1", Clamp{221, 222, 1, 0}),
+            byte_field('e', 7, "(e)  Delay:", L::factory_delay, "Enter Delay", upto(250)),
         };
         d.fields[0].extra = name_beside(3, L::factory_location, location_name);
         d.fields[1].extra = name_beside(4, L::factory_product, product_name);

@@ -21,14 +21,9 @@ using vocab::TypeVariant;
 
 constexpr int kLastHq = L::kHqSlots - 1;  // 49
 constexpr int kNameCol = 35;              // looked-up names beside the codes
-constexpr int kLastListedCommander = 98;
 constexpr int kHqNameWidth = static_cast<int>(L::hq_name.width);  // 10
 constexpr int kCommanderNameWidth = static_cast<int>(L::commander_name.width);  // 13
 
-// A name at (row, 35) after the field's value.
-Draw beside(int row, std::string (*name)(Record&)) {
-    return [row, name](Record& r) { r.con.print_at(row, kNameCol, name(r)); };
-}
 
 std::string type_name(Record& r) { return vocab::unit_type_name(r.byte(L::hq_type), TypeVariant::Standard); }
 std::string service_name(Record& r) {
@@ -41,47 +36,6 @@ std::string commander_name(Record& r) {
 }
 std::string superior_name(Record& r) {
     return read_name_at(r.file, L::hq_name, r.byte(L::hq_reporting_to), kHqNameWidth);
-}
-
-ListView hq_list() {
-    ListView list;
-    list.header = "    No. Name      Type      Commander     HQ            Act?  Repl   Unk2";
-    list.first = 0;
-    list.last = kLastHq;
-    list.breaks = {20, 40, kLastHq};
-    list.prompt = "Press (s) to select a Unit, (q) to Quit or any other key to continue";
-    list.header_after_first_row = true;
-    list.columns = hq_list_columns();
-    return list;
-}
-
-// One page of the commander list, first..last. "q" goes back to the HQ shown before the list;
-// every other key, "s" included, turns the page (Go::Poll here means "next page").
-ListView commander_page(int first, int last) {
-    ListView page;
-    page.header = "    No.   Name             Command   Political   Service     Delay";
-    page.first = first;
-    page.last = last;
-    page.breaks = {last};
-    page.prompt = kQuitOrContinue;
-    page.on_s = Go::Poll;
-    page.on_q = Go::Screen;
-    page.on_end = Go::Poll;
-    page.columns = commander_list_columns(ServiceVariant::Hq);
-    return page;
-}
-
-// The commander list pauses after commanders 22, 44, 66, 88 and 98. It has no select key, so it
-// runs page by page: each page starts on an odd commander, so the row colours come out as one
-// list's would. After the last page it shows HQ 0.
-Go commander_list(Record& r) {
-    int first = 1;
-    for (int last : every(22, 88, kLastListedCommander)) {
-        const Go where = run_list(r, commander_page(first, last));
-        if (where != Go::Poll) return where;
-        first = last + 1;
-    }
-    return Go::First;
 }
 
 const EditorDesc& hq_editor() {
@@ -104,15 +58,15 @@ const EditorDesc& hq_editor() {
             Field{.letter = 'a', .row = 3, .label = "(a)  Name:", .kind = FieldKind::Name, .column = L::hq_name,
                   .shown = kHqNameWidth, .prompt = "Enter new Unit name", .name_slot = kHqNameWidth},
             Field{.letter = 'b', .row = 4, .label = "(b)  Type:", .column = L::hq_type, .prompt = "Enter Type:",
-                  .clamp = upto(39), .help = &vocab::unit_type_help(), .extra = beside(4, type_name)},
+                  .clamp = upto(39), .help = &vocab::unit_type_help(), .extra = beside(4, kNameCol, type_name)},
             Field{.letter = 'c', .row = 5, .label = "(c)  Service:", .column = L::hq_service,
                   .prompt = "Enter Service", .clamp = upto(14), .help = &vocab::service_help(),
-                  .extra = beside(5, service_name)},
+                  .extra = beside(5, kNameCol, service_name)},
             Field{.letter = 'd', .row = 6, .label = "(d)  Commander:", .column = L::hq_commander,
-                  .prompt = "Enter Commander", .clamp = upto(99), .extra = beside(6, commander_name)},
+                  .prompt = "Enter Commander", .clamp = upto(99), .extra = beside(6, kNameCol, commander_name)},
             Field{.letter = 'e', .row = 7, .label = "(e)  Reporting to:", .column = L::hq_reporting_to,
                   .prompt = "Enter next higher HQ in chain of command", .clamp = upto(kLastHq),
-                  .extra = beside(7, superior_name)},
+                  .extra = beside(7, kNameCol, superior_name)},
             Field{.letter = 'f', .row = 8, .label = "(f)  Activated (?):", .column = L::hq_activated,
                   .prompt = "Enter value", .clamp = upto(250)},
             Field{.letter = 'g', .row = 9, .label = "(g)  Replacement:", .column = L::hq_replacement,
@@ -128,8 +82,16 @@ const EditorDesc& hq_editor() {
                   .prompt = "Enter Symbol", .clamp = upto(100)},
         };
         d.select_prompt = "Enter HQ Number";
-        d.lists = {hq_list()};
-        d.keys = {{'s', go(Go::Select)}, {'v', list_action(0)}, {'w', commander_list}};
+        ListView hqs = hq_list_view(0, kHqListHeader, kSelectUnitOrContinue, Go::Select);
+        hqs.header_after_first_row = true;
+        // The commander list takes no select key; "q" goes back to the HQ shown before it and the
+        // end of the list to HQ 0.
+        ListView commanders = commander_list_view(
+            "    No.   Name             Command   Political   Service     Delay", kQuitOrContinue, ServiceVariant::Hq);
+        commanders.s_selects = false;
+        commanders.on_q = Go::Screen;
+        d.lists = {hqs, commanders};
+        d.keys = {{'s', go(Go::Select)}, {'v', list_action(0)}, {'w', list_action(1)}};
         return d;
     }();
     return desc;

@@ -13,8 +13,7 @@ namespace {
 namespace L = layout;
 
 Field pool_word(char letter, int row, const char* label, Cell cell, const char* prompt) {
-    return Field{.letter = letter, .row = row, .label = label, .kind = FieldKind::Word, .column = single(cell),
-                 .prompt = prompt, .prompt_colour = kWhite, .clamp = upto(32000)};
+    return word_field(letter, row, label, single(cell), prompt, upto(32000));
 }
 
 const EditorDesc& pool_editor() {

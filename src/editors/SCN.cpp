@@ -23,8 +23,7 @@ Draw code_name(int row, Column column, std::string (*name_of)(int)) {
 }
 
 Field header_byte(char letter, int row, const char* label, Cell cell, std::string_view prompt, Clamp clamp) {
-    return Field{.letter = letter, .row = row, .label = label, .column = single(cell),
-                 .prompt = std::string(prompt), .clamp = clamp};
+    return byte_field(letter, row, label, single(cell), std::string(prompt), clamp);
 }
 
 const EditorDesc& scenario_data_editor() {
@@ -53,7 +52,6 @@ const EditorDesc& scenario_data_editor() {
             header_byte('i', 10, "(i)  Player:", L::header_player, vocab::kPlayerPrompt, upto(1)),
             header_byte('j', 11, "(j)  Weather:", L::header_weather, vocab::kWeatherPrompt, upto(4)),
         };
-        for (Field& f : d.fields) f.prompt_colour = kWhite;
         d.fields[8].extra = code_name(10, single(L::header_player), vocab::player_name);
         d.fields[9].extra = code_name(11, single(L::header_weather), vocab::weather_name);
         return d;

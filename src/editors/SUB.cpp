@@ -117,18 +117,6 @@ Go edit_attachment(Record& r) {
 
 // ---- Lists ----
 
-ListColumn service_column(int col, const Column& services) {
-    return ListColumn{col, [services](ListRow& row) {
-                          if (!services.has(row.slot)) return std::string();
-                          return vocab::service_name(read_byte_at(row.file, services, row.slot),
-                                                     ServiceVariant::Standard);
-                      }};
-}
-
-ListColumn type_column(int col, const Column& types) {
-    return ListColumn{col, [types](ListRow& row) { return type_of(row.file, types, row.slot); }};
-}
-
 // The attached-to formation's name; a division reference first blanks 10 cells.
 ListColumn formation_column(int col) {
     return ListColumn{col, [](ListRow& row) {
@@ -156,11 +144,11 @@ ListView unit_list() {
     v.first = 1;
     v.last = 1199;
     v.breaks = every(22, 1188, 1199);
-    v.prompt = "Press (s) to select a Unit, (q) to Quit or any other key to continue";
+    v.prompt = kSelectUnitOrContinue;
     v.columns = {number_column(0),
                  name_column(8, L::subunit_name, 9),
-                 service_column(19, L::subunit_service),
-                 type_column(24, L::subunit_type),
+                 service_column(19, L::subunit_service, ServiceVariant::Standard),
+                 type_column(24, L::subunit_type, TypeVariant::SubUnit),
                  formation_column(36),
                  weapon_name_column(46),
                  byte_column(60, L::subunit_quantity),
@@ -180,20 +168,6 @@ ListView weapon_list() {
     return v;
 }
 
-// HQ slots 0..49 numbered as they are typed into an attached-to field; "s" leaves like "q".
-ListView hq_list() {
-    ListView v;
-    v.header = kHqListHeader;
-    v.first = kHqBase;
-    v.last = kHqBase + L::kHqSlots - 1;
-    v.slot_offset = -kHqBase;
-    v.breaks = {2020, 2040, 2049};
-    v.prompt = kQuitOrContinue;
-    v.on_s = Go::First;
-    v.columns = hq_list_columns(vocab::TypeVariant::SubUnit);
-    return v;
-}
-
 ListView division_list() {
     ListView v;
     v.header = kDivisionListHeader;
@@ -205,27 +179,7 @@ ListView division_list() {
     return v;
 }
 
-// Corps/division units 1..199 numbered 1001..1199; a short fifth page ends at 1100. "s" leaves
-// like "q".
-ListView corps_list() {
-    ListView v;
-    v.header = kCorpsListHeader;
-    v.first = kCorpsBase + 1;
-    v.last = kCorpsBase + L::kCorpsSlots - 1;
-    v.slot_offset = -kCorpsBase;
-    v.breaks = {1022, 1044, 1066, 1088, 1100, 1122, 1144, 1166, 1188, 1199};
-    v.prompt = kQuitOrContinue;
-    v.on_s = Go::First;
-    v.columns = corps_list_columns(TypeVariant::SubUnit);
-    return v;
-}
-
 // ---- The description ----
-
-Field byte_field(char letter, int row, const char* label, const Column& column, const char* prompt, int hi) {
-    return Field{.letter = letter, .row = row, .label = label, .column = column, .prompt = prompt,
-                 .prompt_colour = kWhite, .clamp = upto(hi)};
-}
 
 const EditorDesc& sub_unit_editor() {
     static const EditorDesc desc = [] {
@@ -243,19 +197,17 @@ const EditorDesc& sub_unit_editor() {
                   {16, "(y)  View Division List"},    {17, "(z)  View Corps List"},
                   {19, "Use cursors to select Unit"}, {20, "Esc to quit"}};
 
-        Field name{.letter = 'a', .row = 3, .label = "(a)  Name:", .kind = FieldKind::Name,
-                   .column = L::subunit_name, .shown = 9, .prompt = "Enter new Unit name",
-                   .prompt_colour = kWhite, .name_slot = 9};
-        Field type = byte_field('b', 4, "(b)  Type:", L::subunit_type, "Enter Type", 39);
+        Field name = name_field('a', 3, "(a)  Name:", L::subunit_name, 9, "Enter new Unit name", 9);
+        Field type = byte_field('b', 4, "(b)  Type:", L::subunit_type, "Enter Type", upto(39));
         type.help = &vocab::unit_type_help();
         type.extra = show_type_name;
-        Field service = byte_field('c', 5, "(c)  Service:", L::subunit_service, "Enter Service", 14);
+        Field service = byte_field('c', 5, "(c)  Service:", L::subunit_service, "Enter Service", upto(14));
         service.help = &vocab::service_help();
         service.extra = show_service_name;
         Field attached{.letter = 'd', .row = 6, .label = "(d)  Attached to:", .kind = FieldKind::Word,
                        .column = L::subunit_attached, .prompt = {}, .extra = show_attached_formation,
                        .edit = edit_attachment};
-        Field weapon = byte_field('e', 7, "(e)  Weapon:", L::subunit_weapon, "Enter Weapon", 99);
+        Field weapon = byte_field('e', 7, "(e)  Weapon:", L::subunit_weapon, "Enter Weapon", upto(99));
         weapon.extra = show_weapon_name;
         Field readiness{.letter = 'h', .row = 10, .label = "(h)  Readiness/Delay:", .column = L::subunit_readiness,
                         .prompt = {},
@@ -266,11 +218,16 @@ const EditorDesc& sub_unit_editor() {
                     service,
                     attached,
                     weapon,
-                    byte_field('f', 8, "(f)  Quantity:", L::subunit_quantity, "Enter Quantity", 250),
-                    byte_field('g', 9, "(g)  Experience:", L::subunit_experience, "Enter Experience", 100),
+                    byte_field('f', 8, "(f)  Quantity:", L::subunit_quantity, "Enter Quantity", upto(250)),
+                    byte_field('g', 9, "(g)  Experience:", L::subunit_experience, "Enter Experience", upto(100)),
                     readiness};
         d.select_prompt = "Enter Unit Number";
-        d.lists = {unit_list(), weapon_list(), hq_list(), division_list(), corps_list()};
+        // In the HQ and corps lists, numbered as they are typed into an attached-to field, "s"
+        // leaves like "q".
+        d.lists = {unit_list(), weapon_list(),
+                   hq_list_view(kHqBase, kHqListHeader, kQuitOrContinue, Go::First, TypeVariant::SubUnit),
+                   division_list(),
+                   corps_list_view(kCorpsBase, kQuitOrContinue, Go::First, TypeVariant::SubUnit)};
         d.keys = {{'s', go(Go::Select)},  {'v', list_action(0)}, {'w', list_action(1)},
                   {'x', list_action(2)},  {'y', list_action(3)}, {'z', list_action(4)}};
         return d;

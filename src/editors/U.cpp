@@ -1,6 +1,7 @@
 // The unit counter editor: counters 1 to 249, counter n in slot n. Counters 1 to 199 belong to
 // the corps/division units of the same slot; from 200 on they are HQ counters and show "HQ"
 // beside their number. X is clamped to 222, past the map, as it always has been.
+#include "editors/common_lists.h"
 #include "editors/editors.h"
 #include "editors/record_editor.h"
 
@@ -29,8 +30,8 @@ ListView counter_list() {
     list.first = 1;
     list.last = kLastCounter;
     // Pages of 22 rows, with a short page ending at 100 and at 200 and a last page of 5.
-    list.breaks = {22, 44, 66, 88, 100, 122, 144, 166, 188, 200, 222, 244, kLastCounter};
-    list.prompt = "Press (s) to select a Unit, (q) to Quit or any other key to continue";
+    list.breaks = paged_by_hundreds(kLastCounter);
+    list.prompt = kSelectUnitOrContinue;
     list.columns = {number_column(0), byte_column(10, L::counter_x), byte_column(20, L::counter_y),
                     byte_column(30, L::counter_symbol), byte_column(40, L::counter_unknown1)};
     return list;

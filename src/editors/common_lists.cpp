@@ -8,31 +8,27 @@ namespace L = layout;
 using vocab::ServiceVariant;
 using vocab::TypeVariant;
 
-namespace {
-
-// A looked-up name of another table's record, by the number stored in `ref`.
-ListColumn referenced_name(int col, Column ref, Column names, int cut) {
-    return ListColumn{col, [ref, names, cut](ListRow& row) {
+ListColumn lookup_column(int col, Column ref, std::function<std::string(ScenarioFile&, int)> name_of) {
+    return ListColumn{col, [ref, name_of = std::move(name_of)](ListRow& row) {
                           if (!ref.has(row.slot)) return std::string();
-                          return read_name_at(row.file, names, read_byte_at(row.file, ref, row.slot), cut);
+                          return name_of(row.file, read_byte_at(row.file, ref, row.slot));
                       }};
 }
 
-ListColumn type_name(int col, Column types, TypeVariant variant) {
-    return ListColumn{col, [types, variant](ListRow& row) {
-                          if (!types.has(row.slot)) return std::string();
-                          return vocab::unit_type_name(read_byte_at(row.file, types, row.slot), variant);
-                      }};
+ListColumn referenced_name_column(int col, Column ref, Column names, int cut) {
+    return lookup_column(col, ref, [names, cut](ScenarioFile& file, int slot) {
+        return read_name_at(file, names, slot, cut);
+    });
 }
 
-ListColumn service_name(int col, Column services, ServiceVariant variant) {
-    return ListColumn{col, [services, variant](ListRow& row) {
-                          if (!services.has(row.slot)) return std::string();
-                          return vocab::service_name(read_byte_at(row.file, services, row.slot), variant);
-                      }};
+ListColumn type_column(int col, Column types, TypeVariant variant) {
+    return lookup_column(col, types, [variant](ScenarioFile&, int code) { return vocab::unit_type_name(code, variant); });
 }
 
-}  // namespace
+ListColumn service_column(int col, Column services, ServiceVariant variant) {
+    return lookup_column(col, services,
+                         [variant](ScenarioFile&, int code) { return vocab::service_name(code, variant); });
+}
 
 std::vector<ListColumn> weapon_list_columns() {
     return {number_column(0),
@@ -67,9 +63,9 @@ std::vector<ListColumn> aircraft_list_columns(bool role_as_character) {
 std::vector<ListColumn> hq_list_columns(TypeVariant types) {
     return {number_column(0),
             name_column(8, L::hq_name, 15),
-            type_name(18, L::hq_type, types),
-            referenced_name(29, L::hq_commander, L::commander_name, 13),
-            referenced_name(42, L::hq_reporting_to, L::hq_name, 10),
+            type_column(18, L::hq_type, types),
+            referenced_name_column(29, L::hq_commander, L::commander_name, 13),
+            referenced_name_column(42, L::hq_reporting_to, L::hq_name, 10),
             byte_column(51, L::hq_activated),
             byte_column(58, L::hq_replacement),
             byte_column(65, L::hq_unknown2)};
@@ -78,9 +74,9 @@ std::vector<ListColumn> hq_list_columns(TypeVariant types) {
 std::vector<ListColumn> corps_list_columns(TypeVariant types) {
     return {number_column(0),
             ListColumn{8, [](ListRow& row) { return corps_display_name(row.file, row.slot); }},
-            service_name(19, L::corps_service, ServiceVariant::Standard),
-            type_name(26, L::corps_type, types),
-            referenced_name(36, L::corps_hq, L::hq_name, 10),
+            service_column(19, L::corps_service, ServiceVariant::Standard),
+            type_column(26, L::corps_type, types),
+            referenced_name_column(36, L::corps_hq, L::hq_name, 10),
             byte_column(45, L::corps_entrenchment),
             byte_column(52, L::corps_unknown1),
             byte_column(59, L::corps_unknown2),
@@ -91,8 +87,8 @@ std::vector<ListColumn> corps_list_columns(TypeVariant types) {
 std::vector<ListColumn> division_list_columns(TypeVariant types) {
     return {number_column(0),
             name_column(8, L::division_name, 9),
-            service_name(19, L::division_service, ServiceVariant::Standard),
-            type_name(24, L::division_type, types),
+            service_column(19, L::division_service, ServiceVariant::Standard),
+            type_column(24, L::division_type, types),
             byte_column(32, L::division_experience),
             byte_column(38, L::division_readiness),
             byte_column(45, L::division_recon),
@@ -108,12 +104,49 @@ std::vector<ListColumn> commander_list_columns(ServiceVariant services) {
             byte_column(25, L::commander_leadership),
             byte_column(35, L::commander_political),
             byte_column(45, L::commander_service),
-            service_name(53, L::commander_service, services),
+            service_column(53, L::commander_service, services),
             byte_column(58, L::commander_delay)};
 }
 
 std::vector<ListColumn> city_list_columns() {
     return {number_column(0), name_column(10, L::city_name, 15)};
+}
+
+ListView hq_list_view(int number_base, std::string header, std::string prompt, Go on_s, TypeVariant types) {
+    ListView v;
+    v.header = std::move(header);
+    v.first = number_base;
+    v.last = number_base + L::kHqSlots - 1;
+    v.slot_offset = -number_base;
+    v.breaks = {number_base + 20, number_base + 40, v.last};
+    v.prompt = std::move(prompt);
+    v.on_s = on_s;
+    v.columns = hq_list_columns(types);
+    return v;
+}
+
+ListView corps_list_view(int number_base, std::string prompt, Go on_s, TypeVariant types) {
+    ListView v;
+    v.header = kCorpsListHeader;
+    v.first = number_base + 1;
+    v.last = number_base + L::kCorpsSlots - 1;
+    v.slot_offset = -number_base;
+    v.breaks = paged_by_hundreds(v.last, number_base);
+    v.prompt = std::move(prompt);
+    v.on_s = on_s;
+    v.columns = corps_list_columns(types);
+    return v;
+}
+
+ListView commander_list_view(std::string header, std::string prompt, ServiceVariant services) {
+    ListView v;
+    v.header = std::move(header);
+    v.first = 1;
+    v.last = 98;
+    v.breaks = every(22, 88, v.last);
+    v.prompt = std::move(prompt);
+    v.columns = commander_list_columns(services);
+    return v;
 }
 
 }  // namespace vk

@@ -20,7 +20,17 @@ inline constexpr const char* kDivisionListHeader =
     "     #   Name           Type       Exp    Rdy   Recon  Inf    Arty   ATG  FLAK";
 inline constexpr const char* kHqListHeader =
     "    No. Name      Type      Commander     HQ            Act?  Repl   Unk2";
+inline constexpr const char* kSelectUnitOrContinue =
+    "Press (s) to select a Unit, (q) to Quit or any other key to continue";
 inline constexpr const char* kQuitOrContinue = "Press (q) to Quit or any other key to continue";
+
+// A name looked up by the byte a row stores in `ref`; empty for a row outside `ref`'s table.
+ListColumn lookup_column(int col, Column ref, std::function<std::string(ScenarioFile&, int)> name_of);
+// The short name of the service or unit type code a row stores.
+ListColumn service_column(int col, Column services, vocab::ServiceVariant variant);
+ListColumn type_column(int col, Column types, vocab::TypeVariant variant);
+// The name in `names` of the slot the byte in `ref` names, cut to `cut`.
+ListColumn referenced_name_column(int col, Column ref, Column names, int cut);
 
 // Weapon: number, name (15), attack, defense, delay, cost, pool at 0, 10, 25, 35, 45, 55, 65.
 std::vector<ListColumn> weapon_list_columns();
@@ -42,5 +52,14 @@ std::vector<ListColumn> division_list_columns(vocab::TypeVariant types);
 std::vector<ListColumn> commander_list_columns(vocab::ServiceVariant services);
 // City: number and name at 0 and 10.
 std::vector<ListColumn> city_list_columns();
+
+// The HQ list over HQ slots 0..49, numbered from number_base; pauses after rows 21, 41 and 50.
+ListView hq_list_view(int number_base, std::string header, std::string prompt, Go on_s,
+                      vocab::TypeVariant types = vocab::TypeVariant::Standard);
+// The corps/division list over units 1..199, numbered from number_base + 1; pauses after
+// 22, 44, 66, 88, 100, 122, 144, 166, 188 and 199.
+ListView corps_list_view(int number_base, std::string prompt, Go on_s, vocab::TypeVariant types);
+// The commander list over commanders 1..98; pauses after 22, 44, 66, 88 and 98.
+ListView commander_list_view(std::string header, std::string prompt, vocab::ServiceVariant services);
 
 }  // namespace vk

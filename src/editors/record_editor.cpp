@@ -209,6 +209,50 @@ std::vector<int> every(int step, int upto, int last) {
     return breaks;
 }
 
+std::vector<int> paged_by_hundreds(int last, int base) {
+    std::vector<int> breaks;
+    for (int hundred = base; hundred < last; hundred += 100)
+        for (int b : {22, 44, 66, 88, 100})
+            if (hundred + b < last) breaks.push_back(hundred + b);
+    breaks.push_back(last);
+    return breaks;
+}
+
+Field byte_field(char letter, int row, std::string label, Column column, std::string prompt, Clamp clamp,
+                 int prompt_row) {
+    Field f;
+    f.letter = letter;
+    f.row = row;
+    f.label = std::move(label);
+    f.kind = FieldKind::Byte;
+    f.column = column;
+    f.prompt = std::move(prompt);
+    f.prompt_row = prompt_row;
+    f.prompt_colour = kWhite;
+    f.clamp = clamp;
+    return f;
+}
+
+Field word_field(char letter, int row, std::string label, Column column, std::string prompt, Clamp clamp,
+                 int prompt_row) {
+    Field f = byte_field(letter, row, std::move(label), column, std::move(prompt), clamp, prompt_row);
+    f.kind = FieldKind::Word;
+    return f;
+}
+
+Field name_field(char letter, int row, std::string label, Column column, int shown, std::string prompt, int k,
+                 int prompt_row) {
+    Field f = byte_field(letter, row, std::move(label), column, std::move(prompt), Clamp{}, prompt_row);
+    f.kind = FieldKind::Name;
+    f.shown = shown;
+    f.name_slot = k;
+    return f;
+}
+
+Draw beside(int row, int col, std::function<std::string(Record&)> text) {
+    return [row, col, text = std::move(text)](Record& r) { r.con.print_at(row, col, text(r)); };
+}
+
 ListColumn number_column(int col) {
     return ListColumn{col, [](ListRow& row) { return Console::format_int(static_cast<int16_t>(row.number)); }};
 }

@@ -177,11 +177,25 @@ ListView reference_list(int first, int last, int slot_offset, std::vector<int> b
                         std::function<std::string(ListRow&)> name);
 // Break numbers every `step` from `step` up to `upto`, then `last`.
 std::vector<int> every(int step, int upto, int last);
+// Pauses after 22, 44, 66, 88 and 100 of every hundred numbers from base on, and after last.
+std::vector<int> paged_by_hundreds(int last, int base = 0);
 // Column helpers for list views.
 ListColumn number_column(int col);
 ListColumn byte_column(int col, Column column);
 ListColumn word_column(int col, Column column);
 ListColumn name_column(int col, Column column, int cut);
+
+// Field builders for the usual forms: a number entry clamped and written as a byte or a word,
+// and a name written in the slot-fill form with a slot of k. Prompts are white.
+Field byte_field(char letter, int row, std::string label, Column column, std::string prompt, Clamp clamp,
+                 int prompt_row = 22);
+Field word_field(char letter, int row, std::string label, Column column, std::string prompt, Clamp clamp,
+                 int prompt_row = 22);
+Field name_field(char letter, int row, std::string label, Column column, int shown, std::string prompt, int k,
+                 int prompt_row = 22);
+// Draws a text of the record at (row, col) in the current colour, e.g. a name looked up for the
+// value beside it.
+Draw beside(int row, int col, std::function<std::string(Record&)> text);
 
 // The blank text of n spaces.
 std::string spaces(int n);
