@@ -85,6 +85,8 @@ std::string write_notice(WriteResult result, const ScenarioFile& file) {
     if (!file.is_open()) return "The file is not open: nothing was written.";
     if (!file.writable()) return "The file is open for reading only: nothing was written.";
     if (file.last_error == kErrShortWrite) return "The change was written only in part (is the disk full?).";
+    if (file.last_error == kErrFileReplaced)
+        return "The file was removed or replaced since it was opened: nothing was written.";
     return std::string("The change could not be written: ") + std::strerror(file.last_error) + ".";
 }
 

@@ -28,6 +28,7 @@ void ScenarioFile::open(std::string_view name) {
     open_error_ = 0;
     position_ = 0;
     const std::string path(name);
+    path_ = path;
     // A folder, a pipe or a device is never opened: reading it could block or never end.
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
@@ -162,6 +163,12 @@ std::string ScenarioFile::read_text_max(int limit) {
     return text;
 }
 
+bool ScenarioFile::still_named() const {
+    struct stat named {}, opened {};
+    return ::stat(path_.c_str(), &named) == 0 && ::fstat(fd_, &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
 bool ScenarioFile::write_bytes(const unsigned char* bytes, size_t count) {
     if (fd_ < 0) {
         last_error = kErrWriteClosed;
@@ -169,6 +176,12 @@ bool ScenarioFile::write_bytes(const unsigned char* bytes, size_t count) {
     }
     if (read_only_) {
         last_error = EBADF;
+        return false;
+    }
+    // A file removed or replaced under its name since it was opened: a write would go to a file
+    // nobody will see again.
+    if (!still_named()) {
+        last_error = kErrFileReplaced;
         return false;
     }
     size_t done = 0;

@@ -14,6 +14,7 @@ inline constexpr int kErrTextTooLong = 96;
 inline constexpr int kErrWriteClosed = 97;
 inline constexpr int kErrReadClosed = 98;
 inline constexpr int kErrEndOfFile = 99;
+inline constexpr int kErrFileReplaced = 253;  // the name no longer names the open file
 inline constexpr int kErrAlreadyOpen = 254;
 inline constexpr int kErrShortWrite = 255;
 
@@ -63,7 +64,11 @@ public:
 private:
     bool write_bytes(const unsigned char* bytes, size_t count);
 
+    // True while the name still leads to the file that is open.
+    bool still_named() const;
+
     std::string name_;
+    std::string path_;
     int fd_ = -1;
     bool read_only_ = false;
     bool not_regular_ = false;

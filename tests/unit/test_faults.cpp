@@ -251,9 +251,7 @@ TEST(FaultFile, TruncatedUnderTheEditorReadsAsItsEndAndWritesExtendIt) {
 // The file removed, or replaced by another under its name (as a program that saves through a new
 // file and a rename does), while the weapon editor is open: the edit cannot reach the file of
 // that name, so the editor must say the change was not saved and show what the file holds.
-// DISABLED: today the write goes to the open but nameless old file, the screen shows 77 and no
-// notice comes; the change is lost when the editor closes it. Enable with the fix in ScenarioFile.
-TEST(FaultFile, DISABLED_RemovedOrReplacedUnderTheEditorSaysTheChangeIsNotSaved) {
+TEST(FaultFile, RemovedOrReplacedUnderTheEditorSaysTheChangeIsNotSaved) {
     struct Case {
         std::string what;
         std::function<void(const TempFile&)> act;
