@@ -24,7 +24,4 @@ void SCN(Console& con, const std::string& file_name);      // scenario data
 void EDITMAP(Console& con, const std::string& file_name);  // map terrain
 void MAP(Console& con, const std::string& file_name);      // map data
 
-// A one-line screen for an editor that is not in this build yet; any key leaves it.
-void not_built_yet(Console& con, const std::string& what);
-
 }  // namespace vk
