@@ -20,18 +20,18 @@ run: build
 test:
 	cmake -S . -B $(TEST_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DVKEDIT_SANITIZE=ON -DVKEDIT_TESTS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
+	$(MAKE) --no-print-directory fuzz-smoke
 	cd $(TEST_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory fuzz-smoke
 
 bench: build
-	$(BUILD)/vkbench
+	bash bench/run.sh $(BUILD)
 
 install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD)
 
 # Fuzzing (clang and libFuzzer) and the long random-key soak. `make test` runs each fuzz target
 # for a few seconds from the seeds alone; `make fuzz` runs them for FUZZ_SECONDS each and keeps
