@@ -1,12 +1,29 @@
-// Benchmarks of the key path: CPU time per key for stepping in each editor, with the screen
-// model redrawn from the file on every step. Run with `make bench`.
+// Benchmarks of the key path. `make bench` runs bench/run.sh, which calls this program for the
+// parts that need no terminal and measures the rest through the real program in tmux.
+//
+//   vkbench [steps]                  CPU time per key for stepping in each editor, the screen
+//                                    model redrawn from the file on every step (scripted keys)
+//   vkbench pwrite <file> <n> <at>   n one-byte writes at offsets at, at + 1, ...: wall seconds
+//   vkbench startup <vkedit> <runs>  wall time from start to the title screen on a terminal of
+//                                    80 x 25 (a pseudo-terminal of our own): every run, then
+//                                    the median
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "console/console.h"
@@ -29,9 +46,112 @@ struct Bench {
     const char* setup;  // typed before the steps (a file name for the map data editor)
 };
 
+double wall_seconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The same one-byte writes the map data walk makes, done directly.
+int direct_writes(const char* path, long count, long at) {
+    const int fd = ::open(path, O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        std::fprintf(stderr, "vkbench: %s: %s\n", path, std::strerror(errno));
+        return 1;
+    }
+    const unsigned char allied = 103;
+    const double start = wall_seconds();
+    for (long i = 0; i < count; ++i) {
+        if (::pwrite(fd, &allied, 1, at + i) != 1) {
+            std::fprintf(stderr, "vkbench: write at %ld: %s\n", at + i, std::strerror(errno));
+            ::close(fd);
+            return 1;
+        }
+    }
+    const double spent = wall_seconds() - start;
+    ::close(fd);
+    std::printf("%.6f\n", spent);
+    return 0;
+}
+
+// Starts the program on a pseudo-terminal of 80 x 25 and returns the seconds until its output
+// holds the title; negative when it did not come within 10 s.
+double time_to_title(const char* program) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return -1;
+    const std::string slave_name = ::ptsname(master);
+    const double start = wall_seconds();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setsid();
+        const int slave = ::open(slave_name.c_str(), O_RDWR);  // the controlling terminal
+        if (slave < 0) ::_exit(127);
+        winsize ws{};
+        ws.ws_row = 25;
+        ws.ws_col = 80;
+        ::ioctl(slave, TIOCSWINSZ, &ws);
+        ::dup2(slave, 0);
+        ::dup2(slave, 1);
+        ::dup2(slave, 2);
+        if (slave > 2) ::close(slave);
+        ::close(master);
+        ::setenv("TERM", "xterm-256color", 1);
+        ::execl(program, program, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    std::string seen;
+    double found = -1;
+    char buf[4096];
+    while (found < 0 && wall_seconds() - start < 10) {
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) continue;
+        const ssize_t n = ::read(master, buf, sizeof buf);
+        if (n <= 0) break;
+        seen.append(buf, static_cast<size_t>(n));
+        if (seen.find("SCENARIO EDITOR") != std::string::npos) found = wall_seconds() - start;
+    }
+    ::kill(pid, SIGTERM);
+    // Read what it writes while it gives the terminal back, until it has gone.
+    for (int i = 0; i < 50; ++i) {
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, 20) > 0 && ::read(master, buf, sizeof buf) <= 0) break;
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) {
+            ::close(master);
+            return found;
+        }
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ::close(master);
+    return found;
+}
+
+int startup(const char* program, int runs) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const double t = time_to_title(program);
+        if (t < 0) {
+            std::fprintf(stderr, "vkbench: %s showed no title within 10 s\n", program);
+            return 1;
+        }
+        times.push_back(t);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("start-up to the title screen, %d runs: median %.1f ms, fastest %.1f ms, slowest %.1f ms\n", runs,
+                times[times.size() / 2] * 1e3, times.front() * 1e3, times.back() * 1e3);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string_view(argv[1]) == "pwrite")
+        return direct_writes(argv[2], std::atol(argv[3]), std::atol(argv[4]));
+    if (argc == 4 && std::string_view(argv[1]) == "startup") return startup(argv[2], std::atoi(argv[3]));
+    if (argc > 2 || (argc == 2 && std::atoi(argv[1]) <= 0)) {
+        std::fprintf(stderr, "usage: vkbench [steps] | pwrite <file> <n> <at> | startup <vkedit> <runs>\n");
+        return 2;
+    }
     const int steps = argc > 1 ? std::stoi(argv[1]) : 20000;
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("vkbench-" + std::to_string(::getpid()));

@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# The benchmarks: `make bench` runs this after building; by hand: bash bench/run.sh [build dir].
+# Scripted-key CPU per step in every editor (vkbench), then the real program in a private tmux
+# server of 80 x 25: start-up time, idle CPU at the menu and in an editor, bytes sent to the
+# terminal per step, CPU per step, the 11000-key map data walk against the same writes done
+# directly, and peak memory. Every wait has a deadline; the whole run takes about a minute.
+set -u
+
+BUILD=$(realpath "${1:-build}")
+VKEDIT=$BUILD/vkedit
+VKDEMO=$BUILD/vkdemo
+VKBENCH=$BUILD/vkbench
+for p in "$VKEDIT" "$VKDEMO" "$VKBENCH"; do
+    [ -x "$p" ] || { echo "bench: $p is missing; build first (make build)" >&2; exit 1; }
+done
+command -v tmux >/dev/null || { echo "bench: tmux is needed" >&2; exit 1; }
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkbench.XXXXXX")
+SOCKET=$WORK/tmux.sock
+SESSION=bench
+IDLE_SECONDS=${IDLE_SECONDS:-10}
+WALK_KEYS=11000
+TIMEOUT=60
+cleanup() {
+    tmux -S "$SOCKET" kill-server >/dev/null 2>&1
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 2' INT TERM HUP
+export LC_ALL=C.UTF-8
+unset ESCDELAY LINES COLUMNS
+
+cat >"$WORK/tmux.conf" <<'CONF'
+set -g default-terminal tmux-256color
+set -g status off
+set -g history-limit 100
+CONF
+tm() { tmux -S "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
+die() {
+    echo "bench: $*" >&2
+    tm capture-pane -p -t "$SESSION" >&2 2>/dev/null
+    exit 1
+}
+row() { tm capture-pane -p -t "$SESSION" | sed -n "$(($1 + 1))p"; }
+# Waits (polling every 10 ms) until the cells of row $1 from column $2 on show $3.
+wait_at() {
+    local deadline=$((SECONDS + TIMEOUT)) line
+    while :; do
+        line=$(row "$1")
+        [ "${line:$2:${#3}}" = "$3" ] && return 0
+        [ $SECONDS -le $deadline ] || die "timed out waiting for '$3' at ($1, $2)"
+        sleep 0.01
+    done
+}
+wait_text() {
+    local deadline=$((SECONDS + TIMEOUT))
+    until tm capture-pane -p -t "$SESSION" | grep -qF -- "$1"; do
+        [ $SECONDS -le $deadline ] || die "timed out waiting for: $1"
+        sleep 0.01
+    done
+}
+now() { date +%s.%N; }
+# utime + stime of a process, in clock ticks; and its time on a CPU in nanoseconds (schedstat),
+# for figures finer than a tick.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
+kib() { awk -v k="$1" '$1 == k ":" { print $2 }' "/proc/$2/status"; }
+TICK=$(getconf CLK_TCK)
+
+echo "== CPU per step key, scripted keys, screen model redrawn from the file on every step =="
+"$VKBENCH" 20000 || die "vkbench failed"
+echo
+
+echo "== Start-up =="
+"$VKBENCH" startup "$VKEDIT" 20 || die "start-up timing failed"
+echo
+
+mkdir -p "$WORK/run"
+"$VKDEMO" "$WORK/run" >/dev/null || die "vkdemo failed"
+tm new-session -d -s "$SESSION" -x 80 -y 25 "cd '$WORK/run' && exec '$VKEDIT'" || die "tmux did not start"
+wait_text "Choose File to edit (enter 'q' to quit):"
+tm send-keys -t "$SESSION" -l "DEMO.OB"
+tm send-keys -t "$SESSION" Enter
+wait_text "Select Editing Option"
+PID=$(tm display -p -t "$SESSION" '#{pane_pid}')
+[ -r "/proc/$PID/stat" ] || die "no vkedit process"
+
+echo "== Idle CPU over $IDLE_SECONDS s (utime + stime, clock tick $((1000 / TICK)) ms) =="
+idle() {
+    local before after ns_before ns_after
+    before=$(cpu_ticks "$PID")
+    ns_before=$(cpu_ns "$PID")
+    sleep "$IDLE_SECONDS"
+    after=$(cpu_ticks "$PID")
+    ns_after=$(cpu_ns "$PID")
+    printf '%-28s %d ticks (%d us on a CPU)\n' "$1" $((after - before)) $(((ns_after - ns_before) / 1000))
+}
+idle "at the menu"
+tm send-keys -t "$SESSION" a
+wait_at 0 0 "Valdremarkton Weapon Editor"
+idle "in the weapon editor"
+echo
+
+echo "== Bytes sent to the terminal (tmux pipe-pane) =="
+# Everything the program writes between two marks, once the output has come to rest.
+OUT=$WORK/out.bin
+capture_start() {
+    : >"$OUT"
+    tm pipe-pane -t "$SESSION" -O "cat >> '$OUT'"
+}
+capture_stop() {
+    local size=-1 deadline=$((SECONDS + TIMEOUT))
+    while [ "$(stat -c %s "$OUT")" != "$size" ]; do
+        size=$(stat -c %s "$OUT")
+        [ $SECONDS -le $deadline ] || die "the output did not come to rest"
+        sleep 0.3
+    done
+    tm pipe-pane -t "$SESSION"
+    echo "$size"
+}
+STEPS=20
+capture_start
+for n in $(seq 2 $((STEPS + 1))); do
+    tm send-keys -t "$SESSION" Right
+    wait_at 2 25 "$(printf '%6d' "$n")"
+done
+bytes=$(capture_stop)
+printf '%-44s %8d bytes in all, %6.0f per step\n' "weapon editor, $STEPS Right steps" "$bytes" \
+    "$(echo "$bytes / $STEPS" | bc -l)"
+tm send-keys -t "$SESSION" Escape
+wait_text "Select Editing Option"
+capture_start
+tm send-keys -t "$SESSION" a
+wait_at 2 25 "     1"
+bytes=$(capture_stop)
+printf '%-44s %8d bytes\n' "weapon editor opened from the menu" "$bytes"
+echo
+
+echo "== CPU per step through the real program =="
+# 2000 Right steps from weapon 1 wrap at 98 and end on weapon 2000 mod 98 + 1 = 41.
+before=$(cpu_ns "$PID")
+start=$(now)
+tm send-keys -t "$SESSION" $(printf 'Right %.0s' $(seq 1 2000))
+wait_at 2 25 "    41"
+end=$(now)
+after=$(cpu_ns "$PID")
+echo "weapon editor, 2000 Right steps: $(echo "($after - $before) / 1000 / 2000" | bc -l | xargs printf '%.1f') us CPU per step," \
+    "$(echo "($end - $start) * 1000" | bc -l | xargs printf '%.0f') ms from send to the last screen"
+tm send-keys -t "$SESSION" Escape
+wait_text "Select Editing Option"
+echo
+
+echo "== Map data walk: $WALK_KEYS presses of v against the same writes done directly =="
+cp "$WORK/run/DEMO.MD" "$WORK/direct.MD"
+tm send-keys -t "$SESSION" o
+wait_at 1 0 "?"
+tm send-keys -t "$SESSION" -l "DEMO.MD"
+tm send-keys -t "$SESSION" Enter
+wait_at 0 0 "Valdremarkton Map Data Editor"
+# Start on the last location, handed to the Axis: the walk visits every location once and ends
+# there, and only the last press can make it show Allied.
+tm send-keys -t "$SESSION" s
+wait_at 23 0 "?"
+tm send-keys -t "$SESSION" -l "10999"
+tm send-keys -t "$SESSION" Enter
+wait_at 2 14 "       10999"
+tm send-keys -t "$SESSION" b
+wait_at 23 0 "?"
+tm send-keys -t "$SESSION" -l "g"
+tm send-keys -t "$SESSION" Enter
+wait_at 6 20 "     1    Axis"
+keys=$(printf 'v%.0s' $(seq 1 $WALK_KEYS))
+before=$(cpu_ns "$PID")
+start=$(now)
+tm send-keys -t "$SESSION" -l "$keys"
+wait_at 6 20 "   103    Allied"
+end=$(now)
+after=$(cpu_ns "$PID")
+wait_at 2 14 "       10999"
+allied=$(od -An -v -tu1 -j 11000 -N 11000 "$WORK/run/DEMO.MD" | tr -s ' ' '\n' | grep -c '^103$')
+[ "$allied" = "$WALK_KEYS" ] || die "after the walk $allied of $WALK_KEYS locations are Allied"
+walk=$(echo "$end - $start" | bc -l)
+direct=$("$VKBENCH" pwrite "$WORK/direct.MD" "$WALK_KEYS" 11000) || die "direct writes failed"
+printf 'through vkedit in tmux: %.3f s (%.0f keys/s), CPU %.1f us per key; all %d locations Allied\n' \
+    "$walk" "$(echo "$WALK_KEYS / $walk" | bc -l)" "$(echo "($after - $before) / 1000 / $WALK_KEYS" | bc -l)" \
+    "$allied"
+printf 'direct pwrite loop:     %.3f s (%.0f writes/s)\n' "$direct" "$(echo "$WALK_KEYS / $direct" | bc -l)"
+printf 'ratio walk / direct:    %.0f\n' "$(echo "$walk / $direct" | bc -l)"
+# Keys that come faster than the screen is drawn: frames in between are left out.
+capture_start
+tm send-keys -t "$SESSION" -l "$(printf 'x%.0s' $(seq 1 1000))"
+wait_at 2 14 "         999"
+bytes=$(capture_stop)
+printf 'a burst of 1000 x presses (next X, no writes): %d bytes sent in all, %.1f per key\n' "$bytes" \
+    "$(echo "$bytes / 1000" | bc -l)"
+tm send-keys -t "$SESSION" x
+wait_at 2 14 "        1000"
+capture_start
+tm send-keys -t "$SESSION" x
+wait_at 2 14 "        1001"
+printf 'one x press alone: %d bytes\n' "$(capture_stop)"
+echo
+
+echo "== Peak memory (VmHWM) =="
+echo "after all of the above: $(kib VmHWM "$PID") KiB resident at most, $(kib VmRSS "$PID") KiB now"
+tm send-keys -t "$SESSION" q
+wait_text "Select Editing Option"
+tm send-keys -t "$SESSION" q
