@@ -1,5 +1,5 @@
-# Writes the system refuses, through the real program: a file size limit (EFBIG) in the weapon
-# editor, and a full filesystem (ENOSPC) in the map data editor. The editor shows the value the
+# Writes that cannot reach the file, through the real program: a file size limit (EFBIG) and the
+# file removed under the weapon editor, and a full filesystem (ENOSPC) in the map data editor. The editor shows the value the
 # file holds with a notice in light magenta on row 23, keeps working, and the terminal is given
 # back at the end.
 . "$(dirname "$0")/lib.sh" "$@"
@@ -41,37 +41,69 @@ quit_and_check() {
 }
 
 # ---- A file size limit below the weapon table: the attack byte cannot be written ----
+# 10 KiB: the weapon names from 9700 lie below the limit, the attack column at 11200 above it.
+# $1: shell lines run before vkedit besides the limit.
+size_limit_case() {
+    make_demo
+    cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
+    attack=$(byte_at "$WORK/run/DEMO.OB" 11202)
+    [ "$attack" != 77 ] || fail "the demo file already holds 77 for weapon 2"
+    start_wrapped "$1 ulimit -f 10" ""
+    open_file DEMO.OB
+    keys a
+    wait_row 0 "Valdremarkton Weapon Editor"
+    keys Right
+    wait_at 2 25 "     2"
+    keys b
+    wait_row 22 "Enter Attack Rating"
+    wait_row 23 "?"
+    type_text "77"
+    keys Enter
+    wait_row 23 "The change could not be written: File too large."
+    wait_at 4 25 "$(printf '%6d' "$attack")"
+    screen_escapes | sed -n 24p | grep -qF $'\e[95mThe change could not be written' ||
+        fail "the notice is not light magenta"
+    cmp -s "$WORK/before.OB" "$WORK/run/DEMO.OB" || fail "the file changed although the write failed"
+    # The editor carries on: a name below the limit is written, and the notice has gone.
+    keys a
+    wait_row 22 "Enter new Weapon name"
+    wait_row 23 "?"
+    type_text "Faulty"
+    keys Enter
+    wait_row 3 "(a)  Name:               Faulty"
+    [ -z "$(row 23 | tr -d ' ')" ] || fail "the notice stayed after a good write"
+    expect_eq "$(od -An -c -j 9730 -N7 "$WORK/run/DEMO.OB" | tr -d ' ')" 'Faulty\0' "weapon 2 name in the file"
+    keys Escape
+    wait_for "Select Editing Option"
+    quit_and_check
+}
+# With SIGXFSZ ignored by the shell, the write fails with EFBIG.
+size_limit_case "trap '' XFSZ;"
+# A known fault, left out of the run until it is mended: the program leaves SIGXFSZ at its
+# default, so a write past the limit ends it (status 153) with the terminal not given back.
+# VKEDIT_KNOWN_FAULTS=1 runs the case as a user with `ulimit -f` meets it.
+if [ "${VKEDIT_KNOWN_FAULTS:-0}" = 1 ]; then
+    size_limit_case ""
+fi
+
+# ---- The file removed while the weapon editor is open ----
 make_demo
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
-attack=$(byte_at "$WORK/run/DEMO.OB" 11202)
-[ "$attack" != 77 ] || fail "the demo file already holds 77 for weapon 2"
-# 10 KiB: the weapon names from 9700 lie below the limit, the attack column at 11200 above it.
-# SIGXFSZ is ignored, so the write fails with EFBIG instead of ending the program.
-start_wrapped "trap '' XFSZ; ulimit -f 10" ""
+attack=$(byte_at "$WORK/run/DEMO.OB" 11201)
+start_wrapped "" ""
 open_file DEMO.OB
 keys a
 wait_row 0 "Valdremarkton Weapon Editor"
-keys Right
-wait_at 2 25 "     2"
+wait_at 2 25 "     1"
+rm "$WORK/run/DEMO.OB"
 keys b
 wait_row 22 "Enter Attack Rating"
 wait_row 23 "?"
 type_text "77"
 keys Enter
-wait_row 23 "The change could not be written: File too large."
+wait_row 23 "The file was removed or replaced since it was opened: nothing was written."
 wait_at 4 25 "$(printf '%6d' "$attack")"
-screen_escapes | sed -n 24p | grep -qF $'\e[95mThe change could not be written' ||
-    fail "the notice is not light magenta"
-cmp -s "$WORK/before.OB" "$WORK/run/DEMO.OB" || fail "the file changed although the write failed"
-# The editor carries on: a name below the limit is written, and the notice has gone.
-keys a
-wait_row 22 "Enter new Weapon name"
-wait_row 23 "?"
-type_text "Faulty"
-keys Enter
-wait_row 3 "(a)  Name:               Faulty"
-[ -z "$(row 23 | tr -d ' ')" ] || fail "the notice stayed after a good write"
-expect_eq "$(od -An -c -j 9730 -N7 "$WORK/run/DEMO.OB" | tr -d ' ')" 'Faulty\0' "weapon 2 name in the file"
+[ ! -e "$WORK/run/DEMO.OB" ] || fail "the removed file came back"
 keys Escape
 wait_for "Select Editing Option"
 quit_and_check
