@@ -2,17 +2,18 @@
 # and in its list view; Ctrl+C typed in the entry and in the list; SIGTERM in the middle of a
 # burst of keys. Every time the terminal modes (`stty -g`) are the same after as before, the
 # normal screen is back, and the exit status is 128 + the signal. Changes entered before the
-# signal are in the file, an entry cut short writes nothing.
+# signal are in the file, an entry cut short writes nothing. When the terminal goes away (its
+# pane closed) the program ends, also when it was started with SIGHUP ignored.
 . "$(dirname "$0")/lib.sh" "$@"
 
-# As start_vkedit, recording `stty -g` before and after.
+# As start_vkedit, recording `stty -g` before and after; $1: a command that starts vkedit.
 start_wrapped() {
     tm kill-session -t "$SESSION" >/dev/null 2>&1
     rm -f "$WORK/run/status" "$WORK/run/stty.before" "$WORK/run/stty.after" "$WORK/run/stderr"
     cat >"$WORK/run/run.sh" <<RUN
 cd "$WORK/run"
 stty -g > stty.before
-"$VKEDIT" 2> stderr
+${1:-} "$VKEDIT" 2> stderr
 st=\$?
 echo \$st > status.tmp
 stty -g > stty.after
@@ -25,7 +26,7 @@ RUN
 # The weapon editor on weapon 2, after its attack rating was set to 77.
 to_editor() {
     make_demo
-    start_wrapped
+    start_wrapped "${1:-}"
     wait_row 22 "?"
     type_text "DEMO.OB"
     keys Enter
@@ -97,4 +98,19 @@ type_text "$(printf 'v%.0s' $(seq 1 5000))"
 kill -s TERM "$pid"
 expect_eq "$(wait_exit)" 143 "exit status after SIGTERM amid a burst of keys"
 expect_terminal_given_back
+# The terminal closed under the editor. With SIGHUP ignored (as under nohup) only the end of
+# input tells; the program must end rather than wait, or spin, on a terminal that is gone.
+for launcher in "" "bash -c 'trap \"\" HUP; exec \"\$0\"'"; do
+    what=${launcher:+with SIGHUP ignored}
+    to_editor "$launcher"
+    pid=$(vkedit_pid)
+    [ -z "$launcher" ] || grep -q '^SigIgn:.*[13579bdf]$' "/proc/$pid/status" || fail "SIGHUP is not ignored"
+    tm kill-pane -t "$SESSION"
+    deadline=$((SECONDS + TIMEOUT))
+    while [ -d "/proc/$pid" ] && [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != Z ]; do
+        [ $SECONDS -le $deadline ] || fail "vkedit still runs after its terminal went away ${what}"
+        sleep 0.05
+    done
+    expect_eq "$(byte_at "$WORK/run/DEMO.OB" 11202)" 77 "attack of weapon 2 after the terminal went away ${what}"
+done
 pass
