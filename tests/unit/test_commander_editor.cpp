@@ -297,3 +297,44 @@ TEST(CommanderEditor, QuietKeysAndEsc) {
 
 }  // namespace
 }  // namespace vk
+
+namespace vk {
+namespace {
+
+// Keys without a character arrive as their scan code's letter and go through the key table
+// after lower-casing; the empty text means the key does nothing.
+TEST(CommanderEditor, ScanCodeKeysActAsTheirLetters) {
+    struct Case { int code; const char* as; int row; std::string text; };
+    const std::vector<Case> cases = {
+        {65, "F7: a", 22, "Enter new commander name"},
+        {68, "F10: d", 22, "Enter Service assigned"},
+        {101, "Ctrl+F8: e", 22, "Enter Unknown 1"},
+        {99, "Ctrl+F6: c", 22, "Enter Political Rating"},
+        {86, "Shift+F3: v", 0, "    No.   Name             Command"},
+        {83, "Del: s", 23, "Enter Commander Number"},
+        {102, "Ctrl+F9: f", -1, ""},
+        {71, "Home: g", -1, ""},
+        {81, "PgDn: q", -1, ""},
+        {104, "Alt+F1: h", -1, ""},
+        {87, "Shift+F4: w", -1, ""},
+    };
+    TempFile t;
+    fill_commanders(t);
+    for (const Case& c : cases) {
+        CommanderRun w;
+        w.term.press(c.code);
+        w.run(t);
+        const Screen& s = w.screen();
+        if (c.row < 0) {
+            EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Commander Editor")) << c.as;
+            EXPECT_TRUE(shows(s, 2, 25, "     1")) << c.as;
+            EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.as;
+        } else {
+            EXPECT_TRUE(shows(s, c.row, 0, c.text)) << c.as << "\n" << test::dump(s);
+        }
+        EXPECT_EQ(t.read(), t.image()) << c.as;
+    }
+}
+
+}  // namespace
+}  // namespace vk

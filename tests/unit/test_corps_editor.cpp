@@ -464,3 +464,52 @@ TEST(CorpsEditor, HqListNumbered0To49) {
 
 }  // namespace
 }  // namespace vk
+
+namespace vk {
+namespace {
+
+// Keys without a character arrive as their scan code's letter and go through the key table
+// after lower-casing; the empty text means the key does nothing.
+TEST(CorpsEditor, ScanCodeKeysActAsTheirLetters) {
+    struct Case { int code; const char* as; int row; std::string text; };
+    const std::vector<Case> cases = {
+        {71, "Home: g", 22, "Enter Unknown 2"},
+        {73, "PgUp: i", 22, "Enter Y"},
+        {79, "End: o", -1, ""},
+        {81, "PgDn: q", -1, ""},
+        {82, "Ins: r", -1, ""},
+        {83, "Del: s", 23, "Enter Unit Number"},
+        {59, "F1", -1, ""},
+        {65, "F7: a", 22, "Enter new Unit name"},
+        {66, "F8: b", 0, "1 - Pz Army"},
+        {68, "F10: d", 22, "Enter HQ"},
+        {86, "Shift+F3: v", 0, "    No. Name   Service"},
+        {88, "Shift+F5: x", 0, "    No. Name      Type"},
+        {93, "Shift+F10", -1, ""},
+        {94, "Ctrl+F1", -1, ""},
+        {100, "Ctrl+F7: d", 22, "Enter HQ"},
+        {103, "Ctrl+F10: g", 22, "Enter Unknown 2"},
+        {104, "Alt+F1: h", 22, "Enter X"},
+        {106, "Alt+F3: j", 22, "Enter Symbol"},
+        {113, "Alt+F10: q", -1, ""},
+    };
+    TempFile t;
+    fill(t);
+    for (const Case& c : cases) {
+        CorpsRun r;
+        r.term.press(c.code);
+        r.run(t);
+        const Screen& s = r.screen();
+        if (c.row < 0) {
+            EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Corps & Division Editor")) << c.as;
+            EXPECT_TRUE(shows(s, 2, 25, "     1")) << c.as;
+            EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.as;
+        } else {
+            EXPECT_TRUE(shows(s, c.row, 0, c.text)) << c.as << "\n" << test::dump(s);
+        }
+        EXPECT_EQ(t.read(), t.image()) << c.as;
+    }
+}
+
+}  // namespace
+}  // namespace vk

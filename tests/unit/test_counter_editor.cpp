@@ -255,3 +255,47 @@ TEST(CounterEditor, LeavingTheList) {
 
 }  // namespace
 }  // namespace vk
+
+namespace vk {
+namespace {
+
+// Keys without a character arrive as their scan code's letter and go through the key table
+// after lower-casing; the empty text means the key does nothing.
+TEST(CounterEditor, ScanCodeKeysActAsTheirLetters) {
+    struct Case { int code; const char* as; int row; std::string text; };
+    const std::vector<Case> cases = {
+        {65, "F7: a", 22, "Enter X"},
+        {66, "F8: b", 22, "Enter Y"},
+        {67, "F9: c", 22, "Enter Symbol"},
+        {68, "F10: d", 22, "Enter Unknown 1"},
+        {97, "Ctrl+F4: a", 22, "Enter X"},
+        {86, "Shift+F3: v", 0, "    No.        X"},
+        {83, "Del: s", 23, "Enter Unit Number"},
+        {71, "Home: g", -1, ""},
+        {73, "PgUp: i", -1, ""},
+        {81, "PgDn: q", -1, ""},
+        {101, "Ctrl+F8: e", -1, ""},
+        {104, "Alt+F1: h", -1, ""},
+        {111, "Alt+F8: o", -1, ""},
+        {64, "F6", -1, ""},
+    };
+    TempFile t;
+    fill_counters(t);
+    for (const Case& c : cases) {
+        CounterRun w;
+        w.term.press(c.code);
+        w.run(t);
+        const Screen& s = w.screen();
+        if (c.row < 0) {
+            EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Unit Counter Editor")) << c.as;
+            EXPECT_TRUE(shows(s, 2, 25, "     1")) << c.as;
+            EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.as;
+        } else {
+            EXPECT_TRUE(shows(s, c.row, 0, c.text)) << c.as << "\n" << test::dump(s);
+        }
+        EXPECT_EQ(t.read(), t.image()) << c.as;
+    }
+}
+
+}  // namespace
+}  // namespace vk

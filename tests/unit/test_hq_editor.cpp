@@ -445,3 +445,48 @@ TEST(HqEditor, SharesTheCounterCellsWithTheCounterEditor) {
 
 }  // namespace
 }  // namespace vk
+
+namespace vk {
+namespace {
+
+// Keys without a character arrive as their scan code's letter and go through the key table
+// after lower-casing; the empty text means the key does nothing.
+TEST(HqEditor, ScanCodeKeysActAsTheirLetters) {
+    struct Case { int code; const char* as; int row; std::string text; };
+    const std::vector<Case> cases = {
+        {71, "Home: g", 22, "Enter Replacement Level"},
+        {73, "PgUp: i", 22, "Enter X"},
+        {79, "End: o", -1, ""},
+        {81, "PgDn: q", -1, ""},
+        {83, "Del: s", 23, "Enter HQ Number"},
+        {65, "F7: a", 22, "Enter new Unit name"},
+        {67, "F9: c", 0, "0 - SS"},
+        {86, "Shift+F3: v", 0, "    No. Name      Type"},
+        {87, "Shift+F4: w", 0, "    No.   Name             Command"},
+        {88, "Shift+F5: x", -1, ""},
+        {98, "Ctrl+F5: b", 22, "Enter Type:"},
+        {102, "Ctrl+F9: f", 22, "Enter value"},
+        {104, "Alt+F1: h", 22, "Enter Unknown Value 2"},
+        {107, "Alt+F4: k", 22, "Enter Symbol"},
+        {108, "Alt+F5: l", -1, ""},
+    };
+    TempFile t;
+    fill_hqs(t);
+    for (const Case& c : cases) {
+        HqRun w;
+        w.term.press(c.code);
+        w.run(t);
+        const Screen& s = w.screen();
+        if (c.row < 0) {
+            EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton HQ Editor")) << c.as;
+            EXPECT_TRUE(shows(s, 2, 25, "     0")) << c.as;
+            EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.as;
+        } else {
+            EXPECT_TRUE(shows(s, c.row, 0, c.text)) << c.as << "\n" << test::dump(s);
+        }
+        EXPECT_EQ(t.read(), t.image()) << c.as;
+    }
+}
+
+}  // namespace
+}  // namespace vk
