@@ -158,7 +158,7 @@ TEST(FaultWrite, RefusedPastAFileSizeLimitShowsTheStoredValueAndANotice) {
         int row, col;
         std::string shown;       // the value the file holds afterwards, as the screen shows it
         std::string notice;
-        size_t offset;           // bytes of the file afterwards
+        size_t offset;           // the bytes the file holds there afterwards
         std::vector<uint8_t> bytes;
     };
     const std::vector<Case> cases = {
@@ -191,8 +191,9 @@ TEST(FaultWrite, RefusedPastAFileSizeLimitShowsTheStoredValueAndANotice) {
         ASSERT_EQ(file.size(), t.image().size());
         EXPECT_EQ(std::vector<uint8_t>(file.begin() + long(c.offset), file.begin() + long(c.offset + c.bytes.size())),
                   c.bytes);
-        // The screen after the edit: the stored value, and the notice.
-        const size_t keys_after = 2;  // Right and Left did not move the map data editor
+        // The screen after the edit: the stored value, and the notice. Two screens follow it, one
+        // after Right and one after Left (the map data editor ignores both keys).
+        const size_t keys_after = 2;
         ASSERT_GT(run.term.screens.size(), keys_after);
         const Screen& after = run.term.screens[run.term.screens.size() - 1 - keys_after];
         EXPECT_TRUE(shows(after, c.row, c.col, c.shown)) << test::dump(after);
