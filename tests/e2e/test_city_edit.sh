@@ -2,6 +2,12 @@
 # cell, the list has no header and "q" only turns its page, Esc goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"
 
+# Row r shows the text in a colour (SGR code: 93 yellow, 96 light cyan, 97 white), as drawn.
+expect_colour() {
+    screen_escapes | sed -n "$(($1 + 1))p" | sed 's/\x1b\[40m//g' | grep -qF $'\e['"$2"'m'"$3" ||
+        fail "row $1: '$3' is not drawn in colour $2"
+}
+
 open_demo_menu
 keys j
 wait_row 0 "Valdremarkton City Editor"
@@ -28,10 +34,14 @@ keys v
 wait_row 23 "Press (s) to select a city or any other key to continue"
 expect_eq "$(row 0)" "" "row 0 of the city list"
 wait_at 1 0 "     1"
+expect_colour 1 97 "     1"
+expect_colour 2 96 "     2"
+expect_colour 23 93 "Press (s) to select a city or any other key to continue"
 keys q
 wait_at 1 0 "    23"
 keys s
 wait_row 23 "Enter City Number"
+expect_colour 23 93 "Enter City Number"
 type_text "139"
 keys Enter
 wait_at 2 20 "   139"

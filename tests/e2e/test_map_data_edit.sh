@@ -1,12 +1,19 @@
 # The map data editor through the real terminal: the file is named at its prompt, v on
 # X 109, Y 5 steps to X 0, Y 6 and hands it to the Allies (control byte 103 at 11660), the
-# control answer "g" hands a location to the Axis, q goes back to the menu.
+# control answer "g" hands a location to the Axis, PgDn (as "Q") goes back to the menu; the colours are those drawn.
 . "$(dirname "$0")/lib.sh" "$@"
+
+# Row r shows the text in a colour (SGR code: 93 yellow, 96 light cyan, 97 white), as drawn.
+expect_colour() {
+    screen_escapes | sed -n "$(($1 + 1))p" | sed 's/\x1b\[40m//g' | grep -qF $'\e['"$2"'m'"$3" ||
+        fail "row $1: '$3' is not drawn in colour $2"
+}
 
 open_demo_menu
 keys o
 wait_row 0 "Enter Map Data File (*.MD) completely, eg 'OBDD.MD'"
 wait_row 1 "?"
+expect_colour 0 93 "Enter Map Data File (*.MD) completely, eg 'OBDD.MD'"
 type_text "DEMO.MD"
 keys Enter
 wait_row 0 "Valdremarkton Map Data Editor  - Only Works with Full Size Map"
@@ -14,6 +21,12 @@ wait_row 1 "Map Data File:      DEMO.MD"
 wait_row 2 "Offset:"
 wait_at 2 14 "           0"
 wait_row 20 "(q)  Quit"
+expect_colour 0 96 "Valdremarkton Map Data Editor  - Only Works with Full Size Map"
+expect_colour 1 96 "DEMO.MD"
+expect_colour 2 97 "           0"
+expect_colour 3 96 "X"
+expect_colour 6 96 "(b)  Control:"
+expect_colour 15 93 "(v)  X + 1 Convert to Allied"
 cp "$WORK/run/DEMO.MD" "$WORK/before.MD"
 
 keys s
@@ -27,6 +40,7 @@ wait_at 2 14 "         659"
 keys v
 wait_at 4 20 "     0         6"
 wait_at 6 20 "   103    Allied"
+expect_colour 6 97 "Allied"
 expect_eq "$(byte_at "$WORK/run/DEMO.MD" 11660)" 103 "control byte of X 0, Y 6"
 
 # An Allied location handed to the Axis by answering "g".
@@ -46,7 +60,8 @@ expect_eq "$(byte_at "$WORK/run/DEMO.MD" 16600)" 1 "control byte of X 100, Y 50"
 changed=$(cmp -l "$WORK/before.MD" "$WORK/run/DEMO.MD" | awk '{print $1 - 1}' | tr '\n' ' ')
 expect_eq "$changed" "11660 16600 " "offsets changed in DEMO.MD"
 
-keys q
+# PgDn arrives as "Q" and quits like "q".
+keys NPage
 wait_for "Select Editing Option"
 keys q
 expect_eq "$(wait_exit)" 0 "exit status"

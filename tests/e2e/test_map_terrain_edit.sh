@@ -2,17 +2,28 @@
 # 1050 selects X 10, Y 50 (offset 5510), terrain 60 is stored as 55, q goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"
 
+# Row r shows the text in a colour (SGR code: 93 yellow, 96 light cyan, 97 white), as drawn.
+expect_colour() {
+    screen_escapes | sed -n "$(($1 + 1))p" | sed 's/\x1b\[40m//g' | grep -qF $'\e['"$2"'m'"$3" ||
+        fail "row $1: '$3' is not drawn in colour $2"
+}
+
 open_demo_menu
 keys n
 wait_row 0 "Valdremarkton Map Terrain Editor"
 wait_row 14 "(q)  Quit"
 wait_at 4 20 "     0         0"
+expect_colour 0 96 "Valdremarkton Map Terrain Editor"
+expect_colour 4 96 "Map Location:"
+expect_colour 4 97 "     0"
+expect_colour 7 93 "(a)  New Terrain"
 cp "$WORK/run/VK.MAP" "$WORK/before.MAP"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
 
 keys s
 wait_row 22 "Enter map location in format xxyy (including zeros)"
 wait_row 23 "?"
+expect_colour 22 97 "Enter map location in format xxyy (including zeros)"
 type_text "1050"
 keys Enter
 wait_at 4 20 "    10        50"

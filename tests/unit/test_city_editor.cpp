@@ -234,8 +234,22 @@ TEST(CityEditor, SFromTheListSelects) {
     CityRun prompt;
     prompt.term.type("vs");
     prompt.run(t);
-    // The select prompt comes in the list's yellow, below a blanked line.
-    EXPECT_TRUE(shows(prompt.con.screen(), 23, 0, "Enter City Number", kYellow));
+    // 56 spaces go under the page prompt (row 24, so the list scrolls up one row), and the
+    // select prompt comes over them in the list's yellow.
+    const Screen& p = prompt.con.screen();
+    EXPECT_TRUE(shows(p, 21, 0, "    22", kLightCyan));
+    EXPECT_TRUE(shows(p, 22, 0, "Press (s) to select a city", kYellow));
+    EXPECT_TRUE(shows(p, 23, 0, "Enter City Number" + std::string(39, ' '), kYellow));
+    EXPECT_TRUE(shows(p, 23, 56, std::string(24, ' '), kLightGrey));
+    EXPECT_TRUE(shows(p, 24, 0, "?"));
+    // On the last page the blank line stands right under the prompt.
+    CityRun last;
+    last.term.type("vxxxxxxs");
+    last.run(t);
+    EXPECT_TRUE(shows(last.con.screen(), 8, 0, "Press (s) to select a city", kYellow));
+    EXPECT_TRUE(shows(last.con.screen(), 9, 0, std::string(56, ' '), kYellow));
+    EXPECT_TRUE(shows(last.con.screen(), 9, 56, " ", kLightGrey));
+    EXPECT_TRUE(shows(last.con.screen(), 23, 0, "Enter City Number", kYellow));
     CityRun w;
     w.term.type("vqs139\r");
     w.run(t);

@@ -142,7 +142,9 @@ TEST(FactoryEditor, LocationNames) {
         const Screen l = screen_after(t, "v");
         EXPECT_TRUE(shows(l, 1, 10, c.name + std::string(18 - c.name.size(), ' '))) << c.location;
         // Location 0 is written as ten spaces in the row's colour.
-        if (c.location == 0) EXPECT_TRUE(shows(l, 1, 10, std::string(10, ' '), kWhite));
+        if (c.location == 0) {
+            EXPECT_TRUE(shows(l, 1, 10, std::string(10, ' '), kWhite));
+        }
     }
 }
 
@@ -243,6 +245,18 @@ TEST(FactoryEditor, SteppingSelectAndKeys) {
         {"y does nothing", [](ScriptTerminal& k) { k.type("M").type("y"); }, 2},
         {"q does nothing", [](ScriptTerminal& k) { k.type("M").type("q"); }, 2},
         {"a key above z redraws", [](ScriptTerminal& k) { k.type("M").type("{"); }, 2},
+        // Extended keys that land on letters without an action, or below "a", do nothing.
+        {"Home", [](ScriptTerminal& k) { k.type("M").press(71); }, 2},
+        {"PgUp", [](ScriptTerminal& k) { k.type("M").press(73); }, 2},
+        {"End", [](ScriptTerminal& k) { k.type("M").press(79); }, 2},
+        {"PgDn", [](ScriptTerminal& k) { k.type("M").press(81); }, 2},
+        {"Ins", [](ScriptTerminal& k) { k.type("M").press(82); }, 2},
+        {"F1", [](ScriptTerminal& k) { k.type("M").press(59); }, 2},
+        {"Shift+F6", [](ScriptTerminal& k) { k.type("M").press(89); }, 2},
+        {"Shift+F8", [](ScriptTerminal& k) { k.type("M").press(91); }, 2},
+        {"Ctrl+F3", [](ScriptTerminal& k) { k.type("M").press(96); }, 2},
+        {"Alt+F10", [](ScriptTerminal& k) { k.type("M").press(113); }, 2},
+        {"a byte above 127", [](ScriptTerminal& k) { k.type("M").press(200); }, 2},
     };
     TempFile t;
     fill(t);
@@ -257,6 +271,15 @@ TEST(FactoryEditor, SteppingSelectAndKeys) {
     // the weapon list, F7 ("A") the location edit.
     EXPECT_TRUE(shows(screen_after(t, [](ScriptTerminal& k) { k.press(87); }), 1, 0, "   101"));
     EXPECT_TRUE(shows(screen_after(t, [](ScriptTerminal& k) { k.press(65); }), 22, 0, "Enter new Factory Location"));
+    const struct { const char* name; int code; int row; const char* text; } extended[] = {
+        {"Shift+F3 is v", 86, 0, "    No.   Location"},
+        {"Shift+F5 is x", 88, 0, "    No.   Name       Role"},
+        {"Shift+F7 is z", 90, 1, "     1"},
+        {"Ctrl+F5 is b", 98, 8, "200-253 Aircraft Type"},
+        {"F10 is d", 68, 22, "Enter Unknown 1"},
+    };
+    for (const auto& e : extended)
+        EXPECT_TRUE(shows(screen_after(t, [&](ScriptTerminal& k) { k.press(e.code); }), e.row, 0, e.text)) << e.name;
 }
 
 TEST(FactoryEditor, EscLeaves) {
@@ -304,10 +327,19 @@ TEST(FactoryEditor, FactoryListPagesAndReturns) {
         EXPECT_TRUE(shows(r, 0, 0, "Valdremarkton Factory Editor")) << keys;
         EXPECT_TRUE(shows(r, 2, 25, "     1")) << keys;
     }
-    // "s" blanks a line and asks for a factory number over the list.
+    // "s" writes 51 spaces under the page prompt (on row 24, so the list scrolls up one row) and
+    // asks for a factory number over them, in the prompt's yellow.
     const Screen sel = screen_after(t, "vs");
-    EXPECT_TRUE(shows(sel, 23, 0, "Enter Factory Number"));
+    EXPECT_TRUE(shows(sel, 21, 0, "    22", kLightCyan));
+    EXPECT_TRUE(shows(sel, 22, 0, "Press (s) to select a Factory", kYellow));
+    EXPECT_TRUE(shows(sel, 23, 0, "Enter Factory Number" + std::string(31, ' '), kYellow));
+    EXPECT_TRUE(shows(sel, 23, 51, std::string(29, ' '), kLightGrey));
     EXPECT_TRUE(shows(sel, 24, 0, "?"));
+    // On the short last page of a hundred the blank line stands on row 14, under the prompt.
+    const Screen short_page = screen_after(t, "vxxxxs");
+    EXPECT_TRUE(shows(short_page, 13, 0, "Press (s) to select a Factory", kYellow));
+    EXPECT_TRUE(shows(short_page, 14, 0, std::string(51, ' '), kYellow));
+    EXPECT_TRUE(shows(short_page, 23, 0, "Enter Factory Number", kYellow));
     EXPECT_TRUE(shows(screen_after(t, "vxs250\r"), 2, 25, "   250"));
 }
 

@@ -92,6 +92,9 @@ TEST(ScenarioDataEditor, EntriesAreClampedAndWrittenAsOneByte) {
         {"j2\r", L::header_weather, 2},
         // Up arrives as "H" and edits the maximum Y.
         {"H50\r", L::header_max_y, 50},
+        // Other extended keys go through the letters too: Home ("G"), PgUp ("I"), F7 ("A").
+        {"G7\r", L::header_max_x, 7},     {"I5\r", L::header_player, 1},
+        {"A40\r", L::header_date, 31},
     };
     for (const Case& c : cases) {
         TempFile t;
@@ -159,8 +162,10 @@ TEST(ScenarioDataEditor, KeysThatDoNothingAndEsc) {
     const std::string before = test::dump(plain.con.screen());
 
     // s, q, k..z and the Left, Right and Down arrows leave the screen as it is; "{" redraws it.
+    // So do End ("O"), PgDn ("Q"), Ins ("R"), Del ("S"), F1 (";") and a byte above 127.
     ScnRun w;
-    w.term.type("sqkz{");
+    w.term.type("sqkz{OQRS;");
+    w.term.press(200);
     w.term.press(kKeyLeft).press(kKeyRight).press(kKeyDown);
     w.run(t.path());
     EXPECT_FALSE(w.left);
