@@ -184,7 +184,14 @@ void install(int sig, const struct sigaction& sa) {
     sigaction(sig, &sa, &previous);
 }
 
+// A write past the file-size limit fails with EFBIG, and the editor says so, instead of ending
+// the program with the terminal still in its mode.
+struct sigaction g_previous_xfsz{};
+
 void install_handlers() {
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &g_previous_xfsz);
     struct sigaction sa{};
     sigfillset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
@@ -201,6 +208,7 @@ void install_handlers() {
 
 void remove_handlers() {
     for (size_t i = 0; i < kSignalCount; ++i) sigaction(kAllSignals[i], &g_previous[i], nullptr);
+    sigaction(SIGXFSZ, &g_previous_xfsz, nullptr);
 }
 
 void block_signals(sigset_t& old) {

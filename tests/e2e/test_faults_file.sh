@@ -79,12 +79,8 @@ size_limit_case() {
 }
 # With SIGXFSZ ignored by the shell, the write fails with EFBIG.
 size_limit_case "trap '' XFSZ;"
-# A known fault, left out of the run until it is mended: the program leaves SIGXFSZ at its
-# default, so a write past the limit ends it (status 153) with the terminal not given back.
-# VKEDIT_KNOWN_FAULTS=1 runs the case as a user with `ulimit -f` meets it.
-if [ "${VKEDIT_KNOWN_FAULTS:-0}" = 1 ]; then
-    size_limit_case ""
-fi
+# With SIGXFSZ at its default, as a user with `ulimit -f` meets it: the program ignores it itself.
+size_limit_case ""
 
 # ---- The file removed while the weapon editor is open ----
 make_demo
