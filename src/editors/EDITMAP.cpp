@@ -59,7 +59,7 @@ void EDITMAP(Console& con, const std::string&) {
                 break;
             }
             if (key == 'q') {
-                if (file.is_open()) file.close();
+                close_editor_file(con, file);
                 con.clear_screen();
                 return;
             }

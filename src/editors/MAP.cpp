@@ -142,7 +142,7 @@ void MAP(Console& con, const std::string&) {
         while (key != 'q' && !act(m, key));
         if (key == 'q') break;
     }
-    if (m.file.is_open()) m.file.close();
+    close_editor_file(con, m.file);
     con.clear_screen();
 }
 

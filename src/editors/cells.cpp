@@ -73,6 +73,18 @@ WriteResult write_name_at(ScenarioFile& file, const Column& column, int slot, st
     return outcome(file);
 }
 
+void close_editor_file(Console& con, ScenarioFile& file) {
+    if (!file.is_open()) return;
+    file.close();
+    if (file.last_error == 0) return;
+    con.clear_screen();
+    con.set_colour(kLightMagenta);
+    con.print_at(0, 0, left(std::string("The file could not be closed: ") + std::strerror(file.last_error) + ".", 79));
+    con.print_at(1, 0, "Changes made in this editor may not have been saved. Press any key.");
+    con.set_colour(kWhite);
+    con.wait_key();
+}
+
 std::string write_notice(WriteResult result, const ScenarioFile& file) {
     switch (result) {
     case WriteResult::Written:

@@ -38,4 +38,9 @@ WriteResult write_name_at(ScenarioFile& file, const Column& column, int slot, st
 // The notice for a write that did not happen; empty for one that did.
 std::string write_notice(WriteResult result, const ScenarioFile& file);
 
+class Console;
+// Closes an editor's file. The system may report a failed write only now (on a network disk, or
+// over a quota): then a notice says so, on a cleared screen, until a key is pressed.
+void close_editor_file(Console& con, ScenarioFile& file);
+
 }  // namespace vk

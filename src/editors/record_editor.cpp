@@ -314,7 +314,7 @@ void run_record_editor(Console& con, const std::string& file_name, const EditorD
             where = select_by_number(r);
             break;
         case Go::Leave:
-            if (file.is_open()) file.close();
+            close_editor_file(con, file);
             return;
         }
     }

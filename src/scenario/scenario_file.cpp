@@ -70,8 +70,9 @@ void ScenarioFile::close() {
         last_error = kErrCloseClosed;
         return;
     }
-    if (!read_only_) ::fsync(fd_);
-    last_error = ::close(fd_) == 0 ? 0 : errno;
+    // A write the system could not complete may be reported only by fsync or close.
+    const int synced = read_only_ || ::fsync(fd_) == 0 || errno == EINVAL ? 0 : errno;
+    last_error = ::close(fd_) == 0 ? synced : errno;
     fd_ = -1;
     read_only_ = false;
 }
