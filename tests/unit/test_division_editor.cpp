@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "editors/editors.h"
 #include "helpers.h"
@@ -342,6 +343,78 @@ TEST(DivisionEditor, KeysThatRedrawAndKeysThatDoNothing) {
         d.run(t);
         EXPECT_TRUE(shows(d.screen(), 7, 25, c.redraws ? "    66" : "    80")) << c.name;
         EXPECT_TRUE(shows(d.screen(), 0, 0, "Valdremarkton Division Editor")) << c.name;
+    }
+}
+
+// Every letter, and every key without a character acting as the letter of its scan code, on the
+// record screen of division 1: what it opens, or whether it redraws the values from the file.
+TEST(DivisionEditor, EveryLetterAndExtendedKey) {
+    struct Opens {
+        int row;
+        std::string text;
+    };
+    const std::map<char, Opens> letters = {
+        {'a', {22, "Enter new Unit name"}},
+        {'b', {22, "Enter Type"}},
+        {'c', {22, "Enter Service"}},
+        {'d', {22, "Enter HQ"}},
+        {'e', {22, "Enter Experience"}},
+        {'f', {0, "(a)  Enter Readiness"}},
+        {'g', {22, "Enter recon"}},
+        {'h', {22, "Enter Infantry Quantity"}},
+        {'i', {22, "Enter Artillery Quantity"}},
+        {'j', {22, "Enter Anti-Tank Gun Quantity"}},
+        {'k', {22, "Enter FLAK Quantity"}},
+        {'s', {23, "Enter Unit Number"}},
+        {'v', {0, "     #   Name           Type       Exp    Rdy"}},
+        {'w', {0, "    No. Name   Service    Type      HQ           Ent"}},
+        {'x', {0, "    No. Name      Type      Commander     HQ           Act?"}},
+    };
+    const std::string redraws = "opr";
+    struct Case {
+        std::string name;
+        Key key;
+        char acts_as;  // 0: nothing
+    };
+    std::vector<Case> cases;
+    for (char c = 'a'; c <= 'z'; ++c) cases.push_back({std::string(1, c), {c, false}, c});
+    const std::vector<Case> extended = {
+        {"F1", {59, true}, 0},         {"F6", {64, true}, 0},         {"F7", {65, true}, 'a'},
+        {"F8", {66, true}, 'b'},       {"F9", {67, true}, 'c'},       {"F10", {68, true}, 'd'},
+        {"Home", {71, true}, 'g'},     {"PgUp", {73, true}, 'i'},     {"End", {79, true}, 'o'},
+        {"PgDn", {81, true}, 'q'},     {"Ins", {82, true}, 'r'},      {"Del", {83, true}, 's'},
+        {"Shift+F1", {84, true}, 't'}, {"Shift+F2", {85, true}, 'u'}, {"Shift+F3", {86, true}, 'v'},
+        {"Shift+F4", {87, true}, 'w'}, {"Shift+F5", {88, true}, 'x'}, {"Shift+F6", {89, true}, 'y'},
+        {"Shift+F7", {90, true}, 'z'}, {"Shift+F9", {92, true}, 0},   {"Ctrl+F2", {95, true}, 0},
+        {"Ctrl+F4", {97, true}, 'a'},  {"Ctrl+F9", {102, true}, 'f'}, {"Ctrl+F10", {103, true}, 'g'},
+        {"Alt+F1", {104, true}, 'h'},  {"Alt+F2", {105, true}, 'i'},  {"Alt+F3", {106, true}, 'j'},
+        {"Alt+F4", {107, true}, 'k'},  {"Alt+F5", {108, true}, 'l'},  {"Alt+F8", {111, true}, 'o'},
+        {"Alt+F10", {113, true}, 'q'},
+    };
+    cases.insert(cases.end(), extended.begin(), extended.end());
+    TempFile t;
+    fill(t);
+    for (const Case& c : cases) {
+        DivRun d;
+        d.term.key(c.key);
+        d.term.before_last = [&t] {
+            t.set(L::division_experience.at(1), 66);
+            t.flush();
+        };
+        d.run(t);
+        t.set(L::division_experience.at(1), 80);
+        t.flush();
+        const Screen& s = d.screen();
+        const auto opens = letters.find(c.acts_as);
+        if (opens != letters.end()) {
+            EXPECT_TRUE(shows(s, opens->second.row, 0, opens->second.text)) << c.name << "\n" << test::dump(s);
+            continue;
+        }
+        const bool redraw = c.acts_as != 0 && redraws.find(c.acts_as) != std::string::npos;
+        EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Division Editor")) << c.name;
+        EXPECT_TRUE(shows(s, 7, 25, redraw ? "    66" : "    80")) << c.name;
+        EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.name;
+        EXPECT_TRUE(shows(s, 23, 0, std::string(80, ' '))) << c.name;
     }
 }
 

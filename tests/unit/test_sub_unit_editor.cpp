@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "editors/editors.h"
 #include "helpers.h"
 #include "scenario/layout.h"
@@ -257,6 +260,98 @@ TEST(SubUnitEditor, QuietKeysChangeNothing) {
         EXPECT_TRUE(shows(w.screen(), 2, 25, "     1")) << keys;
         EXPECT_TRUE(shows(w.screen(), 22, 0, std::string(40, ' '))) << keys;
         EXPECT_EQ(t.read(), t.image()) << keys;
+    }
+}
+
+// A script terminal that runs a hook just before it hands out its last key, so a test can change
+// the file while the editor waits and see whether that key redraws from the file.
+class HookTerminal : public ScriptTerminal {
+public:
+    std::function<void()> before_last;
+    Key wait_key(const Screen& screen) override {
+        if (keys_left() == 1 && before_last) {
+            before_last();
+            before_last = nullptr;
+        }
+        return ScriptTerminal::wait_key(screen);
+    }
+};
+
+// Every key on the record screen of unit 1. A letter opens what the table below gives; every
+// other letter does nothing. Keys above "z" redraw the values from the file; everything else
+// below "a" does nothing. Keys without a character act as the letter of their scan code.
+TEST(SubUnitEditor, EveryKeyOnTheRecordScreen) {
+    struct Opens {
+        int row;
+        std::string text;
+    };
+    const std::map<char, Opens> letters = {
+        {'a', {22, "Enter new Unit name"}},
+        {'b', {22, "Enter Type"}},
+        {'c', {22, "Enter Service"}},
+        {'d', {0, "(a) Assign Sub-Unit to a Division"}},
+        {'e', {22, "Enter Weapon"}},
+        {'f', {22, "Enter Quantity"}},
+        {'g', {22, "Enter Experience"}},
+        {'h', {0, "(a)  Enter Readiness"}},
+        {'s', {23, "Enter Unit Number"}},
+        {'v', {0, "     #   Name           Type        HQ        Wpn"}},
+        {'w', {0, "    No.   Name             Attack   Defense"}},
+        {'x', {0, "    No. Name      Type      Commander     HQ            Act?"}},
+        {'y', {0, "     #   Name           Type       Exp    Rdy"}},
+        {'z', {0, "    No. Name   Service    Type      HQ           Ent"}},
+    };
+    constexpr char kNothing = 0;
+    constexpr char kRedraw = '{';
+    struct Case {
+        std::string name;
+        Key key;
+        char acts_as;
+    };
+    std::vector<Case> cases;
+    for (char c = 'a'; c <= 'z'; ++c) cases.push_back({std::string(1, c), {c, false}, c});
+    const std::vector<Case> others = {
+        {"A", {'A', false}, 'a'},       {"S", {'S', false}, 's'},       {"V", {'V', false}, 'v'},
+        {"Z", {'Z', false}, 'z'},       {"{", {'{', false}, kRedraw},   {"|", {'|', false}, kRedraw},
+        {"}", {'}', false}, kRedraw},   {"~", {'~', false}, kRedraw},   {"127", {127, false}, kRedraw},
+        {"`", {'`', false}, kNothing},  {"9", {'9', false}, kNothing},  {"space", {' ', false}, kNothing},
+        {"Enter", {13, false}, kNothing}, {"128", {128, false}, kNothing}, {"255", {255, false}, kNothing},
+        {"F1", {59, true}, kNothing},   {"F6", {64, true}, kNothing},   {"F7", {65, true}, 'a'},
+        {"F8", {66, true}, 'b'},        {"F9", {67, true}, 'c'},        {"F10", {68, true}, 'd'},
+        {"Home", {71, true}, 'g'},      {"PgUp", {73, true}, 'i'},      {"End", {79, true}, 'o'},
+        {"PgDn", {81, true}, 'q'},      {"Ins", {82, true}, 'r'},       {"Del", {83, true}, 's'},
+        {"Shift+F1", {84, true}, 't'},  {"Shift+F2", {85, true}, 'u'},  {"Shift+F3", {86, true}, 'v'},
+        {"Shift+F4", {87, true}, 'w'},  {"Shift+F5", {88, true}, 'x'},  {"Shift+F6", {89, true}, 'y'},
+        {"Shift+F7", {90, true}, 'z'},  {"Shift+F8", {91, true}, kNothing}, {"Shift+F10", {93, true}, kNothing},
+        {"Ctrl+F1", {94, true}, kNothing}, {"Ctrl+F3", {96, true}, kNothing}, {"Ctrl+F4", {97, true}, 'a'},
+        {"Ctrl+F7", {100, true}, 'd'},  {"Ctrl+F10", {103, true}, 'g'}, {"Alt+F1", {104, true}, 'h'},
+        {"Alt+F2", {105, true}, 'i'},   {"Alt+F5", {108, true}, 'l'},   {"Alt+F10", {113, true}, 'q'},
+    };
+    cases.insert(cases.end(), others.begin(), others.end());
+    TempFile t;
+    fill(t);
+    for (const Case& c : cases) {
+        HookTerminal term;
+        Console con{term};
+        term.key(c.key);
+        term.before_last = [&t] {
+            t.set(L::subunit_experience.at(1), 66);
+            t.flush();
+        };
+        test::run_script([&] { SUB(con, t.path()); });
+        t.set(L::subunit_experience.at(1), 80);
+        t.flush();
+        const Screen& s = con.screen();
+        const auto opens = letters.find(c.acts_as);
+        if (opens != letters.end()) {
+            EXPECT_TRUE(shows(s, opens->second.row, 0, opens->second.text)) << c.name << "\n" << test::dump(s);
+            continue;
+        }
+        EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Sub Unit Editor")) << c.name;
+        EXPECT_TRUE(shows(s, 2, 25, "     1")) << c.name;
+        EXPECT_TRUE(shows(s, 9, 25, c.acts_as == kRedraw ? "    66" : "    80")) << c.name;
+        EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.name;
+        EXPECT_TRUE(shows(s, 23, 0, std::string(80, ' '))) << c.name;
     }
 }
 
