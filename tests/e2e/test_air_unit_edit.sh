@@ -1,6 +1,6 @@
 # The air unit editor through the real terminal: Right steps to unit 2 (slot 1), the HQ/delay
-# choice makes it a reinforcement after 5 turns (byte 105, shown in light magenta), the HQ list
-# returns to the same unit, and Esc goes back to the menu.
+# choice makes it a reinforcement after 5 turns (byte 105, shown in light magenta), the aircraft list
+# shows light cyan rows, the HQ list returns to the same unit, and Esc goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"
 
 open_demo_menu
@@ -43,6 +43,18 @@ wait_at 2 25 "     2"
 keys x
 wait_row 22 "Press (q) to quit or any other key to continue"
 wait_at 21 0 "    20"
+keys q
+wait_row 0 "Valdremarkton Air Unit Editor"
+wait_at 2 25 "     2"
+
+# The aircraft list: every row light cyan, the page prompt yellow.
+keys w
+wait_row 22 "Press (q) to quit or any other key to continue"
+for line in 2 3 22; do
+    screen_escapes | sed -n ${line}p | sed 's/\x1b\[40m//g' | grep -qE $'^\e\[96m +[0-9]+' ||
+        fail "aircraft list row $((line - 1)) is not light cyan"
+done
+screen_escapes | sed -n 23p | sed 's/\x1b\[40m//g' | grep -qF $'\e[93mPress (q)' || fail "page prompt is not yellow"
 keys q
 wait_row 0 "Valdremarkton Air Unit Editor"
 wait_at 2 25 "     2"

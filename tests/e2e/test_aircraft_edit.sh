@@ -1,6 +1,6 @@
 # The aircraft editor through the real terminal: a light cyan title, "n" steps to aircraft 1, a
 # range of 300 stores 250, a long name fills only its 12-byte cell, Home edits the durability,
-# and "q" goes back to the menu.
+# the role prompt is two light green lines, and "q" goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"
 
 open_demo_menu
@@ -51,6 +51,18 @@ type_text "40"
 keys Enter
 wait_at 9 20 "    40"
 expect_eq "$(byte_at "$WORK/run/DEMO.OB" 7419)" 40 "durability byte of aircraft 1"
+
+# Role: the codes stand in two light green prompt lines; the entry comes at row 22.
+keys b
+wait_row 19 "Enter new role: 0-Fighter  1-Fighter Bomber  2-Dive Bomber"
+wait_row 20 "3-Tank Destroyer  4-Bomber  5-Transport  6-Night Fighter"
+wait_row 22 "?"
+screen_escapes | sed -n 20p | sed 's/\x1b\[40m//g' | grep -qF $'\e[92mEnter new role:' || fail "role prompt row 19 is not light green"
+screen_escapes | sed -n 21p | sed 's/\x1b\[40m//g' | grep -qF $'\e[92m3-Tank Destroyer' || fail "role prompt row 20 is not light green"
+type_text "3"
+keys Enter
+wait_at 4 20 "Tank Destroyer"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" 7149)" 3 "role byte of aircraft 1"
 
 keys q
 wait_for "Select Editing Option"

@@ -407,6 +407,76 @@ TEST(AirUnitEditor, ReferenceListsReturnToTheSameUnit) {
     }
 }
 
+// Keys without a character arrive as the character of their scan code: the cursor codes step,
+// the rest go through the letter table after lower-casing, where "l", "n" and "q" do nothing.
+// Each case starts at unit 2.
+TEST(AirUnitEditor, ScanCodesActAsTheirCharacters) {
+    struct Case { int code; int row; int col; std::string text; };
+    const std::string idle = "     2";
+    const std::string units = "    No.   Name           Type";
+    const std::string references = "     0    ";
+    const std::vector<Case> cases = {
+        {72, 2, 25, "     3"}, {77, 2, 25, "     3"}, {75, 2, 25, "     1"}, {80, 2, 25, "     1"},
+        {71, 22, 0, "Enter codes 251-254"},  // Home: "g"
+        {73, 2, 25, idle}, {79, 2, 25, idle}, {81, 2, 25, idle}, {82, 2, 25, idle},  // PgUp End PgDn Ins
+        {83, 23, 0, "Enter Unit Number"},    // Del: "s"
+        {59, 2, 25, idle}, {64, 2, 25, idle},  // F1, F6
+        {65, 22, 0, "Enter new Unit name"}, {66, 22, 0, "Enter Type"},  // F7..F10: "a".."d"
+        {67, 0, 0, "(a) Change HQ  (b) Make Unit appear as reinforcement"},
+        {68, 22, 0, "Enter Experience"},
+        {84, 2, 25, idle}, {85, 2, 25, idle}, {86, 0, 0, units},  // Shift+F1..F3
+        {87, 1, 0, references + "Bf 109E"}, {88, 1, 0, references + "OKW"},  // Shift+F4, F5
+        {89, 2, 25, idle}, {90, 2, 25, idle}, {91, 2, 25, idle}, {93, 2, 25, idle},
+        {94, 2, 25, idle}, {96, 2, 25, idle},  // Ctrl+F1, F3
+        {97, 22, 0, "Enter new Unit name"}, {102, 22, 0, "Enter Operational Aircraft"},  // Ctrl+F4, F9
+        {104, 22, 0, "Enter quantity of aircraft"},  // Alt+F1: "h"
+        {105, 2, 25, idle}, {108, 2, 25, idle}, {110, 2, 25, idle}, {113, 2, 25, idle},  // "i" "l" "n" "q"
+    };
+    TempFile t;
+    fill_units(t);
+    for (const Case& c : cases) {
+        AirUnitRun a;
+        a.term.press(kKeyRight).press(c.code);
+        a.run(t);
+        EXPECT_FALSE(a.returned) << c.code;
+        EXPECT_EQ(t.read(), t.image()) << c.code;
+        EXPECT_TRUE(shows(a.screen(), c.row, c.col, c.text)) << c.code << "\n" << test::dump(a.screen());
+        if (c.text == idle) {
+            EXPECT_TRUE(shows(a.screen(), 22, 0, std::string(80, ' '))) << c.code;
+            EXPECT_TRUE(shows(a.screen(), 23, 0, std::string(80, ' '))) << c.code;
+        }
+    }
+    // In the HQ or delay choice the keys are only lower-cased: Up is "h", another key, which
+    // leaves the choice line; F7 is "a".
+    AirUnitRun up;
+    up.term.type("c").press(kKeyUp);
+    up.run(t);
+    EXPECT_TRUE(shows(up.screen(), 0, 0, "(a) Change HQ"));
+    EXPECT_TRUE(shows(up.screen(), 22, 0, std::string(80, ' ')));
+    EXPECT_EQ(up.term.keys_left(), 0u);
+    AirUnitRun f7;
+    f7.term.type("c").press(65).type("12\r");
+    f7.run(t);
+    EXPECT_EQ(t.read().at(size_t(L::airunit_hq_delay.at(0))), 12);
+}
+
+// "s" on a page prints the blank text under the page prompt at row 24, so the screen scrolls
+// once; the number prompt comes at row 23 and its "?" at row 24.
+TEST(AirUnitEditor, SelectFromAListPageScrollsOnce) {
+    TempFile t;
+    fill_units(t);
+    AirUnitRun a;
+    a.term.type("vs");
+    a.run(t);
+    const Screen& s = a.screen();
+    EXPECT_TRUE(shows(s, 0, 0, "     1  JG 26"));  // the header went up and out
+    EXPECT_TRUE(shows(s, 0, 0, "     1", kWhite));
+    EXPECT_TRUE(shows(s, 21, 0, "    22"));
+    EXPECT_TRUE(shows(s, 22, 0, "Press (s) to select a Unit", kYellow));
+    EXPECT_TRUE(shows(s, 23, 0, "Enter Unit Number" + std::string(34, ' ')));
+    EXPECT_TRUE(shows(s, 24, 0, "? "));
+}
+
 TEST(AirUnitEditor, QuietKeysRedrawAndEsc) {
     TempFile t;
     fill_units(t);

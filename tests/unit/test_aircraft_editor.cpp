@@ -293,6 +293,74 @@ TEST(AircraftEditor, KeysThatDoNothing) {
     }
 }
 
+// Keys without a character arrive as the character of their scan code: the cursor codes step,
+// the rest go through the letter table after lower-casing. Each case starts at aircraft 1.
+TEST(AircraftEditor, ScanCodesActAsTheirCharacters) {
+    struct Case { int code; int row; int col; std::string text; bool leaves; };
+    const std::string idle = "     1";  // still aircraft 1, nothing asked
+    const std::string name = "Enter new aircraft name";
+    const std::string role = "Enter new role: 0-Fighter";
+    const std::string list = "    No.   Name       Role";
+    const std::vector<Case> cases = {
+        {72, 2, 20, "     2", false}, {77, 2, 20, "     2", false},  // Up, Right
+        {75, 2, 20, "     0", false}, {80, 2, 20, "     0", false},  // Left, Down
+        {71, 20, 0, "Enter new durability rating:", false},          // Home: "g"
+        {73, 20, 0, "Enter new delay in weeks from 1/41:", false},   // PgUp: "i"
+        {79, 2, 20, idle, false},                                    // End: "o"
+        {81, 0, 0, "", true},                                        // PgDn: "q"
+        {82, 2, 20, idle, false},                                    // Ins: "r"
+        {83, 23, 0, "Enter Aircraft Number", false},                 // Del: "s"
+        // F1..F6 order below "a"; F7..F10 are "a".."d".
+        {59, 2, 20, idle, false}, {62, 2, 20, idle, false}, {64, 2, 20, idle, false},
+        {65, 20, 0, name, false}, {66, 19, 0, role, false},
+        {67, 20, 0, "Enter new manuever level:", false}, {68, 20, 0, "Enter new gun level:", false},
+        // Shift+F1..F10: "t" .. "z", then "[", "\", "]".
+        {84, 2, 20, idle, false}, {85, 2, 20, idle, false}, {86, 0, 0, list, false},
+        {87, 20, 0, name, false}, {88, 2, 20, idle, false}, {89, 2, 20, idle, false},
+        {90, 2, 20, idle, false}, {91, 2, 20, idle, false}, {93, 2, 20, idle, false},
+        // Ctrl+F1..F10: "^", "_", "`", then "a" .. "g".
+        {94, 2, 20, idle, false}, {96, 2, 20, idle, false}, {97, 20, 0, name, false},
+        {98, 19, 0, role, false}, {101, 20, 0, "Enter new bomb load:", false},
+        {102, 20, 0, "Enter new range:", false}, {103, 20, 0, "Enter new durability rating:", false},
+        // Alt+F1..F10: "h" .. "q".
+        {104, 20, 0, "Enter new cost:", false}, {105, 20, 0, "Enter new delay in weeks from 1/41:", false},
+        {106, 20, 0, "Enter new pool quantity:", false}, {107, 2, 20, idle, false},
+        {108, 2, 20, "     0", false}, {109, 2, 20, idle, false}, {110, 2, 20, "     2", false},
+        {111, 2, 20, idle, false}, {112, 2, 20, idle, false}, {113, 0, 0, "", true},
+    };
+    TempFile t;
+    fill_aircraft(t);
+    for (const Case& c : cases) {
+        AircraftRun a;
+        a.term.type("n").press(c.code);
+        a.run(t);
+        EXPECT_EQ(a.returned, c.leaves) << c.code;
+        EXPECT_EQ(t.read(), t.image()) << c.code;
+        if (c.leaves) continue;
+        EXPECT_TRUE(shows(a.screen(), c.row, c.col, c.text)) << c.code << "\n" << test::dump(a.screen());
+        if (c.text == idle) {
+            EXPECT_TRUE(shows(a.screen(), 20, 0, "Esc to quit" + std::string(20, ' '))) << c.code;
+            EXPECT_TRUE(shows(a.screen(), 23, 0, std::string(80, ' '))) << c.code;
+        }
+    }
+}
+
+// "s" on a page prints the blank text under the page prompt; the number prompt then comes at
+// row 23 and its "?" at row 24.
+TEST(AircraftEditor, SelectFromAListPage) {
+    TempFile t;
+    fill_aircraft(t);
+    AircraftRun a;
+    a.term.type("vs");
+    a.run(t);
+    const Screen& s = a.screen();
+    EXPECT_TRUE(shows(s, 0, 0, "    No.   Name", kYellow));
+    EXPECT_TRUE(shows(s, 21, 0, "    20"));
+    EXPECT_TRUE(shows(s, 22, 0, "Press (s) to select a Plane", kYellow));
+    EXPECT_TRUE(shows(s, 23, 0, "Enter Aircraft Number" + std::string(38, ' ')));
+    EXPECT_TRUE(shows(s, 24, 0, "? "));
+}
+
 TEST(AircraftEditor, ListPagesColumnsAndReturns) {
     TempFile t;
     fill_aircraft(t);

@@ -162,6 +162,32 @@ TEST(PoolEditor, CursorKeysArriveAsLetters) {
     EXPECT_TRUE(shows(up.con.screen(), 9, 25, "    77"));
 }
 
+// Only Esc is tested before lower-casing: every other key without a character goes through the
+// letter table as the character of its scan code.
+TEST(PoolEditor, ScanCodesActAsTheirCharacters) {
+    const struct { int code; char letter; } cases[] = {
+        {71, 'g'}, {72, 'h'}, {73, 'i'}, {75, 'k'},                       // Home Up PgUp Left
+        {77, 0},   {79, 0},   {80, 0},   {81, 0},   {82, 0},   {83, 0},   // Right End Down PgDn Ins Del
+        {59, 0},   {64, 0},   {65, 'a'}, {66, 'b'}, {67, 'c'}, {68, 'd'}, // F1 F6 F7..F10
+        {84, 0},   {90, 0},   {91, 0},   {93, 0},                         // Shift+F1, F7, F8, F10
+        {94, 0},   {96, 0},   {97, 'a'}, {103, 'g'},                      // Ctrl+F1, F3, F4, F10
+        {104, 'h'}, {107, 'k'}, {108, 'l'}, {109, 0}, {113, 0},           // Alt+F1, F4, F5, F6, F10
+    };
+    TempFile t;
+    fill(t);
+    for (const auto& c : cases) {
+        PoolRun w;
+        w.term.press(c.code);
+        w.run(t);
+        std::string prompt;
+        for (const PoolField& f : kFields)
+            if (f.letter == c.letter) prompt = f.prompt;
+        EXPECT_FALSE(w.left) << c.code;
+        EXPECT_TRUE(shows(w.con.screen(), 22, 0, prompt + std::string(40 - prompt.size(), ' '))) << c.code;
+        EXPECT_TRUE(shows(w.con.screen(), 2, 25, "   101")) << c.code;
+    }
+}
+
 TEST(PoolEditor, EscLeavesAndAShortFileShowsZeros) {
     TempFile t;
     fill(t);
@@ -177,6 +203,15 @@ TEST(PoolEditor, EscLeavesAndAShortFileShowsZeros) {
     EXPECT_TRUE(m.left);
     EXPECT_TRUE(shows(m.con.screen(), 2, 25, "     0"));
     EXPECT_TRUE(shows(m.con.screen(), 13, 25, "     0"));
+
+    // A word that cannot be read shows 0, not what an earlier visit read from another file.
+    PoolRun again;
+    again.term.type("\x1b");
+    test::run_script([&] {
+        P(again.con, t.path());
+        P(again.con, short_file.path());
+    });
+    for (const PoolField& f : kFields) EXPECT_TRUE(shows(again.con.screen(), f.row, 25, "     0")) << f.label;
 }
 
 }  // namespace
