@@ -15,7 +15,14 @@ void Screen::scroll_up() {
     std::fill(cells.end() - kCols, cells.end(), ScreenCell{});
 }
 
+// A cursor set outside the grid writes at its nearest cell, never outside the screen.
+static void keep_inside(int& row, int& col) {
+    row = row < 0 ? 0 : (row >= kRows ? kRows - 1 : row);
+    col = col < 0 ? 0 : (col >= kCols ? kCols - 1 : col);
+}
+
 void Screen::put(uint8_t ch, uint8_t attr) {
+    keep_inside(row, col);
     ScreenCell& cell = at(row, col);
     cell.ch = ch;
     cell.attr = attr;
@@ -28,7 +35,10 @@ void Screen::put(uint8_t ch, uint8_t attr) {
     }
 }
 
-void Screen::put_keep_attr(uint8_t ch) { put(ch, at(row, col).attr); }
+void Screen::put_keep_attr(uint8_t ch) {
+    keep_inside(row, col);
+    put(ch, at(row, col).attr);
+}
 
 void Screen::write_text(std::string_view text) {
     for (char c : text) put(static_cast<uint8_t>(c), colour);

@@ -42,6 +42,7 @@ void show_readiness_delay(Record& r, int row, const Column& column) {
 Go edit_readiness_delay(Record& r, const Column& column) {
     Console& con = r.con;
     con.clear_screen();
+    con.set_colour(kWhite);
     con.print_at(0, 0, "(a)  Enter Readiness");
     con.print_at(1, 0, "(b)  Enter Delay in Turns");
     int k = 0;

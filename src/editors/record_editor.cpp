@@ -164,8 +164,8 @@ Go run_list(Record& r, const ListView& list) {
         if (new_page && list.header_after_first_row) header();
         new_page = false;
         if (std::find(list.breaks.begin(), list.breaks.end(), number) == list.breaks.end()) continue;
+        // The prompt stands where the last row left the cursor: the row under it.
         con.set_colour(kYellow);
-        con.set_cursor(row + 1, 0);
         con.print_line(list.prompt);
         const int k = lower_key(con.wait_key());
         if (k == 's' && list.s_selects) {

@@ -59,6 +59,17 @@ TEST(Screen, PrintOnRow24AlwaysScrolls) {
     EXPECT_EQ(con.screen().row, 24);
 }
 
+TEST(Screen, ACursorOutsideTheGridWritesInsideIt) {
+    ScriptTerminal term;
+    Console con(term);
+    con.clear_screen();
+    con.print_at(24, 85, "ab");  // writes at (24, 79), scrolls, then (24, 0)
+    EXPECT_TRUE(shows(con.screen(), 22, 79, "a"));
+    EXPECT_TRUE(shows(con.screen(), 23, 0, "b"));
+    con.print_at(-3, -3, "c");
+    EXPECT_TRUE(shows(con.screen(), 0, 0, "c"));
+}
+
 TEST(Screen, ClearKeepsTheColour) {
     ScriptTerminal term;
     Console con(term);
