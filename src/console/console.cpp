@@ -86,8 +86,8 @@ std::string Console::input_text() {
     for (;;) {
         Key key = terminal_.wait_key(screen_);
         if (key.extended) continue;
-        if (key.code == kKeyEnter) break;
-        if (key.code == kKeyBackspace) {
+        if (key.code == kKeyEnter && !key.glyph) break;
+        if (key.code == kKeyBackspace && !key.glyph) {
             if (entry.empty()) continue;
             entry.pop_back();
             auto [r, c] = places.back();
@@ -99,7 +99,7 @@ std::string Console::input_text() {
             screen_.at(r, c).ch = ' ';
             continue;
         }
-        if (key.code < 32 || static_cast<int>(entry.size()) >= kMaxEntry) continue;
+        if ((key.code < 32 && !key.glyph) || static_cast<int>(entry.size()) >= kMaxEntry) continue;
         const int before_row = screen_.row;
         places.emplace_back(screen_.row, screen_.col);
         screen_.put_keep_attr(static_cast<uint8_t>(key.code));

@@ -86,7 +86,7 @@ std::optional<Key> decode_character(wint_t ch) {
     }
     if (ch == 0) return std::nullopt;
     if (ch < 32) return Key{static_cast<int>(ch), false};  // Tab and the Ctrl+letter codes
-    if (auto byte = cp437::from_unicode(static_cast<char32_t>(ch))) return Key{*byte, false};
+    if (auto byte = cp437::from_unicode(static_cast<char32_t>(ch))) return Key{*byte, false, *byte < 32};
     return std::nullopt;
 }
 

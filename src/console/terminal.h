@@ -10,6 +10,9 @@ namespace vk {
 struct Key {
     int code = 0;  // 1..255
     bool extended = false;
+    // A character typed as its picture (a PC glyph whose byte is below 32, such as the heart),
+    // which a name may hold; a control key of the same byte is not one.
+    bool glyph = false;
     bool operator==(const Key&) const = default;
 };
 

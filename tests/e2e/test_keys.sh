@@ -7,12 +7,12 @@ make_demo
 start_vkedit
 wait_for "Choose File to edit (enter 'q' to quit):"
 wait_row 22 "?"
-type_text "x£é€y"
-wait_row 22 "?x£éy"
+type_text "x£é♥€y"
+wait_row 22 "?x£é♥y"
 keys Enter
 wait_for "Select Editing Option"
 line0=$(row 0)
-expect_eq "${line0:45}" "x£éy" "typed name shown after Editing File:"
+expect_eq "${line0:45}" "x£é♥y" "typed name shown after Editing File:"
 
 # Down (scan code 80, "P") asks for another file below the menu.
 keys Down

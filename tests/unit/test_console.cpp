@@ -152,6 +152,15 @@ TEST(Entry, TextEchoKeepsCellColoursAndHonoursBackspace) {
     EXPECT_EQ(con.screen().col, 0);
 }
 
+TEST(Entry, GlyphsBelow32AreTypedButControlKeysAreNot) {
+    ScriptTerminal term;
+    term.key(Key{3, false, true}).key(Key{1, false, false}).key(Key{13, false, true}).type("\r");
+    Console con(term);
+    con.clear_screen();
+    con.set_cursor(5, 0);
+    EXPECT_EQ(con.input_text(), "\x03\x0d");
+}
+
 TEST(Entry, TextIsCutAt79AndIgnoresKeysWithoutCharacter) {
     ScriptTerminal term;
     term.type(std::string(85, 'z'));

@@ -74,7 +74,7 @@ TEST(KeyDecode, TypedCharactersGiveTheirByte) {
         {"tilde", OK, L'~', chr('~')},
         {"e acute", OK, L'\u00E9', chr(0x82)},
         {"A umlaut", OK, L'\u00C4', chr(0x8E)},
-        {"heart glyph", OK, L'\u2665', chr(0x03)},
+        {"heart glyph", OK, L'\u2665', Key{0x03, false, true}},
         {"house glyph", OK, L'\u2302', chr(0x7F)},
         {"no-break space", OK, L'\u00A0', chr(0xFF)},
         {"euro sign refused", OK, L'\u20AC', std::nullopt},
