@@ -1,12 +1,17 @@
-// Shared pieces of the unit tests: a scratch scenario file and checks of the screen model.
+// Shared pieces of the unit tests: a scratch scenario file, checks of the screen model, a key
+// script with hooks, and a runner for one editor.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -106,5 +111,105 @@ void run_script(Body&& body) {
     } catch (const ScriptEnded&) {
     }
 }
+
+// A number as the editors show it: right-aligned in six columns.
+inline std::string num(int value) { return Console::format_int(static_cast<int16_t>(value)); }
+
+// `text` followed by spaces up to `width` characters; a longer text as it is.
+inline std::string pad(const std::string& text, size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+// A key script with hooks, so a test can change things while the editor waits:
+// - `then(action)` runs the action when the editor next waits for or asks after a key, once every
+//   key queued before it has been handed out;
+// - `before_last` runs once, just before the last key is handed out;
+// - with `keep_screens` set, every screen shown at a wait for a key is kept in `screens`.
+class HookTerminal : public ScriptTerminal {
+public:
+    std::function<void()> before_last;
+    bool keep_screens = false;
+    std::vector<Screen> screens;
+
+    HookTerminal& type(std::string_view text) {
+        ScriptTerminal::type(text);
+        return *this;
+    }
+    HookTerminal& press(int scan_code) {
+        ScriptTerminal::press(scan_code);
+        return *this;
+    }
+    HookTerminal& key(Key k) {
+        ScriptTerminal::key(k);
+        return *this;
+    }
+    HookTerminal& then(std::function<void()> action) {
+        actions_.push_back({handed_out_ + keys_left(), std::move(action)});
+        return *this;
+    }
+
+    Key wait_key(const Screen& screen) override {
+        if (keep_screens) screens.push_back(screen);
+        run_actions();
+        if (keys_left() == 1 && before_last) {
+            before_last();
+            before_last = nullptr;
+        }
+        const Key k = ScriptTerminal::wait_key(screen);
+        ++handed_out_;
+        return k;
+    }
+    bool key_pending() override {
+        run_actions();
+        return ScriptTerminal::key_pending();
+    }
+    Key poll_key() override {
+        if (!key_pending()) return Key{};
+        ++handed_out_;
+        return ScriptTerminal::poll_key();
+    }
+
+private:
+    struct Action {
+        size_t after_keys;  // runs once this many keys have been handed out
+        std::function<void()> run;
+    };
+    void run_actions() {
+        while (!actions_.empty() && actions_.front().after_keys <= handed_out_) {
+            std::function<void()> action = std::move(actions_.front().run);
+            actions_.pop_front();
+            action();
+        }
+    }
+    size_t handed_out_ = 0;
+    std::deque<Action> actions_;
+};
+
+// An editor entry point, as the menu starts it.
+using Editor = void (*)(Console&, const std::string&);
+
+// A console on a hook terminal, to run editors on: add keys to `term`, run, look at `screen()`.
+struct EditorRun {
+    HookTerminal term;
+    Console con{term};
+    bool left = false;  // the editor returned on its own before the keys ran out
+
+    void run(Editor editor, const std::string& path) {
+        run_script([&] {
+            editor(con, path);
+            left = true;
+        });
+    }
+    const Screen& screen() const { return con.screen(); }
+    // The screen shown at the last wait for a key (needs term.keep_screens).
+    const Screen& last() const { return term.screens.back(); }
+};
+
+// The runner for one editor: run(file) starts it on a scratch file or a path.
+template <Editor editor>
+struct Run : EditorRun {
+    void run(const std::string& path) { EditorRun::run(editor, path); }
+    void run(const TempFile& file) { run(file.path()); }
+};
 
 }  // namespace vk::test

@@ -9,24 +9,12 @@
 namespace vk {
 namespace {
 
+using test::num;
 using test::shows;
 using test::TempFile;
 namespace L = layout;
 
-struct AirUnitRun {
-    ScriptTerminal term;
-    Console con{term};
-    bool returned = false;
-    void run(const TempFile& file) {
-        test::run_script([&] {
-            AG(con, file.path());
-            returned = true;
-        });
-    }
-    const Screen& screen() const { return con.screen(); }
-};
-
-std::string num(int value) { return Console::format_int(static_cast<int16_t>(value)); }
+using AirUnitRun = test::Run<AG>;
 
 // Unit 1 is slot 0, unit u slot u - 1.
 void fill_units(TempFile& t) {
@@ -438,7 +426,7 @@ TEST(AirUnitEditor, ScanCodesActAsTheirCharacters) {
         AirUnitRun a;
         a.term.press(kKeyRight).press(c.code);
         a.run(t);
-        EXPECT_FALSE(a.returned) << c.code;
+        EXPECT_FALSE(a.left) << c.code;
         EXPECT_EQ(t.read(), t.image()) << c.code;
         EXPECT_TRUE(shows(a.screen(), c.row, c.col, c.text)) << c.code << "\n" << test::dump(a.screen());
         if (c.text == idle) {
@@ -484,7 +472,7 @@ TEST(AirUnitEditor, QuietKeysRedrawAndEsc) {
         AirUnitRun a;
         a.term.type(keys);
         a.run(t);
-        EXPECT_FALSE(a.returned) << keys;
+        EXPECT_FALSE(a.left) << keys;
         EXPECT_TRUE(shows(a.screen(), 2, 25, "     1")) << keys;
         EXPECT_TRUE(shows(a.screen(), 22, 0, std::string(40, ' '))) << keys;
         EXPECT_EQ(t.read(), t.image()) << keys;
@@ -492,7 +480,7 @@ TEST(AirUnitEditor, QuietKeysRedrawAndEsc) {
     AirUnitRun esc;
     esc.term.type("\x1b");
     esc.run(t);
-    EXPECT_TRUE(esc.returned);
+    EXPECT_TRUE(esc.left);
 }
 
 }  // namespace

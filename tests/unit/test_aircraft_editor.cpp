@@ -9,24 +9,12 @@
 namespace vk {
 namespace {
 
+using test::num;
 using test::shows;
 using test::TempFile;
 namespace L = layout;
 
-struct AircraftRun {
-    ScriptTerminal term;
-    Console con{term};
-    bool returned = false;
-    void run(const TempFile& file) {
-        test::run_script([&] {
-            AC(con, file.path());
-            returned = true;
-        });
-    }
-    const Screen& screen() const { return con.screen(); }
-};
-
-std::string num(int value) { return Console::format_int(static_cast<int16_t>(value)); }
+using AircraftRun = test::Run<AC>;
 
 void fill_aircraft(TempFile& t) {
     t.set_text(L::aircraft_name.at(0), "Bf 109E");
@@ -273,7 +261,7 @@ TEST(AircraftEditor, LeavingByEscQAndPgDn) {
         AircraftRun a;
         keys(a.term);
         a.run(t);
-        EXPECT_TRUE(a.returned);
+        EXPECT_TRUE(a.left);
         EXPECT_EQ(a.term.keys_left(), 0u);
         EXPECT_TRUE(shows(a.screen(), 0, 0, std::string(80, ' ')));  // cleared on the way out
     }
@@ -286,7 +274,7 @@ TEST(AircraftEditor, KeysThatDoNothing) {
         AircraftRun a;
         a.term.type(keys).type("n");  // the editor still takes keys afterwards
         a.run(t);
-        EXPECT_FALSE(a.returned) << keys;
+        EXPECT_FALSE(a.left) << keys;
         EXPECT_TRUE(shows(a.screen(), 2, 20, "     1")) << keys;
         EXPECT_TRUE(shows(a.screen(), 20, 0, "Esc to quit" + std::string(20, ' '))) << keys;
         EXPECT_EQ(t.read(), t.image()) << keys;
@@ -334,7 +322,7 @@ TEST(AircraftEditor, ScanCodesActAsTheirCharacters) {
         AircraftRun a;
         a.term.type("n").press(c.code);
         a.run(t);
-        EXPECT_EQ(a.returned, c.leaves) << c.code;
+        EXPECT_EQ(a.left, c.leaves) << c.code;
         EXPECT_EQ(t.read(), t.image()) << c.code;
         if (c.leaves) continue;
         EXPECT_TRUE(shows(a.screen(), c.row, c.col, c.text)) << c.code << "\n" << test::dump(a.screen());

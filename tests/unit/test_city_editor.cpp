@@ -9,21 +9,12 @@
 namespace vk {
 namespace {
 
+using test::num;
 using test::shows;
 using test::TempFile;
 namespace L = layout;
 
-struct CityRun {
-    ScriptTerminal term;
-    Console con{term};
-    bool left = false;
-    void run(const TempFile& file) {
-        test::run_script([&] {
-            CITY(con, file.path());
-            left = true;
-        });
-    }
-};
+using CityRun = test::Run<CITY>;
 
 void fill_cities(TempFile& t) {
     t.set_text(L::city_name.at(1), "Berlin");
@@ -98,7 +89,7 @@ TEST(CityEditor, SteppingAndSelect) {
         CityRun w;
         c.keys(w.term);
         w.run(t);
-        EXPECT_TRUE(shows(w.con.screen(), 2, 20, Console::format_int(static_cast<int16_t>(c.shown)))) << c.name;
+        EXPECT_TRUE(shows(w.con.screen(), 2, 20, num(c.shown))) << c.name;
         EXPECT_FALSE(w.left) << c.name;
     }
     CityRun esc;
@@ -144,7 +135,7 @@ TEST(CityEditor, NumberEntriesAreClampedIntoTheCellOfTheCityShown) {
         // The same city is drawn again, showing the stored value.
         EXPECT_TRUE(shows(w.con.screen(), 2, 20, "     2")) << c.keys;
         const int row = c.column.base == L::city_control.base ? 4 : c.column.base == L::city_x.base ? 5 : 6;
-        EXPECT_TRUE(shows(w.con.screen(), row, 20, Console::format_int(static_cast<int16_t>(c.stored)), kWhite))
+        EXPECT_TRUE(shows(w.con.screen(), row, 20, num(c.stored), kWhite))
             << c.keys;
         if (c.prompt) {
             CityRun p;

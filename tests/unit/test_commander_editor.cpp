@@ -11,25 +11,13 @@
 namespace vk {
 namespace {
 
+using test::num;
+using test::pad;
 using test::shows;
 using test::TempFile;
 namespace L = layout;
 
-struct CommanderRun {
-    ScriptTerminal term;
-    Console con{term};
-    bool left = false;
-    void run(const TempFile& file) {
-        test::run_script([&] {
-            CDR(con, file.path());
-            left = true;
-        });
-    }
-    const Screen& screen() const { return con.screen(); }
-};
-
-std::string number(int n) { return Console::format_int(static_cast<int16_t>(n)); }
-std::string padded(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
+using CommanderRun = test::Run<CDR>;
 
 void set_commander(TempFile& t, int c, const std::string& name, int lead, int political, int service, int delay) {
     t.set_text(size_t(L::commander_name.at(c)), name, name.size() < 13);
@@ -64,10 +52,10 @@ TEST(CommanderEditor, RecordScreenTextsColoursAndValues) {
     EXPECT_TRUE(shows(s, 19, 0, "Use cursors to select commander", kYellow));
     EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
     EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
-    EXPECT_TRUE(shows(s, 3, 25, padded("Guderian", 51), kWhite));
-    EXPECT_TRUE(shows(s, 4, 25, padded("    90", 51), kWhite));
+    EXPECT_TRUE(shows(s, 3, 25, pad("Guderian", 51), kWhite));
+    EXPECT_TRUE(shows(s, 4, 25, pad("    90", 51), kWhite));
     EXPECT_TRUE(shows(s, 5, 25, "    40", kWhite));
-    EXPECT_TRUE(shows(s, 6, 25, padded("     1    Heer", 51), kWhite));
+    EXPECT_TRUE(shows(s, 6, 25, pad("     1    Heer", 51), kWhite));
     EXPECT_TRUE(shows(s, 7, 25, "     7", kWhite));
     EXPECT_TRUE(shows(s, 7, 76, "    ", kLightGrey));
 }
@@ -87,8 +75,8 @@ TEST(CommanderEditor, FullNameAndServiceNames) {
         CommanderRun w;
         w.term.type("s" + std::to_string(c.n) + "\r");
         w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 3, 25, padded(c.name, 51))) << c.n;
-        EXPECT_TRUE(shows(w.screen(), 6, 25, padded(c.service, 51))) << c.n;
+        EXPECT_TRUE(shows(w.screen(), 3, 25, pad(c.name, 51))) << c.n;
+        EXPECT_TRUE(shows(w.screen(), 6, 25, pad(c.service, 51))) << c.n;
     }
 }
 
@@ -116,7 +104,7 @@ TEST(CommanderEditor, SteppingAndSelect) {
         CommanderRun w;
         c.keys(w.term);
         w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 2, 25, number(c.shown))) << c.name;
+        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.name;
     }
     CommanderRun sel;
     sel.term.type("s");
@@ -151,7 +139,7 @@ TEST(CommanderEditor, ClampsAsStoredBytes) {
         expected[pos] = uint8_t(c.stored);
         EXPECT_EQ(bytes, expected) << c.keys;
         EXPECT_TRUE(shows(w.screen(), 2, 25, "     5")) << c.keys;
-        EXPECT_TRUE(shows(w.screen(), c.row, 25, number(c.stored))) << c.keys;
+        EXPECT_TRUE(shows(w.screen(), c.row, 25, num(c.stored))) << c.keys;
     }
 }
 
@@ -250,8 +238,8 @@ TEST(CommanderEditor, ListColumnsAndPages) {
         r.run(t);
         const int rows = p.last - p.first + 1;
         EXPECT_TRUE(shows(r.screen(), 0, 0, "    No.   Name", kYellow)) << p.first;
-        EXPECT_TRUE(shows(r.screen(), 1, 0, number(p.first), kWhite)) << p.first;
-        EXPECT_TRUE(shows(r.screen(), rows, 0, number(p.last))) << p.first;
+        EXPECT_TRUE(shows(r.screen(), 1, 0, num(p.first), kWhite)) << p.first;
+        EXPECT_TRUE(shows(r.screen(), rows, 0, num(p.last))) << p.first;
         EXPECT_TRUE(shows(r.screen(), rows + 1, 0, "Press (s) to select a Commander", kYellow)) << p.first;
     }
     CommanderRun last;
@@ -273,7 +261,7 @@ TEST(CommanderEditor, LeavingTheList) {
         w.term.type(c.keys);
         w.run(t);
         EXPECT_TRUE(shows(w.screen(), 0, 0, "Valdremarkton Commander Editor")) << c.keys;
-        EXPECT_TRUE(shows(w.screen(), 2, 25, number(c.shown))) << c.keys;
+        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.keys;
     }
 }
 

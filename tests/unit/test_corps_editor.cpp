@@ -9,38 +9,13 @@
 namespace vk {
 namespace {
 
+using test::num;
+using test::pad;
 using test::shows;
 using test::TempFile;
 namespace L = layout;
 
-// A script terminal that runs a hook just before it hands out its last key, so a test can change
-// the file while the editor waits and see whether that key redraws from the file.
-class HookTerminal : public ScriptTerminal {
-public:
-    std::function<void()> before_last;
-    Key wait_key(const Screen& screen) override {
-        if (keys_left() == 1 && before_last) {
-            before_last();
-            before_last = nullptr;
-        }
-        return ScriptTerminal::wait_key(screen);
-    }
-};
-
-struct CorpsRun {
-    HookTerminal term;
-    Console con{term};
-    void run(const TempFile& file) {
-        test::run_script([&] { C(con, file.path()); });
-    }
-    const Screen& screen() const { return con.screen(); }
-};
-
-std::string pad(const std::string& text, size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
-
-std::string num(int value) { return Console::format_int(static_cast<int16_t>(value)); }
+using CorpsRun = test::Run<C>;
 
 void set_reference(TempFile& t, int unit, int first, int second) {
     t.set(L::corps_name.at(unit), 'x');
@@ -242,20 +217,18 @@ TEST(CorpsEditor, CounterCellsAreSharedWithTheCounterEditor) {
     expected[size_t(L::counter_symbol.at(5))] = 9;
     EXPECT_EQ(t.read(), expected);
 
-    ScriptTerminal uterm;
-    Console ucon{uterm};
-    uterm.type("s5\r");
-    test::run_script([&] { U(ucon, t.path()); });
-    EXPECT_TRUE(shows(ucon.screen(), 2, 25, "     5"));
-    EXPECT_TRUE(shows(ucon.screen(), 3, 25, "    42"));
-    EXPECT_TRUE(shows(ucon.screen(), 4, 25, "    17"));
-    EXPECT_TRUE(shows(ucon.screen(), 5, 25, "     9"));
+    test::Run<U> counter;
+    counter.term.type("s5\r");
+    counter.run(t);
+    EXPECT_TRUE(shows(counter.screen(), 2, 25, "     5"));
+    EXPECT_TRUE(shows(counter.screen(), 3, 25, "    42"));
+    EXPECT_TRUE(shows(counter.screen(), 4, 25, "    17"));
+    EXPECT_TRUE(shows(counter.screen(), 5, 25, "     9"));
 
     // And the other way: a counter changed in the counter editor shows here.
-    ScriptTerminal u2;
-    Console con2{u2};
-    u2.type("s7\ra33\r");
-    test::run_script([&] { U(con2, t.path()); });
+    test::Run<U> change;
+    change.term.type("s7\ra33\r");
+    change.run(t);
     CorpsRun back;
     back.term.type("s7\r");
     back.run(t);
@@ -331,12 +304,8 @@ TEST(CorpsEditor, SteppingSelectAndKeys) {
     // Esc leaves.
     CorpsRun esc;
     esc.term.type("\x1b");
-    bool returned = false;
-    test::run_script([&] {
-        C(esc.con, t.path());
-        returned = true;
-    });
-    EXPECT_TRUE(returned);
+    esc.run(t);
+    EXPECT_TRUE(esc.left);
 }
 
 TEST(CorpsEditor, HelpListsBeforeTypeAndServicePrompts) {

@@ -10,22 +10,12 @@
 namespace vk {
 namespace {
 
+using test::num;
 using test::shows;
 using test::TempFile;
 namespace L = layout;
 
-struct CounterRun {
-    ScriptTerminal term;
-    Console con{term};
-    bool left = false;
-    void run(const TempFile& file) {
-        test::run_script([&] {
-            U(con, file.path());
-            left = true;
-        });
-    }
-    const Screen& screen() const { return con.screen(); }
-};
+using CounterRun = test::Run<U>;
 
 void fill_counters(TempFile& t) {
     for (int n : {1, 7, 199, 200, 249}) {
@@ -36,8 +26,6 @@ void fill_counters(TempFile& t) {
     }
     t.flush();
 }
-
-std::string number(int n) { return Console::format_int(static_cast<int16_t>(n)); }
 
 TEST(CounterEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
@@ -80,7 +68,7 @@ TEST(CounterEditor, HqMarkFrom200On) {
         CounterRun w;
         w.term.type(c.keys);
         w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 2, 25, number(c.shown))) << c.keys;
+        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.keys;
         EXPECT_TRUE(shows(w.screen(), 2, 35, c.mark, kWhite)) << c.keys;
     }
     CounterRun hq;
@@ -114,7 +102,7 @@ TEST(CounterEditor, SteppingAndSelect) {
         CounterRun w;
         c.keys(w.term);
         w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 2, 25, number(c.shown))) << c.name;
+        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.name;
     }
     CounterRun sel;
     sel.term.type("s");
@@ -147,7 +135,7 @@ TEST(CounterEditor, ClampsAsStoredBytes) {
         expected[pos] = uint8_t(c.stored);
         EXPECT_EQ(bytes, expected) << c.keys;
         EXPECT_TRUE(shows(w.screen(), 2, 25, "     7")) << c.keys;
-        EXPECT_TRUE(shows(w.screen(), c.row, 25, number(c.stored))) << c.keys;
+        EXPECT_TRUE(shows(w.screen(), c.row, 25, num(c.stored))) << c.keys;
     }
 }
 
@@ -218,8 +206,8 @@ TEST(CounterEditor, ListPages) {
         const Screen& s = w.screen();
         const int rows = pages[p].last - pages[p].first + 1;
         EXPECT_TRUE(shows(s, 0, 0, "    No.", kYellow)) << p;
-        EXPECT_TRUE(shows(s, 1, 0, number(pages[p].first), kWhite)) << p;
-        EXPECT_TRUE(shows(s, rows, 0, number(pages[p].last))) << p;
+        EXPECT_TRUE(shows(s, 1, 0, num(pages[p].first), kWhite)) << p;
+        EXPECT_TRUE(shows(s, rows, 0, num(pages[p].last))) << p;
         EXPECT_TRUE(shows(s, rows + 1, 0, "Press (s) to select a Unit", kYellow)) << p;
     }
 }
@@ -240,7 +228,7 @@ TEST(CounterEditor, LeavingTheList) {
         w.term.type(c.keys);
         w.run(t);
         EXPECT_TRUE(shows(w.screen(), 0, 0, "Valdremarkton Unit Counter Editor")) << c.keys;
-        EXPECT_TRUE(shows(w.screen(), 2, 25, number(c.shown))) << c.keys;
+        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.keys;
     }
     // "s" blanks the row under the page prompt (row 24, so the list scrolls up one row) and
     // asks for the number in yellow over the list.

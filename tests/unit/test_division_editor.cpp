@@ -10,38 +10,13 @@
 namespace vk {
 namespace {
 
+using test::num;
+using test::pad;
 using test::shows;
 using test::TempFile;
 namespace L = layout;
 
-// A script terminal that runs a hook just before it hands out its last key, so a test can change
-// the file while the editor waits and see whether that key redraws from the file.
-class HookTerminal : public ScriptTerminal {
-public:
-    std::function<void()> before_last;
-    Key wait_key(const Screen& screen) override {
-        if (keys_left() == 1 && before_last) {
-            before_last();
-            before_last = nullptr;
-        }
-        return ScriptTerminal::wait_key(screen);
-    }
-};
-
-struct DivRun {
-    HookTerminal term;
-    Console con{term};
-    void run(const TempFile& file) {
-        test::run_script([&] { DIV(con, file.path()); });
-    }
-    const Screen& screen() const { return con.screen(); }
-};
-
-std::string pad(const std::string& text, size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
-
-std::string num(int value) { return Console::format_int(static_cast<int16_t>(value)); }
+using DivRun = test::Run<DIV>;
 
 void fill(TempFile& t) {
     t.set_text(L::division_name.at(1), "7th Pz");
@@ -423,12 +398,8 @@ TEST(DivisionEditor, EscLeaves) {
     fill(t);
     DivRun d;
     d.term.type("\x1b");
-    bool returned = false;
-    test::run_script([&] {
-        DIV(d.con, t.path());
-        returned = true;
-    });
-    EXPECT_TRUE(returned);
+    d.run(t);
+    EXPECT_TRUE(d.left);
 }
 
 TEST(DivisionEditor, DivisionListPagesColumnsAndReturns) {

@@ -9,21 +9,12 @@
 namespace vk {
 namespace {
 
+using test::num;
 using test::shows;
 using test::TempFile;
 namespace L = layout;
 
-struct FactoryRun {
-    ScriptTerminal term;
-    Console con{term};
-    bool left = false;  // the editor returned on its own (Esc)
-    void run(const TempFile& file) {
-        test::run_script([&] {
-            F(con, file.path());
-            left = true;
-        });
-    }
-};
+using FactoryRun = test::Run<F>;
 
 // Runs the editor on the file with the keys and returns the last screen.
 Screen screen_after(const TempFile& t, const std::function<void(ScriptTerminal&)>& keys) {
@@ -114,7 +105,7 @@ TEST(FactoryEditor, ProductNamesByCodeClass) {
         t.set(L::factory_product.at(1), static_cast<uint8_t>(c.code));
         t.flush();
         const Screen s = screen_after(t, "");
-        EXPECT_TRUE(shows(s, 4, 25, Console::format_int(static_cast<int16_t>(c.code)))) << c.code;
+        EXPECT_TRUE(shows(s, 4, 25, num(c.code))) << c.code;
         EXPECT_TRUE(shows(s, 4, 35, c.name + std::string(41 - c.name.size(), ' '))) << c.code;
         // The factory list shows the same name at column 28, before the quantity at 42.
         const Screen l = screen_after(t, "v");
@@ -137,7 +128,7 @@ TEST(FactoryEditor, LocationNames) {
         t.set(L::factory_location.at(1), static_cast<uint8_t>(c.location));
         t.flush();
         const Screen s = screen_after(t, "");
-        EXPECT_TRUE(shows(s, 3, 25, Console::format_int(static_cast<int16_t>(c.location)))) << c.location;
+        EXPECT_TRUE(shows(s, 3, 25, num(c.location))) << c.location;
         EXPECT_TRUE(shows(s, 3, 35, c.name + std::string(41 - c.name.size(), ' '), kWhite)) << c.location;
         const Screen l = screen_after(t, "v");
         EXPECT_TRUE(shows(l, 1, 10, c.name + std::string(18 - c.name.size(), ' '))) << c.location;
@@ -176,7 +167,7 @@ TEST(FactoryEditor, ClampsAsStoredBytes) {
         EXPECT_TRUE(diff.empty() || diff == std::vector<size_t>{pos}) << c.keys;
         // The record screen is drawn again with the stored value.
         const int row = 3 + static_cast<int>(c.keys[0] - 'a');
-        EXPECT_TRUE(shows(w.con.screen(), row, 25, Console::format_int(static_cast<int16_t>(c.expect)))) << c.keys;
+        EXPECT_TRUE(shows(w.con.screen(), row, 25, num(c.expect))) << c.keys;
     }
 }
 
@@ -263,7 +254,7 @@ TEST(FactoryEditor, SteppingSelectAndKeys) {
     for (const Case& c : cases) {
         const Screen s = screen_after(t, c.keys);
         EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Factory Editor")) << c.name;
-        EXPECT_TRUE(shows(s, 2, 25, Console::format_int(static_cast<int16_t>(c.shown)))) << c.name;
+        EXPECT_TRUE(shows(s, 2, 25, num(c.shown))) << c.name;
         EXPECT_TRUE(shows(s, 22, 0, std::string(30, ' '))) << c.name;
     }
     EXPECT_EQ(t.read(), t.image());
@@ -316,8 +307,8 @@ TEST(FactoryEditor, FactoryListPagesAndReturns) {
         const Screen l = screen_after(t, "v" + std::string(size_t(p.pages_seen), 'x'));
         const int rows = p.last - p.first + 1;
         EXPECT_TRUE(shows(l, 0, 0, "    No.   Location", kYellow)) << p.first;
-        EXPECT_TRUE(shows(l, 1, 0, Console::format_int(static_cast<int16_t>(p.first)), kWhite)) << p.first;
-        EXPECT_TRUE(shows(l, rows, 0, Console::format_int(static_cast<int16_t>(p.last)), kLightCyan)) << p.first;
+        EXPECT_TRUE(shows(l, 1, 0, num(p.first), kWhite)) << p.first;
+        EXPECT_TRUE(shows(l, rows, 0, num(p.last), kLightCyan)) << p.first;
         EXPECT_TRUE(shows(l, rows + 1, 0, "Press (s) to select a Factory", kYellow)) << p.first;
     }
 
@@ -423,7 +414,7 @@ TEST(FactoryEditor, AircraftListNumberedByProductCode) {
     for (const auto& r : returns) {
         const Screen rs = screen_after(t, r.keys);
         EXPECT_TRUE(shows(rs, 0, 0, "Valdremarkton Factory Editor")) << r.keys;
-        EXPECT_TRUE(shows(rs, 2, 25, Console::format_int(static_cast<int16_t>(r.shown)))) << r.keys;
+        EXPECT_TRUE(shows(rs, 2, 25, num(r.shown))) << r.keys;
     }
 }
 

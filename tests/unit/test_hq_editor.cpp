@@ -11,25 +11,13 @@
 namespace vk {
 namespace {
 
+using test::num;
+using test::pad;
 using test::shows;
 using test::TempFile;
 namespace L = layout;
 
-struct HqRun {
-    ScriptTerminal term;
-    Console con{term};
-    bool left = false;
-    void run(const TempFile& file) {
-        test::run_script([&] {
-            HQ(con, file.path());
-            left = true;
-        });
-    }
-    const Screen& screen() const { return con.screen(); }
-};
-
-std::string number(int n) { return Console::format_int(static_cast<int16_t>(n)); }
-std::string padded(const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); }
+using HqRun = test::Run<HQ>;
 
 void set_hq(TempFile& t, int h, const std::string& name, int type, int service, int commander, int reporting) {
     t.set_text(size_t(L::hq_name.at(h)), name, name.size() < 10);
@@ -81,11 +69,11 @@ TEST(HqEditor, RecordScreenTextsColoursAndValues) {
     EXPECT_TRUE(shows(s, 19, 0, "Esc to quit", kYellow));
 
     EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
-    EXPECT_TRUE(shows(s, 3, 25, padded("ABCDEFGHIJ", 51), kWhite));
-    EXPECT_TRUE(shows(s, 4, 25, padded("    36    Artillery", 51), kWhite));
-    EXPECT_TRUE(shows(s, 5, 25, padded("     2    Lw", 51), kWhite));
-    EXPECT_TRUE(shows(s, 6, 25, padded("     3    Rommel", 51), kWhite));
-    EXPECT_TRUE(shows(s, 7, 25, padded("     0    OKH", 51), kWhite));
+    EXPECT_TRUE(shows(s, 3, 25, pad("ABCDEFGHIJ", 51), kWhite));
+    EXPECT_TRUE(shows(s, 4, 25, pad("    36    Artillery", 51), kWhite));
+    EXPECT_TRUE(shows(s, 5, 25, pad("     2    Lw", 51), kWhite));
+    EXPECT_TRUE(shows(s, 6, 25, pad("     3    Rommel", 51), kWhite));
+    EXPECT_TRUE(shows(s, 7, 25, pad("     0    OKH", 51), kWhite));
     EXPECT_TRUE(shows(s, 8, 25, "   200", kWhite));
     EXPECT_TRUE(shows(s, 9, 25, "    80", kWhite));
     EXPECT_TRUE(shows(s, 10, 25, "     9", kWhite));
@@ -121,7 +109,7 @@ TEST(HqEditor, LookedUpNames) {
         HqRun w;
         w.term.type("s10\r");
         w.run(t);
-        EXPECT_TRUE(shows(w.screen(), c.row, 25, padded(number(c.stored) + "    " + c.name, 51), kWhite))
+        EXPECT_TRUE(shows(w.screen(), c.row, 25, pad(num(c.stored) + "    " + c.name, 51), kWhite))
             << c.row << " " << c.stored << "\n" << test::dump(w.screen());
     }
 }
@@ -149,7 +137,7 @@ TEST(HqEditor, SteppingAndSelect) {
         HqRun w;
         c.keys(w.term);
         w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 2, 25, number(c.shown))) << c.name;
+        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.name;
     }
     HqRun sel;
     sel.term.type("s");
@@ -192,7 +180,7 @@ TEST(HqEditor, ClampsAsStoredBytes) {
         expected[pos] = uint8_t(c.stored);
         EXPECT_EQ(bytes, expected) << c.keys;
         EXPECT_TRUE(shows(w.screen(), 2, 25, "     7")) << c.keys;
-        EXPECT_TRUE(shows(w.screen(), c.row, 25, number(c.stored))) << c.keys;
+        EXPECT_TRUE(shows(w.screen(), c.row, 25, num(c.stored))) << c.keys;
     }
 }
 
@@ -226,8 +214,8 @@ TEST(HqEditor, PromptsAndHelpLists) {
     HqRun type;
     type.term.type("b");
     type.run(t);
-    EXPECT_TRUE(shows(type.screen(), 0, 0, padded("1 - Pz Army", 32) + "22 - Army Group", kWhite));
-    EXPECT_TRUE(shows(type.screen(), 17, 0, padded("18 - Tank Dest Bde", 32) + "39 - Bde (German & Allied)"));
+    EXPECT_TRUE(shows(type.screen(), 0, 0, pad("1 - Pz Army", 32) + "22 - Army Group", kWhite));
+    EXPECT_TRUE(shows(type.screen(), 17, 0, pad("18 - Tank Dest Bde", 32) + "39 - Bde (German & Allied)"));
     EXPECT_TRUE(shows(type.screen(), 20, 0, "21 - Rec Tank Sqn", kWhite));
     EXPECT_TRUE(shows(type.screen(), 20, 17, std::string(63, ' ')));
     HqRun service;
@@ -304,7 +292,7 @@ TEST(HqEditor, HqListColumnsAndPages) {
     EXPECT_TRUE(shows(s, 3, 18, std::string(11, ' ') + "LMNOPQRSTUVWXLast"));
     EXPECT_TRUE(shows(s, 3, 42, "Last"));
     // A full name shows no more than its cell, even where no type name covers the rest.
-    EXPECT_TRUE(shows(s, 6, 8, padded("KLMNOPQRST", 21)));
+    EXPECT_TRUE(shows(s, 6, 8, pad("KLMNOPQRST", 21)));
     EXPECT_TRUE(shows(s, 6, 29, "Zero"));
     EXPECT_TRUE(shows(s, 6, 42, "Next"));
     EXPECT_TRUE(shows(s, 7, 8, "Sixth"));
@@ -320,8 +308,8 @@ TEST(HqEditor, HqListColumnsAndPages) {
         r.run(t);
         const int rows = p.last - p.first + 1;
         EXPECT_TRUE(shows(r.screen(), 0, 0, "    No. Name", kYellow)) << p.keys;
-        EXPECT_TRUE(shows(r.screen(), 1, 0, number(p.first), p.first_colour)) << p.keys;
-        EXPECT_TRUE(shows(r.screen(), rows, 0, number(p.last))) << p.keys;
+        EXPECT_TRUE(shows(r.screen(), 1, 0, num(p.first), p.first_colour)) << p.keys;
+        EXPECT_TRUE(shows(r.screen(), rows, 0, num(p.last))) << p.keys;
         EXPECT_TRUE(shows(r.screen(), rows + 1, 0, "Press (s) to select a Unit", kYellow)) << p.keys;
     }
 }
@@ -338,7 +326,7 @@ TEST(HqEditor, LeavingTheHqList) {
         w.term.type(c.keys);
         w.run(t);
         EXPECT_TRUE(shows(w.screen(), 0, 0, "Valdremarkton HQ Editor")) << c.keys;
-        EXPECT_TRUE(shows(w.screen(), 2, 25, number(c.shown))) << c.keys;
+        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.keys;
     }
 }
 
@@ -378,9 +366,9 @@ TEST(HqEditor, CommanderListColumnsAndPages) {
         r.run(t);
         const int rows = p.last - p.first + 1;
         EXPECT_TRUE(shows(r.screen(), 0, 0, "    No.   Name", kYellow)) << p.keys;
-        EXPECT_TRUE(shows(r.screen(), 1, 0, number(p.first), kWhite)) << p.keys;
-        EXPECT_TRUE(shows(r.screen(), 2, 0, number(p.first + 1), kLightCyan)) << p.keys;
-        EXPECT_TRUE(shows(r.screen(), rows, 0, number(p.last))) << p.keys;
+        EXPECT_TRUE(shows(r.screen(), 1, 0, num(p.first), kWhite)) << p.keys;
+        EXPECT_TRUE(shows(r.screen(), 2, 0, num(p.first + 1), kLightCyan)) << p.keys;
+        EXPECT_TRUE(shows(r.screen(), rows, 0, num(p.last))) << p.keys;
         EXPECT_TRUE(shows(r.screen(), rows + 1, 0, "Press (q) to Quit", kYellow)) << p.keys;
     }
     HqRun last;
@@ -402,7 +390,7 @@ TEST(HqEditor, LeavingTheCommanderList) {
         w.term.type(c.keys);
         w.run(t);
         EXPECT_TRUE(shows(w.screen(), 0, 0, "Valdremarkton HQ Editor")) << c.keys;
-        EXPECT_TRUE(shows(w.screen(), 2, 25, number(c.shown))) << c.keys;
+        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.keys;
     }
 }
 
@@ -434,13 +422,12 @@ TEST(HqEditor, SharesTheCounterCellsWithTheCounterEditor) {
     ASSERT_TRUE(hq.left);
     EXPECT_EQ(t.read()[size_t(L::counter_x.at(5))], 77);
 
-    ScriptTerminal term;
-    Console con{term};
-    term.type("s5\r");
-    test::run_script([&] { U(con, t.path()); });
-    EXPECT_TRUE(shows(con.screen(), 0, 0, "Valdremarkton Unit Counter Editor"));
-    EXPECT_TRUE(shows(con.screen(), 2, 25, "     5"));
-    EXPECT_TRUE(shows(con.screen(), 3, 25, "    77"));
+    test::Run<U> counter;
+    counter.term.type("s5\r");
+    counter.run(t);
+    EXPECT_TRUE(shows(counter.screen(), 0, 0, "Valdremarkton Unit Counter Editor"));
+    EXPECT_TRUE(shows(counter.screen(), 2, 25, "     5"));
+    EXPECT_TRUE(shows(counter.screen(), 3, 25, "    77"));
 }
 
 }  // namespace

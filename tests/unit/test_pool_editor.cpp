@@ -13,17 +13,7 @@ using test::shows;
 using test::TempFile;
 namespace L = layout;
 
-struct PoolRun {
-    ScriptTerminal term;
-    Console con{term};
-    bool left = false;  // the editor returned on its own (Esc)
-    void run(const TempFile& file) {
-        test::run_script([&] {
-            P(con, file.path());
-            left = true;
-        });
-    }
-};
+using PoolRun = test::Run<P>;
 
 // The screen lists the political points (rows 10, 11) before the preparation points (12, 13),
 // while the file holds them last.

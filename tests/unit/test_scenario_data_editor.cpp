@@ -11,17 +11,7 @@ using test::shows;
 using test::TempFile;
 namespace L = layout;
 
-struct ScnRun {
-    ScriptTerminal term;
-    Console con{term};
-    bool left = false;  // the editor returned on its own (Esc)
-    void run(const std::string& path) {
-        test::run_script([&] {
-            SCN(con, path);
-            left = true;
-        });
-    }
-};
+using ScnRun = test::Run<SCN>;
 
 void fill_header(TempFile& t) {
     t.set(L::header_date.pos, 15);

@@ -10,23 +10,14 @@
 namespace vk {
 namespace {
 
+using test::num;
+using test::pad;
 using test::shows;
 using test::TempFile;
 using test::text_at;
 namespace L = layout;
 
-struct SubRun {
-    ScriptTerminal term;
-    Console con{term};
-    void run(const TempFile& file) {
-        test::run_script([&] { SUB(con, file.path()); });
-    }
-    const Screen& screen() const { return con.screen(); }
-};
-
-std::string pad(const std::string& text, size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
+using SubRun = test::Run<SUB>;
 
 // Attached-to values stored in sub-units 2, 3, ... and what the record screen shows for them:
 // the formation's name at 35 and its type's short name at 46.
@@ -116,8 +107,6 @@ void fill(TempFile& t) {
 }
 
 std::string select(int n) { return "s" + std::to_string(n) + "\r"; }
-std::string number(int n) { return Console::format_int(static_cast<int16_t>(n)); }
-
 TEST(SubUnitEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
     fill(t);
@@ -163,8 +152,8 @@ TEST(SubUnitEditor, AttachedToLookupOnTheRecordScreenAndInTheUnitList) {
         w.term.type(select(unit));
         w.run(t);
         const Screen& s = w.screen();
-        EXPECT_TRUE(shows(s, 2, 25, number(unit))) << ref.value;
-        EXPECT_TRUE(shows(s, 6, 25, number(ref.value), kWhite)) << ref.value;
+        EXPECT_TRUE(shows(s, 2, 25, num(unit))) << ref.value;
+        EXPECT_TRUE(shows(s, 6, 25, num(ref.value), kWhite)) << ref.value;
         // Name at 35 and type at 46; nothing from outside a table shows up.
         EXPECT_TRUE(shows(s, 6, 31, "    " + pad(ref.name, 11) + pad(ref.type, 13) + std::string(17, ' '), kWhite))
             << ref.value;
@@ -190,7 +179,7 @@ TEST(SubUnitEditor, WeaponNamesStayInsideTheWeaponTable) {
         SubRun w;
         w.term.type(select(unit));
         w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 7, 25, number(kWeapons[i].byte) + "    " + pad(kWeapons[i].name, 16)))
+        EXPECT_TRUE(shows(w.screen(), 7, 25, num(kWeapons[i].byte) + "    " + pad(kWeapons[i].name, 16)))
             << kWeapons[i].byte;
         EXPECT_TRUE(shows(list.screen(), unit, 46, pad(kWeapons[i].name, 14))) << kWeapons[i].byte;
     }
@@ -225,7 +214,7 @@ TEST(SubUnitEditor, SteppingSelectAndExtendedKeys) {
         c.keys(w.term);
         w.run(t);
         EXPECT_TRUE(shows(w.screen(), 0, 0, "Valdremarkton Sub Unit Editor")) << c.name;
-        EXPECT_TRUE(shows(w.screen(), 2, 25, number(c.shown))) << c.name;
+        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.name;
     }
     // The select prompt, and the prompts that keys open; Home opens the experience entry and
     // a capital A the name entry.
@@ -262,20 +251,6 @@ TEST(SubUnitEditor, QuietKeysChangeNothing) {
         EXPECT_EQ(t.read(), t.image()) << keys;
     }
 }
-
-// A script terminal that runs a hook just before it hands out its last key, so a test can change
-// the file while the editor waits and see whether that key redraws from the file.
-class HookTerminal : public ScriptTerminal {
-public:
-    std::function<void()> before_last;
-    Key wait_key(const Screen& screen) override {
-        if (keys_left() == 1 && before_last) {
-            before_last();
-            before_last = nullptr;
-        }
-        return ScriptTerminal::wait_key(screen);
-    }
-};
 
 // Every key on the record screen of unit 1. A letter opens what the table below gives; every
 // other letter does nothing. Keys above "z" redraw the values from the file; everything else
@@ -331,17 +306,16 @@ TEST(SubUnitEditor, EveryKeyOnTheRecordScreen) {
     TempFile t;
     fill(t);
     for (const Case& c : cases) {
-        HookTerminal term;
-        Console con{term};
-        term.key(c.key);
-        term.before_last = [&t] {
+        SubRun w;
+        w.term.key(c.key);
+        w.term.before_last = [&t] {
             t.set(L::subunit_experience.at(1), 66);
             t.flush();
         };
-        test::run_script([&] { SUB(con, t.path()); });
+        w.run(t);
         t.set(L::subunit_experience.at(1), 80);
         t.flush();
-        const Screen& s = con.screen();
+        const Screen& s = w.screen();
         const auto opens = letters.find(c.acts_as);
         if (opens != letters.end()) {
             EXPECT_TRUE(shows(s, opens->second.row, 0, opens->second.text)) << c.name << "\n" << test::dump(s);
@@ -608,9 +582,9 @@ TEST(SubUnitEditor, ListPagesColoursPromptsAndReturns) {
                 // Colours alternate from white on the list's first row and carry across pages.
                 const int first_colour = shown_rows % 2 == 0 ? kWhite : kLightCyan;
                 const int second_colour = first_colour == kWhite ? kLightCyan : kWhite;
-                EXPECT_TRUE(shows(s, 1, 0, number(n), first_colour)) << where;
-                EXPECT_TRUE(shows(s, 2, 0, number(n + 1), second_colour)) << where;
-                EXPECT_TRUE(shows(s, rows, 0, number(n + rows - 1))) << where;
+                EXPECT_TRUE(shows(s, 1, 0, num(n), first_colour)) << where;
+                EXPECT_TRUE(shows(s, 2, 0, num(n + 1), second_colour)) << where;
+                EXPECT_TRUE(shows(s, rows, 0, num(n + rows - 1))) << where;
                 EXPECT_TRUE(shows(s, rows + 1, 0, l.prompt, kYellow)) << where;
                 EXPECT_TRUE(shows(s, rows + 1, int(l.prompt.size()), std::string(80 - l.prompt.size(), ' ')))
                     << where;
@@ -768,19 +742,15 @@ TEST(SubUnitEditor, WeaponHqDivisionAndCorpsListColumns) {
 TEST(SubUnitEditor, EscLeavesAndAMissingFileShowsZeros) {
     SubRun w;
     w.term.type("\x1b");
-    bool returned = false;
-    test::run_script([&] {
-        SUB(w.con, "/nonexistent/vk-no-such-file");
-        returned = true;
-    });
-    EXPECT_TRUE(returned);
+    w.run("/nonexistent/vk-no-such-file");
+    EXPECT_TRUE(w.left);
     EXPECT_TRUE(shows(w.screen(), 4, 25, "     0"));
     EXPECT_TRUE(shows(w.screen(), 23, 0, "The file could not be opened", kLightMagenta));
 
     // An attachment on a file that is not open is not passed off as written.
     SubRun d;
     d.term.type("db1005\r");
-    test::run_script([&] { SUB(d.con, "/nonexistent/vk-no-such-file"); });
+    d.run("/nonexistent/vk-no-such-file");
     EXPECT_TRUE(shows(d.screen(), 6, 25, "     0"));
     EXPECT_TRUE(shows(d.screen(), 23, 0, "The file is not open: nothing was written.", kLightMagenta));
 }

@@ -7,18 +7,13 @@
 namespace vk {
 namespace {
 
+using test::num;
 using test::shows;
 using test::TempFile;
 namespace L = layout;
 
 // Runs the weapon editor on a file with the given keys and returns the last screen.
-struct WeaponRun {
-    ScriptTerminal term;
-    Console con{term};
-    void run(const TempFile& file) {
-        test::run_script([&] { AFV(con, file.path()); });
-    }
-};
+using WeaponRun = test::Run<AFV>;
 
 void fill_weapons(TempFile& t) {
     t.set_text(L::weapon_name.at(1), "Panzer IIIJ");
@@ -78,7 +73,7 @@ TEST(WeaponEditor, SteppingAndSelect) {
         WeaponRun w;
         c.keys(w.term);
         w.run(t);
-        EXPECT_TRUE(shows(w.con.screen(), 2, 25, Console::format_int(static_cast<int16_t>(c.shown)))) << c.name;
+        EXPECT_TRUE(shows(w.con.screen(), 2, 25, num(c.shown))) << c.name;
     }
 }
 
@@ -264,12 +259,8 @@ TEST(WeaponEditor, QuietKeysAndRedraw) {
 TEST(WeaponEditor, EscLeavesAndClosedFileShowsZeros) {
     WeaponRun w;
     w.term.type("\x1b");
-    bool returned = false;
-    test::run_script([&] {
-        AFV(w.con, "/nonexistent/vk-no-such-file");
-        returned = true;
-    });
-    EXPECT_TRUE(returned);
+    w.run("/nonexistent/vk-no-such-file");
+    EXPECT_TRUE(w.left);
     EXPECT_TRUE(shows(w.con.screen(), 4, 25, "     0"));
     EXPECT_TRUE(shows(w.con.screen(), 23, 0, "The file could not be opened", kLightMagenta));
 }
