@@ -8,10 +8,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include <fcntl.h>
@@ -29,70 +27,19 @@
 namespace vk {
 namespace {
 
+using test::num;
 using test::shows;
 using test::TempFile;
 namespace L = layout;
 namespace G = mapgrid;
 
-// Keys, and things done to the file between them: an action runs when the editor next waits for
-// a key, so everything typed before it has been handled. Every screen shown is kept.
-class FaultTerminal : public Terminal {
-public:
-    FaultTerminal& type(std::string_view text) {
-        for (char c : text) items_.emplace_back(Key{static_cast<unsigned char>(c), false});
-        return *this;
-    }
-    FaultTerminal& press(int scan_code) {
-        items_.emplace_back(Key{scan_code, true});
-        return *this;
-    }
-    FaultTerminal& then(std::function<void()> action) {
-        items_.emplace_back(std::move(action));
-        return *this;
-    }
-
-    Key wait_key(const Screen& screen) override {
-        screens.push_back(screen);
-        run_actions();
-        if (items_.empty()) throw ScriptEnded{};
-        return take();
-    }
-    bool key_pending() override {
-        run_actions();
-        return !items_.empty();
-    }
-    Key poll_key() override { return key_pending() ? take() : Key{}; }
-    void drop_pending() override {}
-
-    std::vector<Screen> screens;
-
-private:
-    void run_actions() {
-        while (!items_.empty() && std::holds_alternative<std::function<void()>>(items_.front())) {
-            auto action = std::get<std::function<void()>>(std::move(items_.front()));
-            items_.pop_front();
-            action();
-        }
-    }
-    Key take() {
-        Key k = std::get<Key>(items_.front());
-        items_.pop_front();
-        return k;
-    }
-    std::deque<std::variant<Key, std::function<void()>>> items_;
-};
-
-struct EditorRun {
-    FaultTerminal term;
-    Console con{term};
-    void weapons(const std::string& path) {
-        test::run_script([&] { AFV(con, path); });
-    }
+// Keys, and things done to the file between them (term.then): an action runs when the editor
+// next waits for a key, so everything typed before it has been handled. Every screen shown is kept.
+struct EditorRun : test::EditorRun {
+    EditorRun() { term.keep_screens = true; }
+    void weapons(const std::string& path) { run(AFV, path); }
     // The map data editor asks for its file first.
-    void map_data(const std::string& path) {
-        test::run_script([&] { MAP(con, path); });
-    }
-    const Screen& last() const { return term.screens.back(); }
+    void map_data(const std::string& path) { run(MAP, path); }
 };
 
 // The weapon editor's record 1, and a map data file with a few known bytes.
@@ -147,8 +94,6 @@ private:
     bool ok_ = false;
 };
 
-std::string format(int value) { return Console::format_int(static_cast<int16_t>(value)); }
-
 TEST(FaultWrite, RefusedPastAFileSizeLimitShowsTheStoredValueAndANotice) {
     struct Case {
         std::string what;
@@ -172,7 +117,7 @@ TEST(FaultWrite, RefusedPastAFileSizeLimitShowsTheStoredValueAndANotice) {
          size_t(L::weapon_name.at(1)), {'T', 'i', 'g', 'e', 'r', 'r', ' ', 'I', 'I', 'I', 'J', 0}},
         {"map data convert v", true, 11000, "v", 6, 20, "     1    Axis", "could not be written: File too large",
          size_t(G::plane_offset(G::kPlaneControl, 1)), {kAxis}},
-        {"map data HQ entry", true, 33000, "d77\r", 8, 20, format(kHq0), "could not be written: File too large",
+        {"map data HQ entry", true, 33000, "d77\r", 8, 20, num(kHq0), "could not be written: File too large",
          size_t(G::plane_offset(G::kPlaneHq, 0)), {kHq0}},
     };
     for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 namespace vk {
 namespace {
 
+using test::num;
 using test::shows;
 using test::TempFile;
 namespace G = mapgrid;
@@ -50,30 +51,16 @@ struct MapData {
     }
 };
 
-struct MapRun {
-    ScriptTerminal term;
-    Console con{term};
-    bool left = false;
+struct MapRun : test::EditorRun {
     MapRun() = default;
     // For the map data editor: the file name is the first thing typed.
     explicit MapRun(const std::string& map_data_file) { term.type(map_data_file + "\r"); }
-    const Screen& screen() const { return con.screen(); }
     void terrain(const std::filesystem::path& dir) {
         InFolder here(dir);
-        test::run_script([&] {
-            EDITMAP(con, "SCENARIO.OB");
-            left = true;
-        });
+        run(EDITMAP, "SCENARIO.OB");
     }
-    void map_data() {
-        test::run_script([&] {
-            MAP(con, "SCENARIO.OB");
-            left = true;
-        });
-    }
+    void map_data() { run(MAP, "SCENARIO.OB"); }
 };
-
-std::string num(int v) { return Console::format_int(static_cast<int16_t>(v)); }
 
 // X and Y of the location shown.
 ::testing::AssertionResult at_location(const Screen& s, int x, int y) {
