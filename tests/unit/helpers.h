@@ -212,4 +212,55 @@ struct Run : EditorRun {
     void run(const TempFile& file) { run(file.path()); }
 };
 
+// A key script on the record screen, named for messages, and the record number it ends on.
+struct Step {
+    std::string name;
+    std::function<void(ScriptTerminal&)> keys;
+    int shown;
+};
+
+// Runs each script alone on `file` and checks the record number it ends on, at row 2 from
+// column `col`; `more`, if given, checks more on each run.
+template <Editor editor>
+void check_steps(const TempFile& file, const std::vector<Step>& steps, int col,
+                 const std::function<void(const EditorRun&, const Step&)>& more = nullptr) {
+    for (const Step& c : steps) {
+        Run<editor> w;
+        c.keys(w.term);
+        w.run(file);
+        EXPECT_TRUE(shows(w.screen(), 2, col, num(c.shown))) << c.name;
+        if (more) more(w, c);
+    }
+}
+
+// A key without a character, by its scan code, named for messages, and what it opens on the
+// record screen: `text` at the start of `row`; row -1 where the key does nothing.
+struct ScanLetter {
+    int code;
+    const char* as;
+    int row;
+    std::string text;
+};
+
+// Presses each key alone on the record screen of `file`: it opens what its case says, or leaves
+// the screen as it was (the `title`, the `record` number, an empty prompt row); no key writes.
+template <Editor editor>
+void check_scan_letters(const TempFile& file, const std::vector<ScanLetter>& cases, const std::string& title,
+                        const std::string& record) {
+    for (const ScanLetter& c : cases) {
+        Run<editor> w;
+        w.term.press(c.code);
+        w.run(file);
+        const Screen& s = w.screen();
+        if (c.row < 0) {
+            EXPECT_TRUE(shows(s, 0, 0, title)) << c.as;
+            EXPECT_TRUE(shows(s, 2, 25, record)) << c.as;
+            EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.as;
+        } else {
+            EXPECT_TRUE(shows(s, c.row, 0, c.text)) << c.as << "\n" << dump(s);
+        }
+        EXPECT_EQ(file.read(), file.image()) << c.as;
+    }
+}
+
 }  // namespace vk::test

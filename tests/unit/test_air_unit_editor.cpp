@@ -127,7 +127,7 @@ TEST(AirUnitEditor, HqDelayAndTypeDisplay) {
 }
 
 TEST(AirUnitEditor, SteppingAndSelect) {
-    struct Case { std::string name; std::function<void(ScriptTerminal&)> keys; int shown; };
+    using Case = test::Step;
     const std::vector<Case> cases = {
         {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 2},
         {"capital M steps", [](ScriptTerminal& k) { k.type("MM"); }, 3},
@@ -143,12 +143,7 @@ TEST(AirUnitEditor, SteppingAndSelect) {
     };
     TempFile t;
     fill_units(t);
-    for (const Case& c : cases) {
-        AirUnitRun a;
-        c.keys(a.term);
-        a.run(t);
-        EXPECT_TRUE(shows(a.screen(), 2, 25, num(c.shown))) << c.name;
-    }
+    test::check_steps<AG>(t, cases, 25);
     AirUnitRun last;
     last.term.type("s200\r");
     last.run(t);

@@ -109,7 +109,7 @@ TEST(AircraftEditor, RoleShowsItsNameOrTheCharacterOfItsByte) {
 }
 
 TEST(AircraftEditor, SteppingAndSelect) {
-    struct Case { std::string name; std::function<void(ScriptTerminal&)> keys; int shown; };
+    using Case = test::Step;
     const std::vector<Case> cases = {
         {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 1},
         {"up", [](ScriptTerminal& k) { k.press(kKeyUp); }, 1},
@@ -129,13 +129,9 @@ TEST(AircraftEditor, SteppingAndSelect) {
     };
     TempFile t;
     fill_aircraft(t);
-    for (const Case& c : cases) {
-        AircraftRun a;
-        c.keys(a.term);
-        a.run(t);
-        EXPECT_TRUE(shows(a.screen(), 2, 20, num(c.shown))) << c.name;
+    test::check_steps<AC>(t, cases, 20, [](const test::EditorRun& a, const Case& c) {
         EXPECT_TRUE(shows(a.screen(), 0, 0, "Valdremarkton Aircraft Editor")) << c.name;
-    }
+    });
     AircraftRun last;
     last.term.type("s53\r");
     last.run(t);

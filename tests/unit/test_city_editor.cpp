@@ -69,7 +69,7 @@ TEST(CityEditor, AFullNameShowsNoMoreThanItsCell) {
 }
 
 TEST(CityEditor, SteppingAndSelect) {
-    struct Case { std::string name; std::function<void(ScriptTerminal&)> keys; int shown; };
+    using Case = test::Step;
     const std::vector<Case> cases = {
         {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 2},
         {"up", [](ScriptTerminal& k) { k.press(kKeyUp); }, 2},
@@ -85,13 +85,8 @@ TEST(CityEditor, SteppingAndSelect) {
     };
     TempFile t;
     fill_cities(t);
-    for (const Case& c : cases) {
-        CityRun w;
-        c.keys(w.term);
-        w.run(t);
-        EXPECT_TRUE(shows(w.con.screen(), 2, 20, num(c.shown))) << c.name;
-        EXPECT_FALSE(w.left) << c.name;
-    }
+    test::check_steps<CITY>(t, cases, 20,
+                            [](const test::EditorRun& w, const Case& c) { EXPECT_FALSE(w.left) << c.name; });
     CityRun esc;
     esc.term.type("\x1b");
     esc.run(t);

@@ -81,7 +81,7 @@ TEST(CommanderEditor, FullNameAndServiceNames) {
 }
 
 TEST(CommanderEditor, SteppingAndSelect) {
-    struct Case { std::string name; std::function<void(ScriptTerminal&)> keys; int shown; };
+    using Case = test::Step;
     const std::vector<Case> cases = {
         {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 2},
         {"up", [](ScriptTerminal& k) { k.press(kKeyUp); }, 2},
@@ -100,12 +100,7 @@ TEST(CommanderEditor, SteppingAndSelect) {
     };
     TempFile t;
     fill_commanders(t);
-    for (const Case& c : cases) {
-        CommanderRun w;
-        c.keys(w.term);
-        w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.name;
-    }
+    test::check_steps<CDR>(t, cases, 25);
     CommanderRun sel;
     sel.term.type("s");
     sel.run(t);
@@ -283,16 +278,10 @@ TEST(CommanderEditor, QuietKeysAndEsc) {
     EXPECT_TRUE(esc.left);
 }
 
-}  // namespace
-}  // namespace vk
-
-namespace vk {
-namespace {
-
 // Keys without a character arrive as their scan code's letter and go through the key table
 // after lower-casing; the empty text means the key does nothing.
 TEST(CommanderEditor, ScanCodeKeysActAsTheirLetters) {
-    struct Case { int code; const char* as; int row; std::string text; };
+    using Case = test::ScanLetter;
     const std::vector<Case> cases = {
         {65, "F7: a", 22, "Enter new commander name"},
         {68, "F10: d", 22, "Enter Service assigned"},
@@ -308,20 +297,7 @@ TEST(CommanderEditor, ScanCodeKeysActAsTheirLetters) {
     };
     TempFile t;
     fill_commanders(t);
-    for (const Case& c : cases) {
-        CommanderRun w;
-        w.term.press(c.code);
-        w.run(t);
-        const Screen& s = w.screen();
-        if (c.row < 0) {
-            EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Commander Editor")) << c.as;
-            EXPECT_TRUE(shows(s, 2, 25, "     1")) << c.as;
-            EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.as;
-        } else {
-            EXPECT_TRUE(shows(s, c.row, 0, c.text)) << c.as << "\n" << test::dump(s);
-        }
-        EXPECT_EQ(t.read(), t.image()) << c.as;
-    }
+    test::check_scan_letters<CDR>(t, cases, "Valdremarkton Commander Editor", "     1");
 }
 
 }  // namespace

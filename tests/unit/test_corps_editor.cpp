@@ -254,7 +254,7 @@ TEST(CorpsEditor, HqNameStaysInsideTheHqTable) {
 }
 
 TEST(CorpsEditor, SteppingSelectAndKeys) {
-    struct Case { const char* name; std::function<void(ScriptTerminal&)> keys; int shown; };
+    using Case = test::Step;
     const std::vector<Case> cases = {
         {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 2},
         {"capital H steps", [](ScriptTerminal& k) { k.type("H"); }, 2},
@@ -267,12 +267,7 @@ TEST(CorpsEditor, SteppingSelectAndKeys) {
     };
     TempFile t;
     fill(t);
-    for (const Case& c : cases) {
-        CorpsRun r;
-        c.keys(r.term);
-        r.run(t);
-        EXPECT_TRUE(shows(r.screen(), 2, 25, num(c.shown))) << c.name;
-    }
+    test::check_steps<C>(t, cases, 25);
     CorpsRun prompt;
     prompt.term.type("s");
     prompt.run(t);
@@ -431,16 +426,10 @@ TEST(CorpsEditor, HqListNumbered0To49) {
     }
 }
 
-}  // namespace
-}  // namespace vk
-
-namespace vk {
-namespace {
-
 // Keys without a character arrive as their scan code's letter and go through the key table
 // after lower-casing; the empty text means the key does nothing.
 TEST(CorpsEditor, ScanCodeKeysActAsTheirLetters) {
-    struct Case { int code; const char* as; int row; std::string text; };
+    using Case = test::ScanLetter;
     const std::vector<Case> cases = {
         {71, "Home: g", 22, "Enter Unknown 2"},
         {73, "PgUp: i", 22, "Enter Y"},
@@ -464,20 +453,7 @@ TEST(CorpsEditor, ScanCodeKeysActAsTheirLetters) {
     };
     TempFile t;
     fill(t);
-    for (const Case& c : cases) {
-        CorpsRun r;
-        r.term.press(c.code);
-        r.run(t);
-        const Screen& s = r.screen();
-        if (c.row < 0) {
-            EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Corps & Division Editor")) << c.as;
-            EXPECT_TRUE(shows(s, 2, 25, "     1")) << c.as;
-            EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.as;
-        } else {
-            EXPECT_TRUE(shows(s, c.row, 0, c.text)) << c.as << "\n" << test::dump(s);
-        }
-        EXPECT_EQ(t.read(), t.image()) << c.as;
-    }
+    test::check_scan_letters<C>(t, cases, "Valdremarkton Corps & Division Editor", "     1");
 }
 
 }  // namespace

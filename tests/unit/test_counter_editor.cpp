@@ -79,7 +79,7 @@ TEST(CounterEditor, HqMarkFrom200On) {
 }
 
 TEST(CounterEditor, SteppingAndSelect) {
-    struct Case { std::string name; std::function<void(ScriptTerminal&)> keys; int shown; };
+    using Case = test::Step;
     const std::vector<Case> cases = {
         {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 2},
         {"up", [](ScriptTerminal& k) { k.press(kKeyUp); }, 2},
@@ -98,12 +98,7 @@ TEST(CounterEditor, SteppingAndSelect) {
     };
     TempFile t;
     fill_counters(t);
-    for (const Case& c : cases) {
-        CounterRun w;
-        c.keys(w.term);
-        w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.name;
-    }
+    test::check_steps<U>(t, cases, 25);
     CounterRun sel;
     sel.term.type("s");
     sel.run(t);
@@ -241,16 +236,10 @@ TEST(CounterEditor, LeavingTheList) {
     EXPECT_TRUE(shows(sel.screen(), 24, 0, "?"));
 }
 
-}  // namespace
-}  // namespace vk
-
-namespace vk {
-namespace {
-
 // Keys without a character arrive as their scan code's letter and go through the key table
 // after lower-casing; the empty text means the key does nothing.
 TEST(CounterEditor, ScanCodeKeysActAsTheirLetters) {
-    struct Case { int code; const char* as; int row; std::string text; };
+    using Case = test::ScanLetter;
     const std::vector<Case> cases = {
         {65, "F7: a", 22, "Enter X"},
         {66, "F8: b", 22, "Enter Y"},
@@ -269,20 +258,7 @@ TEST(CounterEditor, ScanCodeKeysActAsTheirLetters) {
     };
     TempFile t;
     fill_counters(t);
-    for (const Case& c : cases) {
-        CounterRun w;
-        w.term.press(c.code);
-        w.run(t);
-        const Screen& s = w.screen();
-        if (c.row < 0) {
-            EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Unit Counter Editor")) << c.as;
-            EXPECT_TRUE(shows(s, 2, 25, "     1")) << c.as;
-            EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.as;
-        } else {
-            EXPECT_TRUE(shows(s, c.row, 0, c.text)) << c.as << "\n" << test::dump(s);
-        }
-        EXPECT_EQ(t.read(), t.image()) << c.as;
-    }
+    test::check_scan_letters<U>(t, cases, "Valdremarkton Unit Counter Editor", "     1");
 }
 
 }  // namespace

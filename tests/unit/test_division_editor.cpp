@@ -69,7 +69,7 @@ TEST(DivisionEditor, RecordScreenTextsColoursAndValues) {
 }
 
 TEST(DivisionEditor, SteppingAndSelect) {
-    struct Case { const char* name; std::function<void(ScriptTerminal&)> keys; int shown; };
+    using Case = test::Step;
     const std::vector<Case> cases = {
         {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 2},
         {"capital M", [](ScriptTerminal& k) { k.type("M"); }, 2},
@@ -83,13 +83,9 @@ TEST(DivisionEditor, SteppingAndSelect) {
     };
     TempFile t;
     fill(t);
-    for (const Case& c : cases) {
-        DivRun d;
-        c.keys(d.term);
-        d.run(t);
-        EXPECT_TRUE(shows(d.screen(), 2, 25, num(c.shown))) << c.name;
+    test::check_steps<DIV>(t, cases, 25, [](const test::EditorRun& d, const Case& c) {
         EXPECT_TRUE(shows(d.screen(), 0, 0, "Valdremarkton Division Editor")) << c.name;
-    }
+    });
     DivRun prompt;
     prompt.term.type("s");
     prompt.run(t);

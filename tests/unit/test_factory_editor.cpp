@@ -217,7 +217,7 @@ TEST(FactoryEditor, PromptsAndTheProductMenu) {
 }
 
 TEST(FactoryEditor, SteppingSelectAndKeys) {
-    struct Case { std::string name; std::function<void(ScriptTerminal&)> keys; int shown; };
+    using Case = test::Step;
     const std::vector<Case> cases = {
         {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 2},
         {"up", [](ScriptTerminal& k) { k.press(kKeyUp); }, 2},
@@ -251,12 +251,10 @@ TEST(FactoryEditor, SteppingSelectAndKeys) {
     };
     TempFile t;
     fill(t);
-    for (const Case& c : cases) {
-        const Screen s = screen_after(t, c.keys);
-        EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Factory Editor")) << c.name;
-        EXPECT_TRUE(shows(s, 2, 25, num(c.shown))) << c.name;
-        EXPECT_TRUE(shows(s, 22, 0, std::string(30, ' '))) << c.name;
-    }
+    test::check_steps<F>(t, cases, 25, [](const test::EditorRun& w, const Case& c) {
+        EXPECT_TRUE(shows(w.screen(), 0, 0, "Valdremarkton Factory Editor")) << c.name;
+        EXPECT_TRUE(shows(w.screen(), 22, 0, std::string(30, ' '))) << c.name;
+    });
     EXPECT_EQ(t.read(), t.image());
     // Extended keys arrive as capitals and act as their lower-case letters: Shift+F4 ("W") opens
     // the weapon list, F7 ("A") the location edit.

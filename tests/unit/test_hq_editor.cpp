@@ -115,7 +115,7 @@ TEST(HqEditor, LookedUpNames) {
 }
 
 TEST(HqEditor, SteppingAndSelect) {
-    struct Case { std::string name; std::function<void(ScriptTerminal&)> keys; int shown; };
+    using Case = test::Step;
     const std::vector<Case> cases = {
         {"opens on 0", [](ScriptTerminal&) {}, 0},
         {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 1},
@@ -133,12 +133,7 @@ TEST(HqEditor, SteppingAndSelect) {
     };
     TempFile t;
     fill_hqs(t);
-    for (const Case& c : cases) {
-        HqRun w;
-        c.keys(w.term);
-        w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.name;
-    }
+    test::check_steps<HQ>(t, cases, 25);
     HqRun sel;
     sel.term.type("s");
     sel.run(t);
@@ -430,16 +425,10 @@ TEST(HqEditor, SharesTheCounterCellsWithTheCounterEditor) {
     EXPECT_TRUE(shows(counter.screen(), 3, 25, "    77"));
 }
 
-}  // namespace
-}  // namespace vk
-
-namespace vk {
-namespace {
-
 // Keys without a character arrive as their scan code's letter and go through the key table
 // after lower-casing; the empty text means the key does nothing.
 TEST(HqEditor, ScanCodeKeysActAsTheirLetters) {
-    struct Case { int code; const char* as; int row; std::string text; };
+    using Case = test::ScanLetter;
     const std::vector<Case> cases = {
         {71, "Home: g", 22, "Enter Replacement Level"},
         {73, "PgUp: i", 22, "Enter X"},
@@ -459,20 +448,7 @@ TEST(HqEditor, ScanCodeKeysActAsTheirLetters) {
     };
     TempFile t;
     fill_hqs(t);
-    for (const Case& c : cases) {
-        HqRun w;
-        w.term.press(c.code);
-        w.run(t);
-        const Screen& s = w.screen();
-        if (c.row < 0) {
-            EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton HQ Editor")) << c.as;
-            EXPECT_TRUE(shows(s, 2, 25, "     0")) << c.as;
-            EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.as;
-        } else {
-            EXPECT_TRUE(shows(s, c.row, 0, c.text)) << c.as << "\n" << test::dump(s);
-        }
-        EXPECT_EQ(t.read(), t.image()) << c.as;
-    }
+    test::check_scan_letters<HQ>(t, cases, "Valdremarkton HQ Editor", "     0");
 }
 
 }  // namespace

@@ -186,11 +186,7 @@ TEST(SubUnitEditor, WeaponNamesStayInsideTheWeaponTable) {
 }
 
 TEST(SubUnitEditor, SteppingSelectAndExtendedKeys) {
-    struct Case {
-        std::string name;
-        std::function<void(ScriptTerminal&)> keys;
-        int shown;
-    };
+    using Case = test::Step;
     const std::vector<Case> cases = {
         {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 2},
         {"up", [](ScriptTerminal& k) { k.press(kKeyUp); }, 2},
@@ -209,13 +205,9 @@ TEST(SubUnitEditor, SteppingSelectAndExtendedKeys) {
     };
     TempFile t;
     fill(t);
-    for (const Case& c : cases) {
-        SubRun w;
-        c.keys(w.term);
-        w.run(t);
+    test::check_steps<SUB>(t, cases, 25, [](const test::EditorRun& w, const Case& c) {
         EXPECT_TRUE(shows(w.screen(), 0, 0, "Valdremarkton Sub Unit Editor")) << c.name;
-        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.name;
-    }
+    });
     // The select prompt, and the prompts that keys open; Home opens the experience entry and
     // a capital A the name entry.
     struct Prompt {

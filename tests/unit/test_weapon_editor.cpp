@@ -53,7 +53,7 @@ TEST(WeaponEditor, RecordScreenTextsColoursAndValues) {
 }
 
 TEST(WeaponEditor, SteppingAndSelect) {
-    struct Case { std::string name; std::function<void(ScriptTerminal&)> keys; int shown; };
+    using Case = test::Step;
     const std::vector<Case> cases = {
         {"right", [](ScriptTerminal& k) { k.press(kKeyRight); }, 2},
         {"capital M steps", [](ScriptTerminal& k) { k.type("M"); }, 2},
@@ -69,12 +69,7 @@ TEST(WeaponEditor, SteppingAndSelect) {
     };
     TempFile t;
     fill_weapons(t);
-    for (const Case& c : cases) {
-        WeaponRun w;
-        c.keys(w.term);
-        w.run(t);
-        EXPECT_TRUE(shows(w.con.screen(), 2, 25, num(c.shown))) << c.name;
-    }
+    test::check_steps<AFV>(t, cases, 25);
 }
 
 TEST(WeaponEditor, SelectPromptScrollsTheScreenOnce) {
