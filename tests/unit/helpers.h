@@ -264,3 +264,13 @@ void check_scan_letters(const TempFile& file, const std::vector<ScanLetter>& cas
 }
 
 }  // namespace vk::test
+
+namespace vk {
+
+// The helpers every test file uses, by their short names.
+using test::num;
+using test::pad;
+using test::shows;
+using test::TempFile;
+
+}  // namespace vk

@@ -9,9 +9,6 @@
 namespace vk {
 namespace {
 
-using test::num;
-using test::shows;
-using test::TempFile;
 namespace L = layout;
 
 using CityRun = test::Run<CITY>;

@@ -11,10 +11,6 @@
 namespace vk {
 namespace {
 
-using test::num;
-using test::pad;
-using test::shows;
-using test::TempFile;
 namespace L = layout;
 
 using CommanderRun = test::Run<CDR>;

@@ -7,8 +7,6 @@
 namespace vk {
 namespace {
 
-using test::shows;
-
 TEST(Screen, PrintLineWrapsAndEndsTheLine) {
     ScriptTerminal term;
     Console con(term);

@@ -9,10 +9,6 @@
 namespace vk {
 namespace {
 
-using test::num;
-using test::pad;
-using test::shows;
-using test::TempFile;
 namespace L = layout;
 
 using CorpsRun = test::Run<C>;

@@ -10,9 +10,6 @@
 namespace vk {
 namespace {
 
-using test::num;
-using test::shows;
-using test::TempFile;
 namespace L = layout;
 
 using CounterRun = test::Run<U>;

@@ -27,9 +27,6 @@
 namespace vk {
 namespace {
 
-using test::num;
-using test::shows;
-using test::TempFile;
 namespace L = layout;
 namespace G = mapgrid;
 

@@ -11,9 +11,6 @@
 namespace vk {
 namespace {
 
-using test::num;
-using test::shows;
-using test::TempFile;
 namespace G = mapgrid;
 
 // The terrain editor opens "VK.MAP" in the working folder: run it from the fixture's folder.

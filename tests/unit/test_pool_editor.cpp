@@ -9,8 +9,6 @@
 namespace vk {
 namespace {
 
-using test::shows;
-using test::TempFile;
 namespace L = layout;
 
 using PoolRun = test::Run<P>;

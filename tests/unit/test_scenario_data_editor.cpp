@@ -7,8 +7,6 @@
 namespace vk {
 namespace {
 
-using test::shows;
-using test::TempFile;
 namespace L = layout;
 
 using ScnRun = test::Run<SCN>;

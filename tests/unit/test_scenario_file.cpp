@@ -9,8 +9,6 @@
 namespace vk {
 namespace {
 
-using test::TempFile;
-
 TEST(ScenarioFile, MissingFileStaysClosed) {
     TempFile t(10);
     ScenarioFile f;

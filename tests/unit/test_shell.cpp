@@ -6,9 +6,6 @@
 namespace vk {
 namespace {
 
-using test::shows;
-using test::TempFile;
-
 struct ShellRun {
     ScriptTerminal term;
     Console con{term};

@@ -10,10 +10,6 @@
 namespace vk {
 namespace {
 
-using test::num;
-using test::pad;
-using test::shows;
-using test::TempFile;
 using test::text_at;
 namespace L = layout;
 

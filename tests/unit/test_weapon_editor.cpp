@@ -7,9 +7,6 @@
 namespace vk {
 namespace {
 
-using test::num;
-using test::shows;
-using test::TempFile;
 namespace L = layout;
 
 // Runs the weapon editor on a file with the given keys and returns the last screen.
