@@ -263,6 +263,25 @@ void check_scan_letters(const TempFile& file, const std::vector<ScanLetter>& cas
     }
 }
 
+// Typed keys and the record number the record screen shows after them.
+struct Typed {
+    std::string keys;
+    int shown;
+};
+
+// Types each script alone on `file` and checks that the record screen is back, under its
+// `title`, with the record number at row 2, column 25.
+template <Editor editor>
+void check_back_on_record(const TempFile& file, const std::vector<Typed>& cases, const std::string& title) {
+    for (const Typed& c : cases) {
+        Run<editor> w;
+        w.term.type(c.keys);
+        w.run(file);
+        EXPECT_TRUE(shows(w.screen(), 0, 0, title)) << c.keys;
+        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.keys;
+    }
+}
+
 }  // namespace vk::test
 
 namespace vk {

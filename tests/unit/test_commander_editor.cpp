@@ -243,17 +243,11 @@ TEST(CommanderEditor, ListColumnsAndPages) {
 TEST(CommanderEditor, LeavingTheList) {
     TempFile t;
     fill_commanders(t);
-    struct Case { const char* keys; int shown; };
+    using Case = test::Typed;
     const std::vector<Case> cases = {
         {"s5\rvq", 1}, {"s5\rvxQ", 1}, {"s5\rvxxxxq", 1}, {"s5\rvxxxxx", 1}, {"vxs77\r", 77}, {"vxxxxs99\r", 99},
     };
-    for (const Case& c : cases) {
-        CommanderRun w;
-        w.term.type(c.keys);
-        w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 0, 0, "Valdremarkton Commander Editor")) << c.keys;
-        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.keys;
-    }
+    test::check_back_on_record<CDR>(t, cases, "Valdremarkton Commander Editor");
 }
 
 TEST(CommanderEditor, QuietKeysAndEsc) {

@@ -356,7 +356,7 @@ TEST(CorpsEditor, UnitListPagesColumnsAndReturns) {
     EXPECT_TRUE(shows(last.screen(), 11, 0, "   199"));
     EXPECT_TRUE(shows(last.screen(), 12, 0, "Press (s) to select a Unit"));
 
-    struct Exit { std::string keys; int shown; };
+    using Exit = test::Typed;
     const std::vector<Exit> exits = {
         {"s5\rvq", 1},
         {"s5\rvxxq", 1},
@@ -365,13 +365,7 @@ TEST(CorpsEditor, UnitListPagesColumnsAndReturns) {
         {"vxs500\r", 199},
         {"v" + std::string(9, 'x') + "s42\r", 42},
     };
-    for (const Exit& e : exits) {
-        CorpsRun x;
-        x.term.type(e.keys);
-        x.run(t);
-        EXPECT_TRUE(shows(x.screen(), 0, 0, "Valdremarkton Corps & Division Editor")) << e.keys;
-        EXPECT_TRUE(shows(x.screen(), 2, 25, num(e.shown))) << e.keys;
-    }
+    test::check_back_on_record<C>(t, exits, "Valdremarkton Corps & Division Editor");
 }
 
 TEST(CorpsEditor, HqListNumbered0To49) {

@@ -207,7 +207,7 @@ TEST(CounterEditor, ListPages) {
 TEST(CounterEditor, LeavingTheList) {
     TempFile t;
     fill_counters(t);
-    struct Case { std::string keys; int shown; };
+    using Case = test::Typed;
     const std::vector<Case> cases = {
         {"s9\rvq", 1},                            // q on the first page shows counter 1
         {"s9\rvxxxxQ", 1},                        // "Q" on the fifth page too
@@ -215,13 +215,7 @@ TEST(CounterEditor, LeavingTheList) {
         {"vxs123\r", 123},                        // s on a page selects
         {"v" + std::string(12, 'x') + "s5\r", 5},  // s on the last page selects
     };
-    for (const Case& c : cases) {
-        CounterRun w;
-        w.term.type(c.keys);
-        w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 0, 0, "Valdremarkton Unit Counter Editor")) << c.keys;
-        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.keys;
-    }
+    test::check_back_on_record<U>(t, cases, "Valdremarkton Unit Counter Editor");
     // "s" blanks the row under the page prompt (row 24, so the list scrolls up one row) and
     // asks for the number in yellow over the list.
     CounterRun sel;

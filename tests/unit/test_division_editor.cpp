@@ -430,7 +430,7 @@ TEST(DivisionEditor, DivisionListPagesColumnsAndReturns) {
     EXPECT_TRUE(shows(last.screen(), 7, 0, "   799"));
     EXPECT_TRUE(shows(last.screen(), 8, 0, "Press (s) to select a Unit"));
 
-    struct Exit { std::string keys; int shown; };
+    using Exit = test::Typed;
     const std::vector<Exit> exits = {
         {"s5\rvq", 1},
         {"s5\rvxq", 1},
@@ -438,13 +438,7 @@ TEST(DivisionEditor, DivisionListPagesColumnsAndReturns) {
         {"vs42\r", 42},
         {"v" + std::string(36, 'x') + "s600\r", 600},
     };
-    for (const Exit& e : exits) {
-        DivRun r;
-        r.term.type(e.keys);
-        r.run(t);
-        EXPECT_TRUE(shows(r.screen(), 0, 0, "Valdremarkton Division Editor")) << e.keys;
-        EXPECT_TRUE(shows(r.screen(), 2, 25, num(e.shown))) << e.keys;
-    }
+    test::check_back_on_record<DIV>(t, exits, "Valdremarkton Division Editor");
 }
 
 TEST(DivisionEditor, CorpsListShowsUnitsAndSelectsADivision) {
@@ -496,20 +490,14 @@ TEST(DivisionEditor, CorpsListShowsUnitsAndSelectsADivision) {
     EXPECT_TRUE(shows(last.screen(), 11, 0, "   199"));
     EXPECT_TRUE(shows(last.screen(), 12, 0, "Press (q) to Quit"));
 
-    struct Exit { std::string keys; int shown; };
+    using Exit = test::Typed;
     const std::vector<Exit> exits = {
         {"s5\rwq", 1},
         {"s5\rw" + std::string(10, 'x'), 1},
         {"ws500\r", 500},  // a division number, past the corps table's units
         {"wxs7\r", 7},
     };
-    for (const Exit& e : exits) {
-        DivRun r;
-        r.term.type(e.keys);
-        r.run(t);
-        EXPECT_TRUE(shows(r.screen(), 0, 0, "Valdremarkton Division Editor")) << e.keys;
-        EXPECT_TRUE(shows(r.screen(), 2, 25, num(e.shown))) << e.keys;
-    }
+    test::check_back_on_record<DIV>(t, exits, "Valdremarkton Division Editor");
 }
 
 TEST(DivisionEditor, HqListNumbered200To249) {

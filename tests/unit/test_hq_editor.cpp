@@ -308,17 +308,11 @@ TEST(HqEditor, HqListColumnsAndPages) {
 TEST(HqEditor, LeavingTheHqList) {
     TempFile t;
     fill_hqs(t);
-    struct Case { const char* keys; int shown; };
+    using Case = test::Typed;
     const std::vector<Case> cases = {
         {"s5\rvq", 0}, {"s5\rvxQ", 0}, {"s5\rvxxq", 0}, {"s5\rvxxx", 0}, {"vxs12\r", 12}, {"vxxs44\r", 44},
     };
-    for (const Case& c : cases) {
-        HqRun w;
-        w.term.type(c.keys);
-        w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 0, 0, "Valdremarkton HQ Editor")) << c.keys;
-        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.keys;
-    }
+    test::check_back_on_record<HQ>(t, cases, "Valdremarkton HQ Editor");
 }
 
 TEST(HqEditor, CommanderListColumnsAndPages) {
@@ -372,17 +366,11 @@ TEST(HqEditor, CommanderListColumnsAndPages) {
 TEST(HqEditor, LeavingTheCommanderList) {
     TempFile t;
     fill_hqs(t);
-    struct Case { const char* keys; int shown; };
+    using Case = test::Typed;
     const std::vector<Case> cases = {
         {"s5\rwq", 5}, {"s5\rwxxQ", 5}, {"s5\rwxxxxq", 5}, {"s5\rwxxxxx", 0}, {"s5\rwsssss", 0},
     };
-    for (const Case& c : cases) {
-        HqRun w;
-        w.term.type(c.keys);
-        w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 0, 0, "Valdremarkton HQ Editor")) << c.keys;
-        EXPECT_TRUE(shows(w.screen(), 2, 25, num(c.shown))) << c.keys;
-    }
+    test::check_back_on_record<HQ>(t, cases, "Valdremarkton HQ Editor");
 }
 
 TEST(HqEditor, QuietKeysAndEsc) {
