@@ -51,6 +51,7 @@ void show_hq_name(Record& r) {
 // for every unit.
 Go edit_name(Record& r) {
     Console& con = r.con;
+    clear_notice(con);
     if (is_division_reference(r.file, r.slot())) {
         con.set_colour(kLightMagenta);
         con.print_at(21, 0, "WARNING!  Change Division Names only in the Division Editor! Enter 'q' to quit.");

@@ -96,6 +96,7 @@ void convert(MapData& m, int (*to)(int), int side) {
 // The control answer names a side only as "g" or "a", exactly as typed; any other answer
 // leaves the byte as it was.
 void enter_control(MapData& m) {
+    clear_notice(m.con);
     m.con.set_colour(kWhite);
     m.con.print_at(22, 0, vocab::kMapControlPrompt);
     const std::string answer = m.con.input_text();

@@ -73,6 +73,27 @@ WriteResult write_name_at(ScenarioFile& file, const Column& column, int slot, st
     return outcome(file);
 }
 
+namespace {
+constexpr int kNoticeRow = 23;
+}  // namespace
+
+void show_notice(Console& con, std::string_view notice) {
+    if (notice.empty()) return;
+    const uint8_t colour = con.screen().colour;
+    const int row = con.screen().row;
+    const int col = con.screen().col;
+    con.set_colour(kLightMagenta);
+    con.print_at(kNoticeRow, 0, left(notice, kCols - 1));
+    con.screen().colour = colour;
+    con.set_cursor(row, col);
+}
+
+void clear_notice(Console& con) {
+    Screen& s = con.screen();
+    if (s.at(kNoticeRow, 0).attr != kLightMagenta) return;
+    for (int c = 0; c < kCols; ++c) s.at(kNoticeRow, c) = ScreenCell{};
+}
+
 void close_editor_file(Console& con, ScenarioFile& file) {
     if (!file.is_open()) return;
     file.close();

@@ -39,6 +39,11 @@ WriteResult write_name_at(ScenarioFile& file, const Column& column, int slot, st
 std::string write_notice(WriteResult result, const ScenarioFile& file);
 
 class Console;
+// A notice stands on row 23 in light magenta, cut to one row; the current colour is kept.
+void show_notice(Console& con, std::string_view notice);
+// Blanks a notice still showing on row 23, so a prompt or an entry landing there leaves none of
+// it behind.
+void clear_notice(Console& con);
 // Closes an editor's file. The system may report a failed write only now (on a network disk, or
 // over a quota): then a notice says so, on a cleared screen, until a key is pressed.
 void close_editor_file(Console& con, ScenarioFile& file);

@@ -8,7 +8,6 @@ namespace vk::mapscreen {
 namespace {
 constexpr int kValueCol = 20;
 constexpr int kPromptRow = 22;
-constexpr int kNoticeRow = 23;
 }  // namespace
 
 int next_key(Console& con) { return lower_key(con.wait_key()); }
@@ -44,6 +43,7 @@ int draw_byte(Console& con, ScenarioFile& file, int row, int32_t offset) {
 }
 
 int ask_location(Console& con) {
+    clear_notice(con);
     con.set_colour(kWhite);
     con.print_at(kPromptRow, 0, "Enter map location in format xxyy (including zeros)");
     con.set_cursor(kPromptRow + 1, 0);
@@ -51,6 +51,7 @@ int ask_location(Console& con) {
 }
 
 int ask_number(Console& con, std::string_view prompt, Clamp clamp) {
+    clear_notice(con);
     con.set_colour(kWhite);
     con.print_at(kPromptRow, 0, prompt);
     return clamp.apply(con.input_int());
@@ -63,11 +64,7 @@ void put_byte(ScenarioFile& file, int32_t offset, int value, std::string& notice
 }
 
 void show_notice(Console& con, std::string& notice) {
-    if (notice.empty()) return;
-    const uint8_t colour = con.screen().colour;
-    con.set_colour(kLightMagenta);
-    con.print_at(kNoticeRow, 0, left(notice, kCols - 1));
-    con.screen().colour = colour;
+    vk::show_notice(con, notice);
     notice.clear();
 }
 

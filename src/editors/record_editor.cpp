@@ -20,14 +20,6 @@ void Record::put_name(const Column& column, std::string_view text, int k) {
 
 namespace {
 
-void show_notice(Console& con, const std::string& notice) {
-    if (notice.empty()) return;
-    const uint8_t colour = con.screen().colour;
-    con.set_colour(kLightMagenta);
-    con.print_at(23, 0, left(notice, kCols - 1));
-    con.screen().colour = colour;
-}
-
 void default_show(Record& r, const Field& f) {
     Console& con = r.con;
     con.set_cursor(f.row, f.value_col >= 0 ? f.value_col : r.desc.value_col);
@@ -110,6 +102,7 @@ void print_help(Console& con, const std::vector<std::string>& lines) {
 Go edit_field(Record& r, const Field& f) {
     if (f.edit) return f.edit(r);
     Console& con = r.con;
+    clear_notice(con);
     if (f.help) print_help(con, *f.help);
     if (f.prompt_colour >= 0) con.set_colour(f.prompt_colour);
     con.print_at(f.prompt_row, 0, f.prompt);
@@ -129,6 +122,7 @@ Go edit_field(Record& r, const Field& f) {
 
 Go select_by_number(Record& r) {
     const EditorDesc& d = r.desc;
+    clear_notice(r.con);
     r.con.print_at(23, 0, d.select_prompt);
     const int32_t entry = r.con.input_long();
     r.n = std::clamp<int32_t>(entry, d.lo, d.hi);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editors/cells.h"
 #include "editors/editors.h"
 #include "scenario/scenario_file.h"
 
@@ -66,11 +67,7 @@ void menu_screen(Console& con, const std::string& name, const std::string& notic
     for (const MenuEntry& e : kMenu) con.print_at(e.row, 0, e.text);
     con.print_at(19, 0, "(p)  Choose another file");
     con.print_at(20, 0, "(q)  Quit");
-    if (!notice.empty()) {
-        con.set_colour(kLightMagenta);
-        con.print_at(23, 0, left(notice, kCols - 1));
-        con.set_colour(kWhite);
-    }
+    show_notice(con, notice);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 // Faults that come from outside while an editor is open: writes the system refuses (a file size
 // limit, a full filesystem, a read-only mount), and the file truncated, removed or replaced under
 // the editor. In every case the editor carries on, the screen shows the value the file holds, and
@@ -288,8 +289,11 @@ TEST(FaultWrite, FullFilesystemShowsTheStoredValueAndANotice) {
         EditorRun run;
         run.term.type("b77\r").type("f9\r");
         run.weapons(ob);
-        ASSERT_GE(run.term.screens.size(), 2u);
-        const Screen& attack = run.term.screens[run.term.screens.size() - 2];
+        // The screen drawn after the attack edit: the first to carry a notice.
+        const auto first_notice = std::find_if(run.term.screens.begin(), run.term.screens.end(),
+                                               [](const Screen& s) { return s.at(23, 0).attr == kLightMagenta; });
+        ASSERT_NE(first_notice, run.term.screens.end());
+        const Screen& attack = *first_notice;
         EXPECT_TRUE(shows(attack, 4, 25, "     0"));
         EXPECT_TRUE(notice_says(attack, "could not be written: No space left on device"));
         EXPECT_TRUE(shows(run.last(), 8, 25, "     0"));

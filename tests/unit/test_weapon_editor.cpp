@@ -235,6 +235,19 @@ TEST(WeaponEditor, Weapon100ShowsNoValuesAndIsNeverWritten) {
     EXPECT_TRUE(shows(s, 23, 0, "This number lies past the end of the table: nothing was written.", kLightMagenta));
 }
 
+TEST(WeaponEditor, APromptOverANoticeLeavesNoneOfItBehind) {
+    TempFile t;
+    fill_weapons(t);
+    for (const char* keys : {"s100\raZZ\rb", "s100\raZZ\rs"}) {
+        WeaponRun w;
+        w.term.type(keys);
+        w.run(t);
+        const Screen& s = w.con.screen();
+        EXPECT_EQ(s.row_text(23).find("past the end"), std::string::npos) << keys << "\n" << test::dump(s);
+        EXPECT_EQ(s.at(23, 40).attr, kLightGrey) << keys;
+    }
+}
+
 TEST(WeaponEditor, QuietKeysAndRedraw) {
     TempFile t;
     fill_weapons(t);
