@@ -1,4 +1,3 @@
-#include <algorithm>
 // Faults that come from outside while an editor is open: writes the system refuses (a file size
 // limit, a full filesystem, a read-only mount), and the file truncated, removed or replaced under
 // the editor. In every case the editor carries on, the screen shows the value the file holds, and
@@ -6,6 +5,7 @@
 // 23 says so after the redraw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
