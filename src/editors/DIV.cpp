@@ -57,17 +57,6 @@ void show_service_name(Record& r) {
 
 // ---- Lists ----
 
-ListView division_list() {
-    ListView v;
-    v.header = kDivisionListHeader;
-    v.first = 1;
-    v.last = 799;
-    v.breaks = every(22, 792, 799);
-    v.prompt = kSelectUnitOrContinue;
-    v.columns = division_list_columns(TypeVariant::Standard);
-    return v;
-}
-
 // ---- The description ----
 
 const EditorDesc& division_editor() {
@@ -119,7 +108,7 @@ const EditorDesc& division_editor() {
         d.select_prompt = "Enter Unit Number";
         // The corps list's "s" selects a division; the HQ list, numbered 200..249 as HQ references
         // are typed, has its own header spacing and its "s" leaves like "q".
-        d.lists = {division_list(), corps_list_view(0, kQuitOrContinue, Go::Select, TypeVariant::Standard),
+        d.lists = {division_list_view(kSelectUnitOrContinue, TypeVariant::Standard), corps_list_view(0, kQuitOrContinue, Go::Select, TypeVariant::Standard),
                    hq_list_view(kHqRefHqBase, "    No. Name      Type      Commander     HQ           Act?   Repl   Unk2",
                                 kQuitOrContinue, Go::First)};
         d.keys = {{'s', go(Go::Select)}, {'v', list_action(0)}, {'w', list_action(1)}, {'x', list_action(2)},

@@ -18,17 +18,7 @@ Field pool_word(char letter, int row, const char* label, Cell cell, const char* 
 
 const EditorDesc& pool_editor() {
     static const EditorDesc desc = [] {
-        EditorDesc d;
-        d.title = "Valdremarkton Pool Editor";
-        // The pool block is one record in slot 0 of its one-slot columns.
-        d.first = 0;
-        d.step_limit = 0;
-        d.lo = 0;
-        d.hi = 0;
-        d.value_col = 25;
-        d.blank = 0;  // every draw starts from a cleared screen
-        d.cursor_keys = false;
-        d.help = {{20, "Esc to quit", kWhite}};
+        EditorDesc d = single_record_editor("Valdremarkton Pool Editor", {20, "Esc to quit", kWhite});
         d.fields = {
             pool_word('a', 2, "(a)  German Squads:", L::pool_german_squads, "Enter German Squads"),
             pool_word('b', 3, "(b)  Allied Squads:", L::pool_allied_squads, "Enter Allied Squads"),

@@ -28,17 +28,7 @@ Field header_byte(char letter, int row, const char* label, Cell cell, std::strin
 
 const EditorDesc& scenario_data_editor() {
     static const EditorDesc desc = [] {
-        EditorDesc d;
-        d.title = "Valdremarkton Scenario Data Editor";
-        // The header is one record in slot 0 of its one-slot columns.
-        d.first = 0;
-        d.step_limit = 0;
-        d.lo = 0;
-        d.hi = 0;
-        d.value_col = 25;
-        d.blank = 0;  // every draw starts from a cleared screen
-        d.cursor_keys = false;
-        d.help = {{20, "Esc to quit"}};
+        EditorDesc d = single_record_editor("Valdremarkton Scenario Data Editor", {20, "Esc to quit"});
         d.fields = {
             header_byte('a', 2, "(a)  Date:", L::header_date, "Enter Date", within(1, 31)),
             header_byte('b', 3, "(b)  Month:", L::header_month, "Enter Month (1 - 12)", within(1, 12)),

@@ -168,17 +168,6 @@ ListView weapon_list() {
     return v;
 }
 
-ListView division_list() {
-    ListView v;
-    v.header = kDivisionListHeader;
-    v.first = 1;
-    v.last = 799;
-    v.breaks = every(22, 792, 799);
-    v.prompt = kQuitOrContinue;
-    v.columns = division_list_columns(TypeVariant::SubUnit);
-    return v;
-}
-
 // ---- The description ----
 
 const EditorDesc& sub_unit_editor() {
@@ -226,7 +215,7 @@ const EditorDesc& sub_unit_editor() {
         // leaves like "q".
         d.lists = {unit_list(), weapon_list(),
                    hq_list_view(kHqBase, kHqListHeader, kQuitOrContinue, Go::First, TypeVariant::SubUnit),
-                   division_list(),
+                   division_list_view(kQuitOrContinue, TypeVariant::SubUnit),
                    corps_list_view(kCorpsBase, kQuitOrContinue, Go::First, TypeVariant::SubUnit)};
         d.keys = {{'s', go(Go::Select)},  {'v', list_action(0)}, {'w', list_action(1)},
                   {'x', list_action(2)},  {'y', list_action(3)}, {'z', list_action(4)}};

@@ -138,6 +138,17 @@ ListView corps_list_view(int number_base, std::string prompt, Go on_s, TypeVaria
     return v;
 }
 
+ListView division_list_view(std::string prompt, TypeVariant types) {
+    ListView v;
+    v.header = kDivisionListHeader;
+    v.first = 1;
+    v.last = L::kDivisionSlots - 1;
+    v.breaks = every(22, 792, v.last);
+    v.prompt = std::move(prompt);
+    v.columns = division_list_columns(types);
+    return v;
+}
+
 ListView commander_list_view(std::string header, std::string prompt, ServiceVariant services) {
     ListView v;
     v.header = std::move(header);

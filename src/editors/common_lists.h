@@ -59,6 +59,8 @@ ListView hq_list_view(int number_base, std::string header, std::string prompt, G
 // The corps/division list over units 1..199, numbered from number_base + 1; pauses after
 // 22, 44, 66, 88, 100, 122, 144, 166, 188 and 199.
 ListView corps_list_view(int number_base, std::string prompt, Go on_s, vocab::TypeVariant types);
+// The division list over divisions 1..799; pauses after every 22nd and after 799.
+ListView division_list_view(std::string prompt, vocab::TypeVariant types);
 // The commander list over commanders 1..98; pauses after 22, 44, 66, 88 and 98.
 ListView commander_list_view(std::string header, std::string prompt, vocab::ServiceVariant services);
 

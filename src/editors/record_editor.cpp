@@ -243,6 +243,17 @@ Field name_field(char letter, int row, std::string label, Column column, int sho
     return f;
 }
 
+EditorDesc single_record_editor(std::string title, HelpLine leave) {
+    EditorDesc d;
+    d.title = std::move(title);
+    d.first = d.step_limit = d.lo = d.hi = 0;
+    d.value_col = 25;
+    d.blank = 0;
+    d.cursor_keys = false;
+    d.help = {std::move(leave)};
+    return d;
+}
+
 Draw beside(int row, int col, std::function<std::string(Record&)> text) {
     return [row, col, text = std::move(text)](Record& r) { r.con.print_at(row, col, text(r)); };
 }

@@ -158,6 +158,11 @@ struct EditorDesc {
     Draw after_values{};           // drawn after every field value
 };
 
+// The description of an editor of a single record (the pool block, the scenario header): no
+// number, no stepping, select or list, the cursor keys not tested, and no blanking text, since
+// every draw starts from a cleared screen. Its fields live in slot 0 of one-slot columns.
+EditorDesc single_record_editor(std::string title, HelpLine leave);
+
 // Runs the editor on the named file until the user leaves it.
 void run_record_editor(Console& con, const std::string& file_name, const EditorDesc& desc);
 
