@@ -38,10 +38,6 @@ std::string word_text(ScenarioFile& file, const Column& column, int slot) {
     return Console::format_int(read_word_at(file, column, slot));
 }
 
-std::string name_text(ScenarioFile& file, const Column& column, int slot, int cut) {
-    return read_name_at(file, column, slot, cut);
-}
-
 namespace {
 WriteResult outcome(const ScenarioFile& file) {
     return file.last_error == 0 ? WriteResult::Written : WriteResult::Failed;

@@ -24,7 +24,6 @@ std::string read_name_at(ScenarioFile& file, const Column& column, int slot, int
 // does not hold.
 std::string byte_text(ScenarioFile& file, const Column& column, int slot);
 std::string word_text(ScenarioFile& file, const Column& column, int slot);
-std::string name_text(ScenarioFile& file, const Column& column, int slot, int cut);
 
 // What became of a write.
 enum class WriteResult { Written, OutsideTable, Failed };

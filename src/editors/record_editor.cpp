@@ -268,7 +268,7 @@ ListColumn word_column(int col, Column column) {
     return ListColumn{col, [column](ListRow& row) { return word_text(row.file, column, row.slot); }};
 }
 ListColumn name_column(int col, Column column, int cut) {
-    return ListColumn{col, [column, cut](ListRow& row) { return name_text(row.file, column, row.slot, cut); }};
+    return ListColumn{col, [column, cut](ListRow& row) { return read_name_at(row.file, column, row.slot, cut); }};
 }
 
 Action list_action(size_t index) {
