@@ -74,6 +74,20 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
+// The file on disk is its image but for the `count` bytes from `at`: an edit wrote its own
+// cell and nothing else, and the file kept its length.
+inline ::testing::AssertionResult changed_only_in(const TempFile& t, size_t at, size_t count) {
+    const std::vector<uint8_t> bytes = t.read();
+    const std::vector<uint8_t>& image = t.image();
+    if (bytes.size() != image.size())
+        return ::testing::AssertionFailure() << "the file is " << bytes.size() << " bytes long, was " << image.size();
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if ((i < at || i >= at + count) && bytes[i] != image[i])
+            return ::testing::AssertionFailure() << "byte " << i << " changed from " << int(image[i]) << " to "
+                                                 << int(bytes[i]) << ", outside " << at << ".." << at + count;
+    return ::testing::AssertionSuccess();
+}
+
 // The text of a screen row from a column, `count` characters long.
 inline std::string text_at(const Screen& s, int row, int col, size_t count) {
     return s.row_text(row).substr(static_cast<size_t>(col), count);

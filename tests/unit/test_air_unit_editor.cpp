@@ -179,9 +179,7 @@ TEST(AirUnitEditor, EntriesAsStoredBytes) {
         const auto bytes = t.read();
         const size_t pos = size_t(c.column.at(1));
         EXPECT_EQ(bytes[pos], c.expect) << c.keys;
-        auto expected = t.image();
-        expected[pos] = bytes[pos];
-        EXPECT_EQ(bytes, expected) << c.keys << ": another byte changed";
+        EXPECT_TRUE(test::changed_only_in(t, pos, 1)) << c.keys << ": another byte changed";
         EXPECT_TRUE(shows(a.screen(), 2, 25, "     2")) << c.keys;
     }
 }
@@ -277,12 +275,10 @@ TEST(AirUnitEditor, NamesInTheSlotFillForm) {
         const auto bytes = t.read();
         const size_t at = size_t(L::airunit_name.at(1));
         EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())), c.stored);
-        auto expected = t.image();
-        for (size_t i = 0; i < c.stored.size() + (c.terminated ? 1 : 0); ++i) expected[at + i] = bytes[at + i];
         if (c.terminated) {
             EXPECT_EQ(bytes[at + c.stored.size()], 0) << c.entry;
         }
-        EXPECT_EQ(bytes, expected) << c.entry << ": a byte outside the name cell changed";
+        EXPECT_TRUE(test::changed_only_in(t, at, c.stored.size() + (c.terminated ? 1 : 0))) << c.entry << ": a byte outside the name cell changed";
         EXPECT_TRUE(shows(a.screen(), 3, 25, c.stored + " ")) << c.entry;
     }
 }

@@ -158,10 +158,7 @@ TEST(AircraftEditor, EntriesAsStoredValues) {
         a.run(t);
         const auto bytes = t.read();
         EXPECT_EQ(stored(bytes, c.pos, c.word), c.expect) << c.keys;
-        auto expected = t.image();
-        expected[size_t(c.pos)] = bytes[size_t(c.pos)];
-        if (c.word) expected[size_t(c.pos) + 1] = bytes[size_t(c.pos) + 1];
-        EXPECT_EQ(bytes, expected) << c.keys << ": another byte changed";
+        EXPECT_TRUE(test::changed_only_in(t, size_t(c.pos), c.word ? 2 : 1)) << c.keys << ": another byte changed";
     }
 }
 
@@ -197,13 +194,11 @@ TEST(AircraftEditor, NameWrittenInItsTwelveByteCell) {
             const size_t at = size_t(L::aircraft_name.at(1));
             EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())), c.stored)
                 << key << c.entry;
-            auto expected = t.image();
-            for (size_t i = 0; i < c.stored.size() + (c.terminated ? 1 : 0); ++i) expected[at + i] = bytes[at + i];
             if (c.terminated) {
                 EXPECT_EQ(bytes[at + c.stored.size()], 0) << key << c.entry;
             }
             // Only the cell of aircraft 1 changed; aircraft 2's name is whole.
-            EXPECT_EQ(bytes, expected) << key << c.entry;
+            EXPECT_TRUE(test::changed_only_in(t, at, c.stored.size() + (c.terminated ? 1 : 0))) << key << c.entry;
             EXPECT_TRUE(shows(a.screen(), 3, 20, c.stored + "  ")) << key << c.entry;
         }
     }

@@ -121,9 +121,7 @@ TEST(CityEditor, NumberEntriesAreClampedIntoTheCellOfTheCityShown) {
         w.run(t);
         const auto bytes = t.read();
         EXPECT_EQ(bytes[size_t(c.column.at(2))], c.stored) << c.keys;
-        auto expected = t.image();
-        expected[size_t(c.column.at(2))] = static_cast<uint8_t>(c.stored);
-        EXPECT_EQ(bytes, expected) << c.keys << ": another byte changed";
+        EXPECT_TRUE(test::changed_only_in(t, size_t(c.column.at(2)), 1)) << c.keys << ": another byte changed";
         // The same city is drawn again, showing the stored value.
         EXPECT_TRUE(shows(w.con.screen(), 2, 20, "     2")) << c.keys;
         const int row = c.column.base == L::city_control.base ? 4 : c.column.base == L::city_x.base ? 5 : 6;
@@ -160,10 +158,7 @@ TEST(CityEditor, NamesFillTheTwelveByteCell) {
             EXPECT_EQ(bytes[at + c.stored.size()], 0) << c.entry;
         }
         // Only the cell changed: the bytes behind a terminator and the next city are as they were.
-        auto expected = t.image();
-        const size_t written = c.stored.size() + (c.terminated ? 1 : 0);
-        for (size_t i = 0; i < written; ++i) expected[at + i] = bytes[at + i];
-        EXPECT_EQ(bytes, expected) << c.entry;
+        EXPECT_TRUE(test::changed_only_in(t, at, c.stored.size() + (c.terminated ? 1 : 0))) << c.entry;
         EXPECT_TRUE(shows(w.con.screen(), 3, 22, c.stored + " ", kWhite)) << c.entry;
     }
     TempFile t;

@@ -126,9 +126,7 @@ TEST(CommanderEditor, ClampsAsStoredBytes) {
         const auto bytes = t.read();
         const size_t pos = size_t(c.column.at(5));
         EXPECT_EQ(bytes[pos], c.stored) << c.keys;
-        auto expected = t.image();
-        expected[pos] = uint8_t(c.stored);
-        EXPECT_EQ(bytes, expected) << c.keys;
+        EXPECT_TRUE(test::changed_only_in(t, pos, 1)) << c.keys;
         EXPECT_TRUE(shows(w.screen(), 2, 25, "     5")) << c.keys;
         EXPECT_TRUE(shows(w.screen(), c.row, 25, num(c.stored))) << c.keys;
     }
@@ -184,9 +182,7 @@ TEST(CommanderEditor, NamesFillTheThirteenByteCell) {
         if (c.terminated) {
             EXPECT_EQ(bytes[at + c.stored.size()], 0) << c.entry;
         }
-        auto expected = t.image();
-        for (size_t i = 0; i < c.stored.size() + (c.terminated ? 1 : 0); ++i) expected[at + i] = bytes[at + i];
-        EXPECT_EQ(bytes, expected) << c.entry;
+        EXPECT_TRUE(test::changed_only_in(t, at, c.stored.size() + (c.terminated ? 1 : 0))) << c.entry;
         EXPECT_TRUE(shows(w.screen(), 3, 25, c.stored + " ")) << c.entry;
     }
 }

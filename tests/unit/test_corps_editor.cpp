@@ -192,9 +192,7 @@ TEST(CorpsEditor, ClampsWriteOnlyTheEditedCell) {
         const auto bytes = t.read();
         const size_t pos = size_t(c.column.at(1));
         EXPECT_EQ(bytes[pos], c.stored) << c.keys;
-        auto expected = t.image();
-        expected[pos] = static_cast<uint8_t>(c.stored);
-        EXPECT_EQ(bytes, expected) << c.keys;
+        EXPECT_TRUE(test::changed_only_in(t, pos, 1)) << c.keys;
         EXPECT_TRUE(shows(r.screen(), 0, 0, "Valdremarkton Corps & Division Editor")) << c.keys;
         EXPECT_TRUE(shows(r.screen(), c.row, 25, c.shown)) << c.keys << "\n" << test::dump(r.screen());
     }

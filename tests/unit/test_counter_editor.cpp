@@ -123,9 +123,7 @@ TEST(CounterEditor, ClampsAsStoredBytes) {
         const auto bytes = t.read();
         const size_t pos = size_t(c.column.at(7));
         EXPECT_EQ(bytes[pos], c.stored) << c.keys;
-        auto expected = t.image();
-        expected[pos] = uint8_t(c.stored);
-        EXPECT_EQ(bytes, expected) << c.keys;
+        EXPECT_TRUE(test::changed_only_in(t, pos, 1)) << c.keys;
         EXPECT_TRUE(shows(w.screen(), 2, 25, "     7")) << c.keys;
         EXPECT_TRUE(shows(w.screen(), c.row, 25, num(c.stored))) << c.keys;
     }

@@ -128,9 +128,7 @@ TEST(DivisionEditor, ClampsWriteOnlyTheEditedCell) {
         const auto bytes = t.read();
         const size_t pos = size_t(c.column.at(1));
         EXPECT_EQ(bytes[pos], c.stored) << c.keys;
-        auto expected = t.image();
-        expected[pos] = static_cast<uint8_t>(c.stored);
-        EXPECT_EQ(bytes, expected) << c.keys;
+        EXPECT_TRUE(test::changed_only_in(t, pos, 1)) << c.keys;
         EXPECT_TRUE(shows(d.screen(), 0, 0, "Valdremarkton Division Editor")) << c.keys;
         EXPECT_TRUE(shows(d.screen(), c.row, 25, c.shown)) << c.keys << "\n" << test::dump(d.screen());
     }

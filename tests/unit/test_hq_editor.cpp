@@ -167,9 +167,7 @@ TEST(HqEditor, ClampsAsStoredBytes) {
         const auto bytes = t.read();
         const size_t pos = size_t(c.column.at(7));
         EXPECT_EQ(bytes[pos], c.stored) << c.keys;
-        auto expected = t.image();
-        expected[pos] = uint8_t(c.stored);
-        EXPECT_EQ(bytes, expected) << c.keys;
+        EXPECT_TRUE(test::changed_only_in(t, pos, 1)) << c.keys;
         EXPECT_TRUE(shows(w.screen(), 2, 25, "     7")) << c.keys;
         EXPECT_TRUE(shows(w.screen(), c.row, 25, num(c.stored))) << c.keys;
     }
@@ -247,9 +245,7 @@ TEST(HqEditor, NamesFillTheTenByteCell) {
             EXPECT_EQ(bytes[at + c.stored.size()], 0) << c.entry;
         }
         // Only the written bytes changed; the next HQ's name is untouched.
-        auto expected = t.image();
-        for (size_t i = 0; i < c.stored.size() + (c.terminated ? 1 : 0); ++i) expected[at + i] = bytes[at + i];
-        EXPECT_EQ(bytes, expected) << c.entry;
+        EXPECT_TRUE(test::changed_only_in(t, at, c.stored.size() + (c.terminated ? 1 : 0))) << c.entry;
         EXPECT_TRUE(shows(w.screen(), 3, 25, c.stored + " ")) << c.entry;
     }
 }

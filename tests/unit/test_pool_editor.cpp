@@ -85,10 +85,7 @@ TEST(PoolEditor, EachLetterWritesItsOwnWord) {
         e.run(t);
         const auto bytes = t.read();
         EXPECT_EQ(word_at(bytes, f.pos), 4321) << f.letter;
-        auto expected = t.image();
-        expected[size_t(f.pos)] = bytes[size_t(f.pos)];
-        expected[size_t(f.pos) + 1] = bytes[size_t(f.pos) + 1];
-        EXPECT_EQ(bytes, expected) << f.letter;  // no other byte changed
+        EXPECT_TRUE(test::changed_only_in(t, size_t(f.pos), 2)) << f.letter;  // no other byte changed
         EXPECT_TRUE(shows(e.con.screen(), f.row, 25, "  4321")) << f.letter;
         EXPECT_TRUE(shows(e.con.screen(), 22, 0, std::string(40, ' '))) << f.letter;
     }
@@ -108,10 +105,7 @@ TEST(PoolEditor, EntriesClampToZeroTo32000) {
         w.run(t);
         const auto bytes = t.read();
         EXPECT_EQ(word_at(bytes, 55062), c.stored) << c.keys;
-        auto expected = t.image();
-        expected[55062] = bytes[55062];
-        expected[55063] = bytes[55063];
-        EXPECT_EQ(bytes, expected) << c.keys;
+        EXPECT_TRUE(test::changed_only_in(t, 55062, 2)) << c.keys;
         EXPECT_TRUE(shows(w.con.screen(), 2, 25, Console::format_int(c.stored))) << c.keys;
     }
 }

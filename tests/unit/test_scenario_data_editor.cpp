@@ -93,9 +93,7 @@ TEST(ScenarioDataEditor, EntriesAreClampedAndWrittenAsOneByte) {
         const auto bytes = t.read();
         ASSERT_EQ(bytes.size(), t.image().size()) << c.keys;
         EXPECT_EQ(bytes[size_t(c.cell.pos)], c.stored) << c.keys;
-        auto expected = t.image();
-        expected[size_t(c.cell.pos)] = static_cast<uint8_t>(c.stored);
-        EXPECT_EQ(bytes, expected) << c.keys << ": another byte changed";
+        EXPECT_TRUE(test::changed_only_in(t, size_t(c.cell.pos), 1)) << c.keys << ": another byte changed";
         // The screen is drawn again from the file.
         EXPECT_TRUE(shows(w.con.screen(), 0, 0, "Valdremarkton Scenario Data Editor")) << c.keys;
     }

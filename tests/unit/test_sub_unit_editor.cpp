@@ -351,9 +351,7 @@ TEST(SubUnitEditor, EntriesAreClampedAndWrittenToTheirCellOnly) {
         const size_t at = size_t(c.column.at(3));
         const int got = c.column.width == 2 ? int16_t(bytes[at] | (bytes[at + 1] << 8)) : bytes[at];
         EXPECT_EQ(got, c.stored) << c.keys;
-        auto expected = t.image();
-        for (int i = 0; i < c.column.width; ++i) expected[at + size_t(i)] = bytes[at + size_t(i)];
-        EXPECT_EQ(bytes, expected) << c.keys;
+        EXPECT_TRUE(test::changed_only_in(t, at, size_t(c.column.width))) << c.keys;
         // Back on the record screen of the same record.
         EXPECT_TRUE(shows(w.screen(), 0, 0, "Valdremarkton Sub Unit Editor")) << c.keys;
         EXPECT_TRUE(shows(w.screen(), 2, 25, "     3")) << c.keys;
@@ -385,9 +383,7 @@ TEST(SubUnitEditor, NamesInTheNineByteSlot) {
         if (c.terminated) {
             EXPECT_EQ(bytes[at + c.stored.size()], 0) << c.entry;
         }
-        auto expected = t.image();
-        for (size_t i = 0; i < 9; ++i) expected[at + i] = bytes[at + i];
-        EXPECT_EQ(bytes, expected) << c.entry;  // the next unit's name is untouched
+        EXPECT_TRUE(test::changed_only_in(t, at, 9)) << c.entry;  // the next unit's name is untouched
         EXPECT_TRUE(shows(w.screen(), 3, 25, pad(c.stored, 10))) << c.entry;
     }
 }

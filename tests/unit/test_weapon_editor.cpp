@@ -106,10 +106,7 @@ TEST(WeaponEditor, ClampsAsStoredBytes) {
                                : bytes[size_t(c.pos)];
         EXPECT_EQ(got, c.expect) << c.keys;
         // Nothing else in the file changed.
-        auto expected = t.image();
-        expected[size_t(c.pos)] = bytes[size_t(c.pos)];
-        if (c.word) expected[size_t(c.pos) + 1] = bytes[size_t(c.pos) + 1];
-        EXPECT_EQ(bytes, expected) << c.keys;
+        EXPECT_TRUE(test::changed_only_in(t, size_t(c.pos), c.word ? 2 : 1)) << c.keys;
         // The screen shows the stored value.
         EXPECT_TRUE(shows(w.con.screen(), 0, 0, "Valdremarkton Weapon Editor")) << c.keys;
     }
