@@ -30,7 +30,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/cp437.h"
+#include "scenario/cp437.h"
 
 // Last: it defines a macro for every capability name (lines, columns, ...).
 #include <term.h>

@@ -3,41 +3,17 @@
 // the list views; an editor's own departures are small functions the description points at.
 #pragma once
 
-#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
 #include "editors/cells.h"
+#include "scenario/clamp.h"
 #include "scenario/layout.h"
 #include "scenario/scenario_file.h"
 
 namespace vk {
-
-// Out-of-range entries are clamped, never refused: an entry above `above` becomes `above_to`,
-// one below `below` becomes `below_to`.
-struct Clamp {
-    int above = INT_MAX;
-    int above_to = INT_MAX;
-    int below = INT_MIN;
-    int below_to = INT_MIN;
-
-    int apply(int value) const {
-        if (value > above) return above_to;
-        if (value < below) return below_to;
-        return value;
-    }
-};
-
-// The usual clamp: above hi becomes hi, below 1 becomes 0.
-constexpr Clamp upto(int hi) { return Clamp{hi, hi, 1, 0}; }
-// Above hi becomes hi, below lo becomes lo.
-constexpr Clamp within(int lo, int hi) { return Clamp{hi, hi, lo, lo}; }
-// An upper bound only: a negative entry is stored as its low 8 bits.
-constexpr Clamp at_most(int hi) { return Clamp{hi, hi, INT_MIN, INT_MIN}; }
-// No clamp at all.
-constexpr Clamp unclamped() { return Clamp{}; }
 
 // Where the key loop goes next.
 enum class Go {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <set>
 
-#include "console/cp437.h"
+#include "scenario/cp437.h"
 
 namespace {
 
