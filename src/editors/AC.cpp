@@ -37,7 +37,8 @@ Go edit_role(Record& r) {
     con.print_at(kRolePromptRow, 0, vocab::kRolePromptLine1);
     con.print_line(vocab::kRolePromptLine2);
     con.set_cursor(kRoleEntryRow, 0);
-    r.put_byte(L::aircraft_role, at_most(kHighestRole).apply(con.input_int()));
+    const int16_t entry = con.input_int();
+    if (!con.entry_cancelled()) r.put_byte(L::aircraft_role, at_most(kHighestRole).apply(entry));
     return Go::Screen;
 }
 

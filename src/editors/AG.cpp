@@ -63,10 +63,13 @@ Go edit_hq_delay(Record& r) {
     } while (key_below(k, 'a'));
     if (k == 'a') {
         con.print_at(22, 0, "Enter HQ");
-        r.put_byte(L::airunit_hq_delay, upto(kHighestHq).apply(con.input_int()));
+        const int16_t entry = con.input_int();
+        if (!con.entry_cancelled()) r.put_byte(L::airunit_hq_delay, upto(kHighestHq).apply(entry));
     } else if (k == 'b') {
         con.print_at(22, 0, "Enter Number of Turns Delayed from 1st Turn of Scenario");
-        r.put_byte(L::airunit_hq_delay, within(1, kHighestDelay).apply(con.input_int() + kDelayBase));
+        const int16_t entry = con.input_int();
+        if (!con.entry_cancelled())
+            r.put_byte(L::airunit_hq_delay, within(1, kHighestDelay).apply(entry + kDelayBase));
     } else {
         return Go::Poll;
     }

@@ -59,7 +59,7 @@ Go edit_name(Record& r) {
     con.set_colour(kWhite);
     con.print_at(22, 0, "Enter new Unit name");
     const std::string entry = con.input_text();
-    if (entry != kCancelEntry) r.put_name(L::corps_name, entry, kNameSlot);
+    if (entry != kCancelEntry && !con.entry_cancelled()) r.put_name(L::corps_name, entry, kNameSlot);
     return Go::Screen;
 }
 

@@ -100,6 +100,7 @@ void enter_control(MapData& m) {
     m.con.set_colour(kWhite);
     m.con.print_at(22, 0, vocab::kMapControlPrompt);
     const std::string answer = m.con.input_text();
+    if (m.con.entry_cancelled()) return;
     if (answer == vocab::kMapControlAnswerAxis) put(m, G::kPlaneControl, vocab::kMapControlAxis);
     if (answer == vocab::kMapControlAnswerAllied) put(m, G::kPlaneControl, vocab::kMapControlAllied);
 }
@@ -115,13 +116,18 @@ bool act(MapData& m, int key) {
     case 'f': convert(m, G::prev_x, vocab::kMapControlAllied); return true;
     case 'n': convert(m, G::next_x, vocab::kMapControlAxis); return true;
     case 'h': convert(m, G::prev_x, vocab::kMapControlAxis); return true;
-    case 's': m.i = mapscreen::ask_location(m.con); return true;
+    case 's': {
+        const int to = mapscreen::ask_location(m.con);
+        if (!m.con.entry_cancelled()) m.i = to;
+        return true;
+    }
     case 'b': enter_control(m); return true;
     default: break;
     }
     for (const MapDataField& f : kFields) {
         if (f.letter != key || f.prompt == nullptr) continue;
-        put(m, f.plane, mapscreen::ask_number(m.con, f.prompt, upto(f.max)));
+        const int value = mapscreen::ask_number(m.con, f.prompt, upto(f.max));
+        if (!m.con.entry_cancelled()) put(m, f.plane, value);
         return true;
     }
     return false;
@@ -134,6 +140,11 @@ void MAP(Console& con, const std::string&) {
     con.set_colour(kYellow);
     con.print_at(0, 0, "Enter Map Data File (*.MD) completely, eg 'OBDD.MD'");
     MapData m{con, {}, con.input_text(), {}, 0};
+    if (con.entry_cancelled()) {
+        // Esc at the file name: back to the menu, nothing opened.
+        con.clear_screen();
+        return;
+    }
     m.file.open(m.name);
     m.notice = open_notice(m.file);
     for (;;) {

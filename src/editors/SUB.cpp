@@ -109,7 +109,9 @@ Go edit_attachment(Record& r) {
         for (const Attachment& a : kAttachments) {
             if (a.key != k) continue;
             con.print_at(22, 0, a.prompt);
-            r.put_word(L::subunit_attached, static_cast<int16_t>(a.clamp.apply(con.input_int())));
+            const int16_t entry = con.input_int();
+            if (!con.entry_cancelled())
+                r.put_word(L::subunit_attached, static_cast<int16_t>(a.clamp.apply(entry)));
             return Go::Screen;
         }
     }

@@ -51,6 +51,7 @@ Go edit_readiness_delay(Record& r, const Column& column) {
     } while (k != 'a' && k != 'b');
     con.print_at(22, 0, k == 'a' ? "Enter Readiness" : "Enter Delay in Turns");
     const int value = upto(99).apply(con.input_int());
+    if (con.entry_cancelled()) return Go::Screen;
     r.put_byte(column, k == 'a' ? value : 100 + value);
     return Go::Screen;
 }

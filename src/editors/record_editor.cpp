@@ -106,17 +106,17 @@ Go edit_field(Record& r, const Field& f) {
     if (f.help) print_help(con, *f.help);
     if (f.prompt_colour >= 0) con.set_colour(f.prompt_colour);
     con.print_at(f.prompt_row, 0, f.prompt);
-    switch (f.kind) {
-    case FieldKind::Name:
-        r.put_name(f.column, con.input_text(), f.name_slot);
-        break;
-    case FieldKind::Byte:
-        r.put_byte(f.column, f.clamp.apply(con.input_int()));
-        break;
-    case FieldKind::Word:
-        r.put_word(f.column, static_cast<int16_t>(f.clamp.apply(con.input_int())));
-        break;
+    if (f.kind == FieldKind::Name) {
+        const std::string text = con.input_text();
+        if (!con.entry_cancelled()) r.put_name(f.column, text, f.name_slot);
+        return Go::Screen;
     }
+    const int value = f.clamp.apply(con.input_int());
+    if (con.entry_cancelled()) return Go::Screen;
+    if (f.kind == FieldKind::Byte)
+        r.put_byte(f.column, value);
+    else
+        r.put_word(f.column, static_cast<int16_t>(value));
     return Go::Screen;
 }
 
@@ -125,6 +125,7 @@ Go select_by_number(Record& r) {
     clear_notice(r.con);
     r.con.print_at(23, 0, d.select_prompt);
     const int32_t entry = r.con.input_long();
+    if (r.con.entry_cancelled()) return Go::Screen;
     r.n = std::clamp<int32_t>(entry, d.lo, d.hi);
     return Go::Screen;
 }
