@@ -272,6 +272,18 @@ constexpr Table kMapTables[] = {
 
 }  // namespace
 
+std::string_view kind_name(Kind kind) {
+    switch (kind) {
+    case Kind::Byte:
+        return "byte";
+    case Kind::Word:
+        return "word";
+    case Kind::Name:
+        break;
+    }
+    return "name";
+}
+
 std::span<const Table> scenario_tables() { return kScenarioTables; }
 
 std::span<const Table> map_tables() { return kMapTables; }

@@ -13,6 +13,8 @@
 namespace vk::fields {
 
 enum class Kind { Byte, Word, Name };
+// "byte", "word" or "name".
+std::string_view kind_name(Kind kind);
 
 // How an editor numbers its records.
 struct Numbering {

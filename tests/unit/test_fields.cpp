@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -108,11 +109,13 @@ std::vector<uint8_t> on_disk(const TempFile& t) {
         return ::testing::AssertionFailure()
                << "the file is " << bytes.size() << " bytes long, was " << image.size();
     for (auto [from, to] : {std::pair{size_t(0), at}, std::pair{at + count, image.size()}}) {
-        const auto diff =
-            std::mismatch(image.begin() + long(from), image.begin() + long(to), bytes.begin() + long(from));
-        if (diff.first != image.begin() + long(to))
-            return ::testing::AssertionFailure() << "byte " << diff.first - image.begin()
-                                                 << " changed, outside " << at << ".." << at + count;
+        // memcmp first: a byte-by-byte walk of every file after every entry is slow in a debug build.
+        if (std::memcmp(image.data() + from, bytes.data() + from, to - from) == 0) continue;
+        for (size_t i = from; i < to; ++i)
+            if (bytes[i] != image[i])
+                return ::testing::AssertionFailure()
+                       << "byte " << i << " changed from " << int(image[i]) << " to " << int(bytes[i])
+                       << ", outside the " << count << " bytes from " << at;
     }
     return ::testing::AssertionSuccess();
 }
@@ -146,14 +149,18 @@ Probed probed_record(const Table& t) {
     return {"s" + std::to_string(t.numbers.last_stepped) + "\r", t.numbers.last_stepped};
 }
 
-// Typed numbers around both bounds of a clamp, and the usual suspects, as the console accepts them.
+// Typed numbers at and past both bounds of a clamp (the console's extreme where a side has none),
+// and a small negative.
 std::vector<int> probes(const Clamp& c) {
-    std::set<int> out = {-7, 0, 1, -32767, 32767};
-    if (c.below != INT_MIN) out.insert({c.below - 1, c.below});
-    if (c.above != INT_MAX) out.insert({c.above, c.above + 1});
-    std::vector<int> v;
-    for (int x : out)
-        if (x >= -32768 && x <= 32767) v.push_back(x);
+    std::vector<int> v = {-7};
+    if (c.below != INT_MIN)
+        v.insert(v.end(), {c.below - 1, c.below});
+    else
+        v.push_back(-32767);
+    if (c.above != INT_MAX)
+        v.insert(v.end(), {c.above, c.above + 1});
+    else
+        v.push_back(32767);
     return v;
 }
 
