@@ -1,5 +1,5 @@
-// Shared pieces of the unit tests: a scratch scenario file, checks of the screen model, a key
-// script with hooks, and a runner for one editor.
+// Shared pieces of the unit tests: a scratch scenario file, checks of the screen model and whole
+// screens as pictures, a key script with hooks, and a runner for one editor.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 
 #include "console/console.h"
 #include "console/script_terminal.h"
+#include "picture.h"
 
 namespace vk::test {
 
@@ -301,6 +302,7 @@ void check_back_on_record(const TempFile& file, const std::vector<Typed>& cases,
 namespace vk {
 
 // The helpers every test file uses, by their short names.
+using test::looks_like;
 using test::num;
 using test::pad;
 using test::shows;
