@@ -24,29 +24,37 @@ void fill_weapons(TempFile& t) {
     t.flush();
 }
 
+// Weapon 1 of fill_weapons on its record screen.
+constexpr const char* kWeapon1 = R"(
+{w:Valdremarkton Weapon Editor}
+
+{c:Weapon Number:}           {w:     1}
+{c:(a)  Name:}               {w:Panzer IIIJ}
+{c:(b)  Attack Rating:}      {w:    45}
+{c:(c)  Defense Rating:}     {w:    50}
+{c:(d)  Available:}          {w:    12    Number of weeks after 1/41}
+{c:(e)  Cost:}               {w:    30}
+{c:(f)  Pool:}               {w:  1500}
+
+{y:(s)  Select Weapon by Number}
+{y:(v)  View Weapon List}
+
+
+
+
+
+
+
+{y:Use cursors to select Weapon}
+{y:Esc to quit}
+)";
+
 TEST(WeaponEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
     fill_weapons(t);
     WeaponRun w;
     w.run(t);
-    const Screen& s = w.con.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Weapon Editor", kWhite));
-    EXPECT_TRUE(shows(s, 2, 0, "Weapon Number:", kLightCyan));
-    EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
-    EXPECT_TRUE(shows(s, 3, 0, "(a)  Name:", kLightCyan));
-    EXPECT_TRUE(shows(s, 3, 25, "Panzer IIIJ  ", kWhite));
-    EXPECT_TRUE(shows(s, 4, 0, "(b)  Attack Rating:", kLightCyan));
-    EXPECT_TRUE(shows(s, 4, 25, "    45"));
-    EXPECT_TRUE(shows(s, 5, 25, "    50"));
-    EXPECT_TRUE(shows(s, 6, 0, "(d)  Available:", kLightCyan));
-    EXPECT_TRUE(shows(s, 6, 25, "    12    Number of weeks after 1/41", kWhite));
-    EXPECT_TRUE(shows(s, 7, 25, "    30"));
-    EXPECT_TRUE(shows(s, 8, 0, "(f)  Pool:", kLightCyan));
-    EXPECT_TRUE(shows(s, 8, 25, "  1500"));
-    EXPECT_TRUE(shows(s, 10, 0, "(s)  Select Weapon by Number", kYellow));
-    EXPECT_TRUE(shows(s, 11, 0, "(v)  View Weapon List", kYellow));
-    EXPECT_TRUE(shows(s, 19, 0, "Use cursors to select Weapon", kYellow));
-    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
+    EXPECT_TRUE(looks_like(w.con.screen(), kWeapon1));
 }
 
 TEST(WeaponEditor, SteppingAndSelect) {
@@ -225,11 +233,32 @@ TEST(WeaponEditor, Weapon100ShowsNoValuesAndIsNeverWritten) {
     w.term.type("s100\r").type("aZZ\r").type("b50\r").type("f77\r");
     w.run(t);
     EXPECT_EQ(t.read(), t.image());
-    const Screen& s = w.con.screen();
-    EXPECT_TRUE(shows(s, 2, 25, "   100"));
-    EXPECT_TRUE(shows(s, 3, 25, std::string(20, ' ')));
-    EXPECT_TRUE(shows(s, 8, 25, std::string(20, ' ')));
-    EXPECT_TRUE(shows(s, 23, 0, "This number lies past the end of the table: nothing was written.", kLightMagenta));
+    EXPECT_TRUE(looks_like(w.con.screen(), R"(
+{w:Valdremarkton Weapon Editor}
+
+{c:Weapon Number:}           {w:   100}
+{c:(a)  Name:}
+{c:(b)  Attack Rating:}
+{c:(c)  Defense Rating:}
+{c:(d)  Available:}          {w:          Number of weeks after 1/41}
+{c:(e)  Cost:}
+{c:(f)  Pool:}
+
+{y:(s)  Select Weapon by Number}
+{y:(v)  View Weapon List}
+
+
+
+
+
+
+
+{y:Use cursors to select Weapon}
+{y:Esc to quit}
+
+
+{m:This number lies past the end of the table: nothing was written.}
+)"));
 }
 
 TEST(WeaponEditor, APromptOverANoticeLeavesNoneOfItBehind) {
@@ -252,8 +281,7 @@ TEST(WeaponEditor, QuietKeysAndRedraw) {
         WeaponRun w;
         w.term.type(keys);
         w.run(t);
-        EXPECT_TRUE(shows(w.con.screen(), 2, 25, "     1")) << keys;
-        EXPECT_TRUE(shows(w.con.screen(), 22, 0, std::string(40, ' '))) << keys;
+        EXPECT_TRUE(looks_like(w.con.screen(), kWeapon1)) << keys;
         EXPECT_EQ(t.read(), t.image());
     }
 }
@@ -263,8 +291,32 @@ TEST(WeaponEditor, EscLeavesAndClosedFileShowsZeros) {
     w.term.type("\x1b");
     w.run("/nonexistent/vk-no-such-file");
     EXPECT_TRUE(w.left);
-    EXPECT_TRUE(shows(w.con.screen(), 4, 25, "     0"));
-    EXPECT_TRUE(shows(w.con.screen(), 23, 0, "The file could not be opened", kLightMagenta));
+    EXPECT_TRUE(looks_like(w.con.screen(), R"(
+{w:Valdremarkton Weapon Editor}
+
+{c:Weapon Number:}           {w:     1}
+{c:(a)  Name:}
+{c:(b)  Attack Rating:}      {w:     0}
+{c:(c)  Defense Rating:}     {w:     0}
+{c:(d)  Available:}          {w:     0    Number of weeks after 1/41}
+{c:(e)  Cost:}               {w:     0}
+{c:(f)  Pool:}               {w:     0}
+
+{y:(s)  Select Weapon by Number}
+{y:(v)  View Weapon List}
+
+
+
+
+
+
+
+{y:Use cursors to select Weapon}
+{y:Esc to quit}
+
+
+{m:The file could not be opened: No such file or directory.}
+)"));
 }
 
 TEST(WeaponEditor, ShortFileReadsZerosAndEmptyNames) {
@@ -273,9 +325,29 @@ TEST(WeaponEditor, ShortFileReadsZerosAndEmptyNames) {
     t.flush();
     WeaponRun w;
     w.run(t);
-    EXPECT_TRUE(shows(w.con.screen(), 3, 25, "Tiger "));
-    EXPECT_TRUE(shows(w.con.screen(), 4, 25, "     0"));
-    EXPECT_TRUE(shows(w.con.screen(), 8, 25, "     0"));
+    EXPECT_TRUE(looks_like(w.con.screen(), R"(
+{w:Valdremarkton Weapon Editor}
+
+{c:Weapon Number:}           {w:     1}
+{c:(a)  Name:}               {w:Tiger}
+{c:(b)  Attack Rating:}      {w:     0}
+{c:(c)  Defense Rating:}     {w:     0}
+{c:(d)  Available:}          {w:     0    Number of weeks after 1/41}
+{c:(e)  Cost:}               {w:     0}
+{c:(f)  Pool:}               {w:     0}
+
+{y:(s)  Select Weapon by Number}
+{y:(v)  View Weapon List}
+
+
+
+
+
+
+
+{y:Use cursors to select Weapon}
+{y:Esc to quit}
+)"));
 }
 
 }  // namespace
