@@ -33,35 +33,43 @@ void fill(TempFile& t) {
     t.flush();
 }
 
+// Division 1 of fill on the record screen; its HQ reference 201 is HQ slot 1.
+constexpr const char* kDivision1 = R"(
+{w:Valdremarkton Division Editor}
+
+{c:Division Number:}         {w:     1}
+{c:(a)  Name:}               {w:7th Pz}
+{c:(b)  Type:}               {w:     3    Pz Div}
+{c:(c)  Service:}            {w:     1    Heer}
+{c:(d)  HQ:}                 {w:   201    HGr Mitte  Army Group}
+{c:(e)  Experience:}         {w:    80}
+{c:(f)  Readiness/Delay:}    {w:    90}
+{c:(g)  Recon:}              {w:    10}
+{c:(h)  Infantry:}           {w:    20}
+{c:(i)  Artillery:}          {w:    30}
+{c:(j)  ATG:}                {w:    40}
+{c:(k)  Flak:}               {w:    50}
+{y:(s)  Select Unit by Number}
+{y:(v)  View Unit List}
+{y:(w)  View Corps/Division List:}
+{y:(x)  View HQ List}
+
+{y:Use cursors to select Unit}
+{y:Esc to quit}
+)";
+
+// Division 1 after a redraw of the values, with its experience changed to 66 in the file.
+std::string division1_redrawn() {
+    std::string p = kDivision1;
+    return p.replace(p.find("{w:    80}"), 10, "{w:    66}");
+}
+
 TEST(DivisionEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
     fill(t);
     DivRun d;
     d.run(t);
-    const Screen& s = d.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Division Editor", kWhite));
-    EXPECT_TRUE(shows(s, 2, 0, "Division Number:", kLightCyan));
-    EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
-    const char* labels[] = {"(a)  Name:", "(b)  Type:", "(c)  Service:", "(d)  HQ:", "(e)  Experience:",
-                            "(f)  Readiness/Delay:", "(g)  Recon:", "(h)  Infantry:", "(i)  Artillery:",
-                            "(j)  ATG:", "(k)  Flak:"};
-    for (int i = 0; i < 11; ++i) EXPECT_TRUE(shows(s, 3 + i, 0, labels[i], kLightCyan)) << labels[i];
-    EXPECT_TRUE(shows(s, 3, 25, "7th Pz   ", kWhite));
-    EXPECT_TRUE(shows(s, 4, 25, "     3    Pz Div", kWhite));
-    EXPECT_TRUE(shows(s, 5, 25, "     1    Heer", kWhite));
-    EXPECT_TRUE(shows(s, 6, 25, "   201    HGr Mitte  Army Group", kWhite));
-    EXPECT_TRUE(shows(s, 7, 25, "    80", kWhite));
-    EXPECT_TRUE(shows(s, 8, 25, "    90", kWhite));
-    const int strengths[] = {10, 20, 30, 40, 50};
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(shows(s, 9 + i, 25, num(strengths[i]), kWhite));
-    EXPECT_TRUE(shows(s, 14, 0, "(s)  Select Unit by Number", kYellow));
-    EXPECT_TRUE(shows(s, 15, 0, "(v)  View Unit List", kYellow));
-    EXPECT_TRUE(shows(s, 16, 0, "(w)  View Corps/Division List:", kYellow));
-    EXPECT_TRUE(shows(s, 17, 0, "(x)  View HQ List", kYellow));
-    EXPECT_TRUE(shows(s, 19, 0, "Use cursors to select Unit", kYellow));
-    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
-    EXPECT_TRUE(shows(s, 18, 0, std::string(80, ' ')));
-    EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' ')));
+    EXPECT_TRUE(looks_like(d.screen(), kDivision1));
 }
 
 TEST(DivisionEditor, SteppingAndSelect) {
@@ -306,8 +314,7 @@ TEST(DivisionEditor, KeysThatRedrawAndKeysThatDoNothing) {
             t.flush();
         };
         d.run(t);
-        EXPECT_TRUE(shows(d.screen(), 7, 25, c.redraws ? "    66" : "    80")) << c.name;
-        EXPECT_TRUE(shows(d.screen(), 0, 0, "Valdremarkton Division Editor")) << c.name;
+        EXPECT_TRUE(looks_like(d.screen(), c.redraws ? division1_redrawn() : kDivision1)) << c.name;
     }
 }
 
@@ -376,10 +383,7 @@ TEST(DivisionEditor, EveryLetterAndExtendedKey) {
             continue;
         }
         const bool redraw = c.acts_as != 0 && redraws.find(c.acts_as) != std::string::npos;
-        EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Division Editor")) << c.name;
-        EXPECT_TRUE(shows(s, 7, 25, redraw ? "    66" : "    80")) << c.name;
-        EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.name;
-        EXPECT_TRUE(shows(s, 23, 0, std::string(80, ' '))) << c.name;
+        EXPECT_TRUE(looks_like(s, redraw ? division1_redrawn() : kDivision1)) << c.name;
     }
 }
 
