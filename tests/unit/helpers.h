@@ -258,19 +258,16 @@ struct ScanLetter {
 };
 
 // Presses each key alone on the record screen of `file`: it opens what its case says, or leaves
-// the screen as it was (the `title`, the `record` number, an empty prompt row); no key writes.
+// the screen as it was, the picture `record_screen`; no key writes.
 template <Editor editor>
-void check_scan_letters(const TempFile& file, const std::vector<ScanLetter>& cases, const std::string& title,
-                        const std::string& record) {
+void check_scan_letters(const TempFile& file, const std::vector<ScanLetter>& cases, std::string_view record_screen) {
     for (const ScanLetter& c : cases) {
         Run<editor> w;
         w.term.press(c.code);
         w.run(file);
         const Screen& s = w.screen();
         if (c.row < 0) {
-            EXPECT_TRUE(shows(s, 0, 0, title)) << c.as;
-            EXPECT_TRUE(shows(s, 2, 25, record)) << c.as;
-            EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.as;
+            EXPECT_TRUE(looks_like(s, record_screen)) << c.as;
         } else {
             EXPECT_TRUE(shows(s, c.row, 0, c.text)) << c.as << "\n" << dump(s);
         }
