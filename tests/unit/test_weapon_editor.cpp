@@ -177,21 +177,36 @@ TEST(WeaponEditor, FullNameShows13OnTheScreenAnd15InTheList) {
 TEST(WeaponEditor, ListPagesColoursAndReturns) {
     TempFile t;
     fill_weapons(t);
+    // The first page: weapons 1 to 22 in alternating colours, a name cut to 15 characters.
     WeaponRun w;
     w.term.type("v");
     w.run(t);
-    const Screen& s = w.con.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "    No.   Name             Attack   Defense   Available   Cost     Pool", kYellow));
-    EXPECT_TRUE(shows(s, 1, 0, "     1", kWhite));
-    EXPECT_TRUE(shows(s, 1, 10, "Panzer IIIJ", kWhite));
-    EXPECT_TRUE(shows(s, 1, 25, "    45", kWhite));
-    EXPECT_TRUE(shows(s, 1, 35, "    50"));
-    EXPECT_TRUE(shows(s, 1, 45, "    12"));
-    EXPECT_TRUE(shows(s, 1, 55, "    30"));
-    EXPECT_TRUE(shows(s, 1, 65, "  1500"));
-    EXPECT_TRUE(shows(s, 2, 0, "     2", kLightCyan));
-    EXPECT_TRUE(shows(s, 22, 0, "    22", kLightCyan));
-    EXPECT_TRUE(shows(s, 23, 0, "Press (s) to select a Weapon, (q) to Quit or any other key to continue", kYellow));
+    EXPECT_TRUE(looks_like(w.con.screen(), R"(
+{y:    No.   Name             Attack   Defense   Available   Cost     Pool}
+{w:     1}    {w:Panzer IIIJ}    {w:    45}    {w:    50}    {w:    12}    {w:    30}    {w:  1500}
+{c:     2}    {c:ABCDEFGHIJKLMNO     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:     3}    {w:next}           {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:     4}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:     5}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:     6}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:     7}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:     8}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:     9}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    10}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    11}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    12}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    13}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    14}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    15}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    16}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    17}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    18}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    19}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    20}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    21}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    22}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{y:Press (s) to select a Weapon, (q) to Quit or any other key to continue}
+)"));
 
     // The second page continues the colours: weapon 23 is white.
     WeaponRun p2;
@@ -204,9 +219,22 @@ TEST(WeaponEditor, ListPagesColoursAndReturns) {
     WeaponRun last;
     last.term.type("vxxxx");
     last.run(t);
-    EXPECT_TRUE(shows(last.con.screen(), 1, 0, "    89"));
-    EXPECT_TRUE(shows(last.con.screen(), 12, 0, "   100" + std::string(74, ' ')));
-    EXPECT_TRUE(shows(last.con.screen(), 13, 0, "Press (s) to select a Weapon"));
+    EXPECT_TRUE(looks_like(last.con.screen(), R"(
+{y:    No.   Name             Attack   Defense   Available   Cost     Pool}
+{w:    89}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    90}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    91}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    92}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    93}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    94}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    95}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    96}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    97}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    98}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    99}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:   100}
+{y:Press (s) to select a Weapon, (q) to Quit or any other key to continue}
+)"));
 
     // Leaving the list, by "q" on any page or past the last page, shows weapon 1.
     for (const char* keys : {"Mvxq", "Mvxxxxx", "Mvq"}) {
