@@ -206,14 +206,32 @@ TEST(CityEditor, ListHasNoHeaderAndQContinues) {
     CityRun first;
     first.term.type("v");
     first.run(t);
-    const Screen& s = first.con.screen();
-    EXPECT_TRUE(shows(s, 0, 0, std::string(80, ' ')));
-    EXPECT_TRUE(shows(s, 1, 0, "     1", kWhite));
-    EXPECT_TRUE(shows(s, 1, 10, "Berlin", kWhite));
-    EXPECT_TRUE(shows(s, 2, 0, "     2", kLightCyan));
-    EXPECT_TRUE(shows(s, 3, 0, "     3", kWhite));
-    EXPECT_TRUE(shows(s, 22, 0, "    22", kLightCyan));
-    EXPECT_TRUE(shows(s, 23, 0, "Press (s) to select a city or any other key to continue", kYellow));
+    EXPECT_TRUE(looks_like(first.con.screen(), R"(
+
+{w:     1}    {w:Berlin}
+{c:     2}    {c:ABCDEFGHIJKL}
+{w:     3}    {w:Next}
+{c:     4}
+{w:     5}
+{c:     6}
+{w:     7}
+{c:     8}
+{w:     9}
+{c:    10}
+{w:    11}
+{c:    12}
+{w:    13}
+{c:    14}
+{w:    15}
+{c:    16}
+{w:    17}
+{c:    18}
+{w:    19}
+{c:    20}
+{w:    21}
+{c:    22}
+{y:Press (s) to select a city or any other key to continue}
+)"));
 
     // "q" turns the page like any key; colours keep alternating across the page.
     CityRun second;
@@ -226,11 +244,17 @@ TEST(CityEditor, ListHasNoHeaderAndQContinues) {
     CityRun last;
     last.term.type("vqqqqqq");  // six page turns
     last.run(t);
-    const Screen& l = last.con.screen();
-    EXPECT_TRUE(shows(l, 1, 0, "   133", kWhite));
-    EXPECT_TRUE(shows(l, 7, 0, "   139", kWhite));
-    EXPECT_TRUE(shows(l, 7, 10, "Last", kWhite));
-    EXPECT_TRUE(shows(l, 8, 0, "Press (s) to select a city or any other key to continue", kYellow));
+    EXPECT_TRUE(looks_like(last.con.screen(), R"(
+
+{w:   133}
+{c:   134}
+{w:   135}
+{c:   136}
+{w:   137}
+{c:   138}
+{w:   139}    {w:Last}
+{y:Press (s) to select a city or any other key to continue}
+)"));
     CityRun after;
     after.term.type("s9\rvqqqqqqq");
     after.run(t);
