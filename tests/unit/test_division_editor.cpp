@@ -259,22 +259,66 @@ TEST(DivisionEditor, ReadinessAndDelayDisplay) {
 TEST(DivisionEditor, HelpListsBeforeTypeAndServicePrompts) {
     TempFile t;
     fill(t);
+    // The unit types in two columns, the right one from column 32, on a cleared screen.
     DivRun type;
     type.term.type("b");
     type.run(t);
-    EXPECT_TRUE(shows(type.screen(), 0, 0, pad("1 - Pz Army", 32) + "22 - Army Group", kWhite));
-    EXPECT_TRUE(shows(type.screen(), 20, 0, "21 - Rec Tank Sqn "));
-    EXPECT_TRUE(shows(type.screen(), 22, 0, "Enter Type", kWhite));
-    EXPECT_TRUE(shows(type.screen(), 23, 0, "?"));
+    EXPECT_TRUE(looks_like(type.screen(), R"(
+{w:1 - Pz Army                     22 - Army Group}
+{w:2 - Pz Korps                    23 - Army}
+{w:3 - Pz Div                      24 - Korps}
+{w:4 - PzGr Div                    25 - Corps}
+{w:5 - Mot Div                     26 - Infantry Div (German)}
+{w:6 - Pz Bn                       27 - Mtn Div}
+{w:7 - Pz Co                       28 - Cav Div}
+{w:8 - JPz Bn                      29 - VG Div}
+{w:9 - Jpz Btry                    30 - LW Div}
+{w:10 - StuG Bn                    31 - FJ Div}
+{w:11 - Pz Bde                     32 - Arbn Div}
+{w:12 - Cav Grp                    33 - Inf Div (CW)}
+{w:13 - Armoured Div (CW)          34 - Artillery}
+{w:14 - Armored Div (US)           35 - Anti-Tank}
+{w:15 - Bde (CW)                   36 - FLAK}
+{w:16 - Armoured Regt              37 - Inf Div (US)}
+{w:17 - Tank Regt                  38 - Arbn Bde}
+{w:18 - Tank Dest Bde              39 - Bde (German & Allied)}
+{w:19 - Tank Bn}
+{w:20 - Tank Dest Bn}
+{w:21 - Rec Tank Sqn}
+
+{w:Enter Type}
+?
+)"));
 
     DivRun service;
     service.term.type("c");
     service.run(t);
-    EXPECT_TRUE(shows(service.screen(), 0, 0, "0 - SS", kWhite));
-    EXPECT_TRUE(shows(service.screen(), 1, 0, "1 - Heer "));
-    EXPECT_TRUE(shows(service.screen(), 14, 0, "14 - New Zealand", kWhite));
-    EXPECT_TRUE(shows(service.screen(), 15, 0, std::string(80, ' ')));
-    EXPECT_TRUE(shows(service.screen(), 22, 0, "Enter Service", kWhite));
+    EXPECT_TRUE(looks_like(service.screen(), R"(
+{w:0 - SS}
+{w:1 - Heer}
+{w:2 - Luftwaffe}
+{w:3 - Italian}
+{w:4 - French}
+{w:5 - Dutch}
+{w:6 - Belgian}
+{w:7 - Polish}
+{w:8 - British}
+{w:9 - US}
+{w:10 - Canadian}
+{w:11 - (blank)}
+{w:12 - Indian}
+{w:13 - South African}
+{w:14 - New Zealand}
+
+
+
+
+
+
+
+{w:Enter Service}
+?
+)"));
 
     // The other prompts stand on the record screen.
     struct Prompt { const char* key; const char* text; };

@@ -232,16 +232,32 @@ TEST(FactoryEditor, PromptsAndTheProductMenu) {
         EXPECT_TRUE(shows(s, 22, 0, p.prompt, kWhite)) << p.key;
     }
     // The product menu stands alone on a cleared screen, in white, above its prompt.
-    const Screen b = screen_after(t, "b");
-    const char* menu[] = {"0 - Hvy Industry", "1 - Artillery", "2 - Armored Cars",    "3 - Oil",
-                          "4 - Resource",     "5 - Manpower",  "6 - Railyard",        "101-199 Weapon Type",
-                          "200-253 Aircraft Type"};
-    for (int row = 0; row < 9; ++row)
-        EXPECT_TRUE(shows(b, row, 0, std::string(menu[row]), kWhite) && shows(b, row, 30, std::string(50, ' ')))
-            << row;
-    for (int row = 9; row < 22; ++row) EXPECT_EQ(b.row_text(row), std::string(80, ' ')) << row;
-    EXPECT_TRUE(shows(b, 22, 0, "Enter Product", kWhite));
-    EXPECT_TRUE(shows(b, 23, 0, "?"));
+    EXPECT_TRUE(looks_like(screen_after(t, "b"), R"(
+{w:0 - Hvy Industry}
+{w:1 - Artillery}
+{w:2 - Armored Cars}
+{w:3 - Oil}
+{w:4 - Resource}
+{w:5 - Manpower}
+{w:6 - Railyard}
+{w:101-199 Weapon Type}
+{w:200-253 Aircraft Type}
+
+
+
+
+
+
+
+
+
+
+
+
+
+{w:Enter Product}
+?
+)"));
 }
 
 TEST(FactoryEditor, SteppingSelectAndKeys) {
