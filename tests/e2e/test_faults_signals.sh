@@ -66,7 +66,7 @@ for place in editor prompt list; do
         kill -s "$1" "$(vkedit_pid)"
         expect_eq "$(wait_exit)" "$2" "exit status after SIG$1 in the $place"
         expect_terminal_given_back
-        expect_eq "$(byte_at "$WORK/run/DEMO.OB" 11202)" 77 "attack of weapon 2 after SIG$1 in the $place"
+        expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$(offset_of weapon_attack 2)")" 77 "attack of weapon 2 after SIG$1 in the $place"
         if [ "$place" = prompt ]; then
             cmp -s "$WORK/before.OB" "$WORK/run/DEMO.OB" || fail "the entry cut short by SIG$1 wrote to the file"
         fi
@@ -111,6 +111,6 @@ for launcher in "" "bash -c 'trap \"\" HUP; exec \"\$0\"'"; do
         [ $SECONDS -le $deadline ] || fail "vkedit still runs after its terminal went away ${what}"
         sleep 0.05
     done
-    expect_eq "$(byte_at "$WORK/run/DEMO.OB" 11202)" 77 "attack of weapon 2 after the terminal went away ${what}"
+    expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$(offset_of weapon_attack 2)")" 77 "attack of weapon 2 after the terminal went away ${what}"
 done
 pass
