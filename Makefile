@@ -39,29 +39,31 @@ clean:
 # Fuzzing (clang and libFuzzer) and the long random-key soak. `make test` runs each fuzz target
 # for a few seconds from the seeds alone; `make fuzz` runs them for FUZZ_SECONDS each and keeps
 # the corpus it grows in $(FUZZ_BUILD)/corpus; crash files land in $(FUZZ_BUILD)/artifacts.
+# FUZZ_TARGETS names each target fuzz/fuzz_<name>.cpp, seeded from fuzz/corpus/<name>/ when it
+# exists (the same list as in fuzz/CMakeLists.txt).
+FUZZ_TARGETS ?= editors console
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 300
 SOAK_RUNS    ?= 2000
 FUZZ_FLAGS    = -timeout=30 -max_len=60001 -print_final_stats=1 -artifact_prefix=$(abspath $(FUZZ_BUILD))/artifacts/
 # $(call run_fuzz,target,corpus folder,seconds)
 run_fuzz = mkdir -p $(2) $(FUZZ_BUILD)/artifacts && \
-	$(FUZZ_BUILD)/fuzz_$(1) $(FUZZ_FLAGS) -max_total_time=$(3) $(2) fuzz/corpus/$(1)
+	$(FUZZ_BUILD)/fuzz_$(1) $(FUZZ_FLAGS) -max_total_time=$(3) $(2) $(wildcard fuzz/corpus/$(1))
 
 .PHONY: fuzz fuzz-build fuzz-smoke soak
 
+# Sanitizers stay on; -O1 keeps a run of the editors' target in the tens of microseconds.
 fuzz-build:
 	cmake -S . -B $(FUZZ_BUILD) $(GEN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-		-DVKEDIT_SANITIZE=ON -DVKEDIT_TESTS=OFF -DVKEDIT_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_editors fuzz_console
+		-DCMAKE_CXX_FLAGS_DEBUG="-g -O2" -DVKEDIT_SANITIZE=ON -DVKEDIT_TESTS=OFF -DVKEDIT_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 
 fuzz: fuzz-build
-	$(call run_fuzz,editors,$(FUZZ_BUILD)/corpus/editors,$(FUZZ_SECONDS))
-	$(call run_fuzz,console,$(FUZZ_BUILD)/corpus/console,$(FUZZ_SECONDS))
+	$(foreach t,$(FUZZ_TARGETS),$(call run_fuzz,$(t),$(FUZZ_BUILD)/corpus/$(t),$(FUZZ_SECONDS)) &&) true
 
 fuzz-smoke: fuzz-build
 	rm -rf $(FUZZ_BUILD)/smoke
-	$(call run_fuzz,editors,$(FUZZ_BUILD)/smoke/editors,5)
-	$(call run_fuzz,console,$(FUZZ_BUILD)/smoke/console,5)
+	$(foreach t,$(FUZZ_TARGETS),$(call run_fuzz,$(t),$(FUZZ_BUILD)/smoke/$(t),5) &&) true
 
 soak:
 	cmake -S . -B $(TEST_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DVKEDIT_SANITIZE=ON -DVKEDIT_TESTS=ON

@@ -1,6 +1,7 @@
 #include "soak_writable.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "editors/editors.h"
 #include "scenario/mapgrid.h"
@@ -253,22 +254,30 @@ std::vector<Stray> check_writes(const EditorInfo& editor, const std::vector<uint
                               std::to_string(after.size())});
     }
     const size_t n = std::min(before.size(), after.size());
-    // owner[i]: which writable cell byte i belongs to, -1 for none.
+    // The writable cell a changed byte belongs to, or none. Where two columns share a byte, the
+    // later one in the table owns it.
     struct Owner {
         const Writable* w;
         int32_t cell;  // offset of the cell's first byte
     };
-    std::vector<Owner> owner(n, Owner{nullptr, 0});
-    for (const Writable& w : editor.cells)
-        for (int slot = w.first; slot <= w.last; ++slot) {
-            const int32_t at = w.column.at(slot);
-            for (int32_t b = 0; b < w.column.width; ++b)
-                if (at + b >= 0 && static_cast<size_t>(at + b) < n) owner[static_cast<size_t>(at + b)] = {&w, at};
+    auto owner_of = [&editor](int32_t off) {
+        Owner o{nullptr, 0};
+        for (const Writable& w : editor.cells) {
+            const int32_t first = w.column.at(w.first);
+            if (off < first || off >= w.column.at(w.last + 1)) continue;
+            o = {&w, first + (off - first) / w.column.width * w.column.width};
         }
+        return o;
+    };
+    constexpr size_t kBlock = 64;  // unchanged stretches are skipped a block at a time
     for (size_t i = 0; i < n; ++i) {
+        if (i % kBlock == 0 && i + kBlock <= n && std::memcmp(&before[i], &after[i], kBlock) == 0) {
+            i += kBlock - 1;
+            continue;
+        }
         if (before[i] == after[i]) continue;
         const int32_t off = static_cast<int32_t>(i);
-        const Owner& o = owner[i];
+        const Owner o = owner_of(off);
         if (o.w == nullptr) {
             strays.push_back({off, before[i], after[i], "not a cell of this editor (" + where(editor, off) + ")"});
             continue;
