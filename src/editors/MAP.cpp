@@ -135,7 +135,7 @@ void MAP(Console& con, const std::string&) {
     con.print_at(0, 0, "Enter Map Data File (*.MD) completely, eg 'OBDD.MD'");
     MapData m{con, {}, con.input_text(), {}, 0};
     m.file.open(m.name);
-    m.notice = open_notice(m.file);
+    m.notice = open_notice(m.file, kMapDataKind);
     for (;;) {
         draw_map_data_screen(m);
         int key = 0;

@@ -205,7 +205,7 @@ TEST(MapTerrainEditor, MissingMapFileShowsZerosAndSaysSo) {
     MapRun w;
     w.terrain(elsewhere.dir());
     EXPECT_TRUE(shows(w.screen(), 5, 20, "     0", kWhite));
-    EXPECT_TRUE(shows(w.screen(), 23, 0, "The file could not be opened:", kLightMagenta));
+    EXPECT_TRUE(shows(w.screen(), 23, 0, "VK.MAP was not found in the folder ", kLightMagenta));
     MapRun edit;
     edit.term.type("a5\r");
     edit.terrain(elsewhere.dir());

@@ -14,17 +14,17 @@ TEST(ScenarioFile, MissingFileStaysClosed) {
     ScenarioFile f;
     f.open(t.path() + ".none");
     EXPECT_FALSE(f.is_open());
-    EXPECT_NE(f.last_error, 0);
+    EXPECT_NE(f.last_error(), FileError::None);
     EXPECT_EQ(f.read_byte(), 0);
-    EXPECT_EQ(f.last_error, kErrReadClosed);
+    EXPECT_EQ(f.last_error(), FileError::ReadClosed);
     EXPECT_EQ(f.read_text(), "");
     int16_t w = 1234;
     f.read_word(w);
     EXPECT_EQ(w, 1234);
     f.write_byte(5);
-    EXPECT_EQ(f.last_error, kErrWriteClosed);
+    EXPECT_EQ(f.last_error(), FileError::WriteClosed);
     f.close();
-    EXPECT_EQ(f.last_error, kErrCloseClosed);
+    EXPECT_EQ(f.last_error(), FileError::CloseClosed);
     EXPECT_NE(open_notice(f), "");
     EXPECT_FALSE(std::filesystem::exists(t.path() + ".none"));
 }
@@ -66,10 +66,10 @@ TEST(ScenarioFile, ReadsAtTheEnd) {
     int16_t w = 0x1200;
     f.read_word(w);
     EXPECT_EQ(w, 0x1234);  // only the low byte replaced
-    EXPECT_EQ(f.last_error, kErrEndOfFile);
+    EXPECT_EQ(f.last_error(), FileError::EndOfFile);
     f.seek(100);
     EXPECT_EQ(f.read_byte(), 0);
-    EXPECT_EQ(f.last_error, kErrEndOfFile);
+    EXPECT_EQ(f.last_error(), FileError::EndOfFile);
     f.seek(100);
     EXPECT_EQ(f.read_text(), "");
 }
@@ -88,7 +88,7 @@ TEST(ScenarioFile, TextsRunOnAndStopAt80) {
     EXPECT_EQ(f.read_text_max(15), "ABCDEFGHIJKLMNO");
     f.seek(100);
     EXPECT_EQ(f.read_text(), std::string(80, 'z'));
-    EXPECT_EQ(f.last_error, kErrTextTooLong);
+    EXPECT_EQ(f.last_error(), FileError::TextTooLong);
 }
 
 TEST(ScenarioFile, TextWritesKeepTheLength) {
@@ -116,7 +116,7 @@ TEST(ScenarioFile, SecondOpenKeepsTheFirstAndTwoObjectsShareAFile) {
     ScenarioFile f;
     f.open(a.path());
     f.open(b.path());
-    EXPECT_EQ(f.last_error, kErrAlreadyOpen);
+    EXPECT_EQ(f.last_error(), FileError::AlreadyOpen);
     EXPECT_EQ(f.name(), a.path());
     ScenarioFile g;
     g.open(a.path());
@@ -140,7 +140,7 @@ TEST(ScenarioFile, ReadOnlyFileShowsValuesButRefusesWrites) {
     EXPECT_EQ(f.read_byte(), 42);
     f.seek(1);
     f.write_byte(7);
-    EXPECT_NE(f.last_error, 0);
+    EXPECT_NE(f.last_error(), FileError::None);
     EXPECT_EQ(t.read()[1], 42);
     EXPECT_NE(open_notice(f).find("reading only"), std::string::npos);
 }
