@@ -6,7 +6,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 namespace vk {
@@ -15,9 +15,11 @@ namespace {
 
 WritePolicy g_policy;
 
-// The files already copied in this run, by device and inode.
-std::set<std::pair<dev_t, ino_t>>& backed_up() {
-    static std::set<std::pair<dev_t, ino_t>> files;
+// The files already copied in this run, by device, inode and name: a file opened again under the
+// same name is copied once, and a new file that the system gave a freed inode is not taken for it.
+using FileId = std::tuple<dev_t, ino_t, std::string>;
+std::set<FileId>& backed_up() {
+    static std::set<FileId> files;
     return files;
 }
 
@@ -63,7 +65,7 @@ bool keep_backup(int fd, const std::string& path, int& error) {
         error = errno;
         return false;
     }
-    const std::pair<dev_t, ino_t> id{info.st_dev, info.st_ino};
+    const FileId id{info.st_dev, info.st_ino, path};
     if (backed_up().count(id) != 0) return true;
 
     const std::string target = backup_name(path);

@@ -81,10 +81,15 @@ void mark_read_only(Console& con) {
             ++row;
         }
     }
-    if (col > 0 && col < kCols - 1) ++col;
+    constexpr std::string_view kWords = "(read-only)";
+    if (col > 0) ++col;
+    if (col + static_cast<int>(kWords.size()) > kCols) {
+        col = 0;
+        ++row;
+    }
     const uint8_t colour = s.colour;
     con.set_colour(kLightMagenta);
-    con.print_at(row, col, "(read-only)");
+    con.print_at(row, col, kWords);
     con.screen().colour = colour;
 }
 
