@@ -38,7 +38,7 @@ void EDITMAP(Console& con, const std::string&) {
     con.clear_screen();
     ScenarioFile file;
     file.open(mapgrid::kTerrainFileName);
-    std::string notice = open_notice(file);
+    std::string notice = open_notice(file, kTerrainMapKind);
     int i = 0;
     for (;;) {
         draw_terrain_screen(con, file, i);

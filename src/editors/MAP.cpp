@@ -146,7 +146,7 @@ void MAP(Console& con, const std::string&) {
         return;
     }
     m.file.open(m.name);
-    m.notice = open_notice(m.file);
+    m.notice = open_notice(m.file, kMapDataKind);
     for (;;) {
         draw_map_data_screen(m);
         int key = 0;

@@ -40,7 +40,7 @@ std::string word_text(ScenarioFile& file, const Column& column, int slot) {
 
 namespace {
 WriteResult outcome(const ScenarioFile& file) {
-    return file.last_error == 0 ? WriteResult::Written : WriteResult::Failed;
+    return file.last_error() == FileError::None ? WriteResult::Written : WriteResult::Failed;
 }
 }  // namespace
 
@@ -93,10 +93,11 @@ void clear_notice(Console& con) {
 void close_editor_file(Console& con, ScenarioFile& file) {
     if (!file.is_open()) return;
     file.close();
-    if (file.last_error == 0) return;
+    if (file.last_error() == FileError::None) return;
     con.clear_screen();
     con.set_colour(kLightMagenta);
-    con.print_at(0, 0, left(std::string("The file could not be closed: ") + std::strerror(file.last_error) + ".", 79));
+    const std::string why = std::strerror(file.system_error());
+    con.print_at(0, 0, left("The file could not be closed: " + why + ".", 79));
     con.print_at(1, 0, "Changes made in this editor may not have been saved. Press any key.");
     con.set_colour(kWhite);
     con.wait_key();
@@ -113,10 +114,16 @@ std::string write_notice(WriteResult result, const ScenarioFile& file) {
     }
     if (!file.is_open()) return "The file is not open: nothing was written.";
     if (!file.writable()) return "The file is open for reading only: nothing was written.";
-    if (file.last_error == kErrShortWrite) return "The change was written only in part (is the disk full?).";
-    if (file.last_error == kErrFileReplaced)
+    switch (file.last_error()) {
+    case FileError::ShortWrite: return "The change was written only in part (is the disk full?).";
+    case FileError::FileReplaced:
         return "The file was removed or replaced since it was opened: nothing was written.";
-    return std::string("The change could not be written: ") + std::strerror(file.last_error) + ".";
+    case FileError::NoBackup:
+        return std::string("No backup could be made (") + std::strerror(file.system_error()) +
+               "): nothing was written.";
+    default: break;
+    }
+    return std::string("The change could not be written: ") + std::strerror(file.system_error()) + ".";
 }
 
 }  // namespace vk

@@ -60,7 +60,7 @@ int ask_number(Console& con, std::string_view prompt, Clamp clamp) {
 void put_byte(ScenarioFile& file, int32_t offset, int value, std::string& notice) {
     file.seek(offset);
     file.write_byte(value);
-    if (file.last_error != 0) notice = write_notice(WriteResult::Failed, file);
+    if (file.last_error() != FileError::None) notice = write_notice(WriteResult::Failed, file);
 }
 
 void show_notice(Console& con, std::string& notice) {

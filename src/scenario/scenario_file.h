@@ -8,15 +8,21 @@
 
 namespace vk {
 
-// last_error values of our own; other values are the system's error numbers.
-inline constexpr int kErrCloseClosed = 95;
-inline constexpr int kErrTextTooLong = 96;
-inline constexpr int kErrWriteClosed = 97;
-inline constexpr int kErrReadClosed = 98;
-inline constexpr int kErrEndOfFile = 99;
-inline constexpr int kErrFileReplaced = 253;  // the name no longer names the open file
-inline constexpr int kErrAlreadyOpen = 254;
-inline constexpr int kErrShortWrite = 255;
+// What became of the last operation on a ScenarioFile.
+enum class FileError {
+    None,         // it succeeded
+    CloseClosed,  // close on a closed object
+    TextTooLong,  // read_text met 81 bytes without a zero byte
+    WriteClosed,  // a write on a closed object
+    ReadClosed,   // seek or a read on a closed object
+    EndOfFile,    // a read reached the end of the file
+    AlreadyOpen,  // open on an object that is already open
+    ShortWrite,   // a write was completed only in part
+    FileReplaced, // the name no longer names the open file: nothing was written
+    ReadOnly,     // a write on a file open for reading only: nothing was written
+    NoBackup,     // the copy kept before the first change could not be made: nothing was written
+    System,       // the system refused: its error number is system_error()
+};
 
 enum class OpenState {
     Closed,     // not open (or the open failed)
@@ -32,7 +38,8 @@ public:
     ScenarioFile& operator=(const ScenarioFile&) = delete;
 
     // Opens an existing regular file for reading and writing, never creating it. A file that may
-    // not be written is opened for reading only. A name that is not a regular file is refused.
+    // not be written is opened for reading only, and so is every file when the write policy says
+    // read-only. A name that is not a regular file is refused.
     void open(std::string_view name);
     void close();
     void seek(int32_t position);
@@ -58,26 +65,57 @@ public:
     int open_error() const { return open_error_; }
     // Set when open refused a name that is not a regular file.
     bool refused_not_regular() const { return not_regular_; }
+    // Set when the file is open for reading only because the write policy says so.
+    bool read_only_by_choice() const { return fd_ >= 0 && read_only_ && by_choice_; }
+    // The size of the open file in bytes, -1 when it is not open or cannot be told.
+    int64_t size() const;
 
-    int last_error = 0;
+    FileError last_error() const { return last_error_; }
+    // The system's error number behind the last error (System, NoBackup, a failed close), else 0.
+    int system_error() const { return system_error_; }
 
 private:
     bool write_bytes(const unsigned char* bytes, size_t count);
 
     // True while the name still leads to the file that is open.
     bool still_named() const;
+    void succeed() { fail(FileError::None); }
+    void fail(FileError error, int system = 0) {
+        last_error_ = error;
+        system_error_ = system;
+    }
+    void fail_system(int system) { fail(FileError::System, system); }
+    // False, with the error set, when the object may not write at all.
+    bool may_write();
 
     std::string name_;
     std::string path_;
     int fd_ = -1;
     bool read_only_ = false;
+    bool by_choice_ = false;
     bool not_regular_ = false;
     int open_error_ = 0;
     int32_t position_ = 0;
+    FileError last_error_ = FileError::None;
+    int system_error_ = 0;
 };
 
 // The notice for a file that could not be opened, or opened for reading only; empty when the
 // file is open for reading and writing.
 std::string open_notice(const ScenarioFile& file);
+
+// A kind of file the editors open, for the notices about it.
+struct FileKind {
+    const char* what;       // "a scenario file"
+    int32_t size;           // the bytes its editor reads
+    bool fixed_name = false;  // opened by its own name in the working folder
+};
+extern const FileKind kScenarioFileKind;
+extern const FileKind kTerrainMapKind;
+extern const FileKind kMapDataKind;
+
+// As open_notice, but for a file of a known kind: a file shorter than its kind holds is told with
+// its size, and a missing file of a fixed name with the folder it was looked for in.
+std::string open_notice(const ScenarioFile& file, const FileKind& kind);
 
 }  // namespace vk

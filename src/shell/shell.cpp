@@ -74,22 +74,60 @@ void menu_screen(Console& con, const std::string& name, const std::string& notic
     show_notice(con, notice);
 }
 
+// With the file open read-only by choice, the title line says so after the file name, which
+// stands in yellow from (0, 45) however the name is shown.
+void mark_read_only(Console& con) {
+    const Screen& s = con.screen();
+    int row = 0, col = 45;
+    while (row < 2 && s.at(row, col).attr == kYellow) {
+        if (++col == kCols) {
+            col = 0;
+            ++row;
+        }
+    }
+    constexpr std::string_view kWords = "(read-only)";
+    if (col > 0) ++col;
+    if (col + static_cast<int>(kWords.size()) > kCols) {
+        col = 0;
+        ++row;
+    }
+    const uint8_t colour = s.colour;
+    con.set_colour(kLightMagenta);
+    con.print_at(row, col, kWords);
+    con.screen().colour = colour;
+}
+
 }  // namespace
+
+std::vector<std::pair<char, std::string>> menu_entries() {
+    std::vector<std::pair<char, std::string>> entries;
+    for (const MenuEntry& e : kMenu) entries.emplace_back(e.letter, std::string(e.text).substr(5));
+    return entries;
+}
 
 std::string farewell_line() { return std::string("Thanks for using VKEDIT!   ") + VKEDIT_CONTACT; }
 
-std::string run_shell(Console& con) {
+std::string run_shell(Console& con, const std::optional<std::string>& named) {
     ScenarioFile file;
     std::string name;
-    title_screen(con);
-    bool quit = !file_prompt(con, name);
+    bool quit = false;
+    if (named) {
+        name = *named;
+        file.open(name);
+    }
+    if (!file.is_open()) {
+        title_screen(con);
+        if (named) show_notice(con, open_notice(file, kScenarioFileKind));
+        quit = !file_prompt(con, name);
+    }
     while (!quit) {
         con.clear_screen();
-        file.open(name);
-        const std::string notice = open_notice(file);
+        if (!file.is_open()) file.open(name);
+        const std::string notice = open_notice(file, kScenarioFileKind);
         bool choose_again = false;
         while (!quit && !choose_again) {
             menu_screen(con, name, notice);
+            if (file.read_only_by_choice()) mark_read_only(con);
             for (;;) {
                 const int k = lower_key(con.wait_key());
                 if (key_below(k, 'a')) continue;

@@ -225,3 +225,16 @@ open_demo_menu() {
 }
 
 pass() { echo "PASS [$TEST_NAME]"; exit 0; }
+
+# As start_vkedit, with words for vkedit's command line: a small script in between hands them on
+# exactly and then becomes vkedit itself.
+start_vkedit_with() {
+    local real=$VKEDIT
+    printf '#!/bin/bash\nexec %q' "$real" >"$WORK/vkedit-args"
+    printf ' %q' "$@" >>"$WORK/vkedit-args"
+    printf '\n' >>"$WORK/vkedit-args"
+    chmod +x "$WORK/vkedit-args"
+    VKEDIT="$WORK/vkedit-args"
+    start_vkedit
+    VKEDIT=$real
+}

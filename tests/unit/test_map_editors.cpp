@@ -214,7 +214,8 @@ TEST(MapTerrainEditor, MissingMapFileShowsZerosAndSaysSo) {
     TempFile elsewhere;  // a folder without VK.MAP
     MapRun w;
     w.terrain(elsewhere.dir());
-    EXPECT_TRUE(looks_like(w.screen(), terrain_screen("     0", "{m:The file could not be opened: No such file or directory.}")));
+    EXPECT_TRUE(looks_like(w.screen(), terrain_screen("     0", "{m:VK.MAP was not found in the folder " +
+                                                                    elsewhere.dir().string() + ".}")));
     MapRun edit;
     edit.term.type("a5\r");
     edit.terrain(elsewhere.dir());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "helpers.h"
+#include "scenario/scenario_file.h"
+#include "scenario/write_policy.h"
 #include "shell/shell.h"
 
 namespace vk {
@@ -11,9 +13,10 @@ struct ShellRun {
     Console con{term};
     std::string farewell;
     bool ended = false;
+    std::optional<std::string> named;  // the file named on the command line
     void run() {
         test::run_script([&] {
-            farewell = run_shell(con);
+            farewell = run_shell(con, named);
             ended = true;
         });
     }
@@ -133,6 +136,92 @@ TEST(Shell, ReturningFromAnEditorRedrawsTheMenuInWhite) {
     r.run();
     EXPECT_TRUE(shows(r.con.screen(), 0, 0, "Valdremarkton Editor          Editing File:", kWhite));
     EXPECT_TRUE(shows(r.con.screen(), 4, 0, "(b)  Sub-Units", kWhite));
+}
+
+TEST(Shell, AFileNamedOnTheCommandLineOpensStraightToTheMenu) {
+    TempFile t;
+    ShellRun s;
+    s.named = t.path();
+    s.run();
+    const Screen& sc = s.con.screen();
+    EXPECT_TRUE(shows(sc, 0, 0, "Valdremarkton Editor          Editing File:", kWhite));
+    EXPECT_TRUE(shows(sc, 0, 45, t.path().substr(0, 35), kYellow));
+    EXPECT_TRUE(shows(sc, 20, 0, "(q)  Quit", kWhite));
+    EXPECT_TRUE(shows(sc, 23, 0, std::string(80, ' ')));
+    ShellRun q;
+    q.named = t.path();
+    q.term.type("q");
+    q.run();
+    EXPECT_TRUE(q.ended);
+    // "p" asks for another file below the menu, as always.
+    ShellRun p;
+    p.named = t.path();
+    p.term.type("p");
+    p.run();
+    EXPECT_TRUE(shows(p.con.screen(), 2, 0, "Select Editing Option"));
+    EXPECT_TRUE(shows(p.con.screen(), 21, 0, "Choose File to edit (enter 'q' to quit):"));
+}
+
+TEST(Shell, ANamedFileThatCannotBeOpenedLandsOnTheFilePromptWithTheNotice) {
+    TempFile t;
+    for (const std::string& bad : {t.path() + ".none", t.dir().string()}) {
+        ShellRun s;
+        s.named = bad;
+        s.run();
+        const Screen& sc = s.con.screen();
+        EXPECT_TRUE(shows(sc, 3, 0, "ORV VALDREMARKTON SCENARIO EDITOR", kYellow)) << bad;
+        EXPECT_TRUE(shows(sc, 21, 0, "Choose File to edit (enter 'q' to quit):", kWhite)) << bad;
+        EXPECT_TRUE(shows(sc, 22, 0, "?")) << bad;
+        ScenarioFile same;
+        same.open(bad);
+        EXPECT_TRUE(shows(sc, 23, 0, open_notice(same), kLightMagenta)) << bad;
+        EXPECT_FALSE(std::filesystem::exists(t.path() + ".none"));
+    }
+    // A name typed there then opens as at any file prompt.
+    ShellRun s;
+    s.named = t.path() + ".none";
+    s.term.type(t.path() + "\r");
+    s.run();
+    EXPECT_TRUE(shows(s.con.screen(), 2, 0, "Select Editing Option"));
+    EXPECT_TRUE(shows(s.con.screen(), 23, 0, std::string(80, ' ')));
+}
+
+TEST(Shell, ReadOnlyByChoiceIsOnTheTitleLineAndInTheNotice) {
+    set_write_policy({.read_only = true});
+    TempFile t(55098, "R.OB");
+    const std::filesystem::path back = std::filesystem::current_path();
+    std::filesystem::current_path(t.dir());
+    // The words follow the name on the title line, on the next row where they do not fit.
+    struct Case { size_t length; int row; int col; };
+    const std::vector<Case> cases = {{4, 0, 50}, {24, 1, 0}, {35, 1, 0}, {60, 1, 26}, {79, 1, 45}};
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.length - 3, 'R') + ".OB";
+        std::ofstream(name) << "x";
+        ShellRun s;
+        s.named = name;
+        s.run();
+        const Screen& sc = s.con.screen();
+        EXPECT_TRUE(shows(sc, 0, 0, "Valdremarkton Editor          Editing File:", kWhite));
+        EXPECT_TRUE(shows(sc, c.row, c.col, "(read-only)", kLightMagenta)) << test::dump(sc);
+        EXPECT_TRUE(shows(sc, 2, 0, "Select Editing Option", kWhite));
+        EXPECT_TRUE(shows(sc, 23, 0, "Read-only (-R): nothing will be written to this file.", kLightMagenta));
+    }
+    std::filesystem::current_path(back);
+    // A file that did not open is not said to be read-only.
+    ShellRun none;
+    none.term.type(t.path() + ".none\r");
+    none.run();
+    EXPECT_EQ(none.con.screen().row_text(0).find("read-only"), std::string::npos);
+    set_write_policy({});
+}
+
+TEST(Shell, AShortScenarioFileIsToldAtTheMenu) {
+    TempFile t(1000);
+    ShellRun s;
+    s.term.type(t.path() + "\r");
+    s.run();
+    EXPECT_TRUE(shows(s.con.screen(), 23, 0,
+                      "Only 1000 bytes (a scenario file has 55098): edits past its end lengthen it.", kLightMagenta));
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "scenario/write_policy.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <tuple>
+#include <vector>
+
+namespace vk {
+
+namespace {
+
+WritePolicy g_policy;
+
+// The files already copied in this run, by device, inode and name: a file opened again under the
+// same name is copied once, and a new file that the system gave a freed inode is not taken for it.
+using FileId = std::tuple<dev_t, ino_t, std::string>;
+std::set<FileId>& backed_up() {
+    static std::set<FileId> files;
+    return files;
+}
+
+bool write_all(int fd, const unsigned char* bytes, size_t count) {
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t put = ::write(fd, bytes + done, count - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            if (put == 0) errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<size_t>(put);
+    }
+    return true;
+}
+
+// Copies the whole of `from` into `to`, from its first byte.
+bool copy_contents(int from, int to) {
+    std::vector<unsigned char> buffer(1 << 16);
+    off_t at = 0;
+    for (;;) {
+        const ssize_t got = ::pread(from, buffer.data(), buffer.size(), at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        if (!write_all(to, buffer.data(), static_cast<size_t>(got))) return false;
+        at += got;
+    }
+}
+
+}  // namespace
+
+void set_write_policy(const WritePolicy& policy) { g_policy = policy; }
+const WritePolicy& write_policy() { return g_policy; }
+
+std::string backup_name(const std::string& path) { return path + "~"; }
+
+bool keep_backup(int fd, const std::string& path, int& error) {
+    error = 0;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+        return false;
+    }
+    const FileId id{info.st_dev, info.st_ino, path};
+    if (backed_up().count(id) != 0) return true;
+
+    const std::string target = backup_name(path);
+    std::string temp = target + ".XXXXXX";
+    const int out = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (out < 0) {
+        error = errno;
+        return false;
+    }
+    bool ok = copy_contents(fd, out) && ::fchmod(out, info.st_mode & 07777) == 0 && ::fsync(out) == 0;
+    if (!ok) error = errno;
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    backed_up().insert(id);
+    return true;
+}
+
+}  // namespace vk
