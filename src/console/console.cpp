@@ -78,51 +78,97 @@ bool parse_long_entry(std::string_view entry, int32_t& value) {
 }
 
 std::string Console::input_text() {
+    std::string sent;
+    return read_line(false, sent);
+}
+
+std::string Console::input_file_name() {
+    std::string sent;
+    read_line(true, sent);
+    return sent;
+}
+
+void Console::refused_notice(int entry_row) {
+    const uint8_t colour = screen_.colour;
+    const int row = screen_.row;
+    const int col = screen_.col;
+    set_colour(kLightMagenta);
+    print_at(entry_row == kEntryNoticeRow ? kEntryNoticeRow + 1 : kEntryNoticeRow, 0, kRefusedCharacter);
+    screen_.colour = colour;
+    set_cursor(row, col);
+}
+
+std::string Console::read_line(bool file_name, std::string& sent) {
     entry_cancelled_ = false;
     screen_.put_keep_attr('?');
     terminal_.drop_pending();
+    const int entry_row = screen_.row;
     std::string entry;
-    // Where each echoed character landed, so Backspace can take it back even across a wrap.
+    sent.clear();
+    // Where each echoed byte landed, so Backspace can take it back even across a wrap; and for
+    // each character typed, how many bytes it echoed and how many the terminal sent.
     std::vector<std::pair<int, int>> places;
+    std::vector<std::pair<size_t, size_t>> typed;
     auto take_back_last = [&] {
-        entry.pop_back();
-        auto [r, c] = places.back();
-        places.pop_back();
-        // A scroll since the character was echoed moves its row up.
-        if (r < 0) return;
-        screen_.row = r;
-        screen_.col = c;
-        screen_.at(r, c).ch = ' ';
+        auto [echoed, bytes_sent] = typed.back();
+        typed.pop_back();
+        sent.resize(sent.size() - bytes_sent);
+        for (; echoed > 0; --echoed) {
+            entry.pop_back();
+            auto [r, c] = places.back();
+            places.pop_back();
+            // A scroll since the character was echoed moves its row up.
+            if (r < 0) continue;
+            screen_.row = r;
+            screen_.col = c;
+            screen_.at(r, c).ch = ' ';
+        }
     };
     for (;;) {
         Key key = terminal_.wait_key(screen_);
-        if (key.extended) continue;
+        if (key.extended || (key.code == 0 && !key.foreign())) continue;
         if (!key.glyph) {
             if (key.code == kKeyEnter) break;
             if (key.code == kKeyEsc) {
                 // Esc gives the entry up: the caller writes nothing and redraws.
                 entry_cancelled_ = true;
                 entry.clear();
+                sent.clear();
                 break;
             }
             if (key.code == kKeyBackspace) {
-                if (!entry.empty()) take_back_last();
+                if (!typed.empty()) take_back_last();
                 continue;
             }
             if (key.code == kKeyClearLine) {
-                while (!entry.empty()) take_back_last();
+                while (!typed.empty()) take_back_last();
                 continue;
             }
+            if (key.code != 0 && key.code < 32) continue;
         }
-        if ((key.code < 32 && !key.glyph) || static_cast<int>(entry.size()) >= kMaxEntry) continue;
-        const int before_row = screen_.row;
-        places.emplace_back(screen_.row, screen_.col);
-        screen_.put_keep_attr(static_cast<uint8_t>(key.code));
-        if (before_row == kRows - 1 && screen_.row == kRows - 1 && screen_.col == 0) {
-            // The screen scrolled: every remembered place is one row higher now.
-            for (auto& place : places) --place.first;
+        // What the character adds to the screen and to what the terminal sent.
+        std::string echo;
+        if (key.code != 0) echo.assign(1, static_cast<char>(key.code));
+        else if (file_name) echo = "?";
+        else if (!key.nearest.empty()) echo = key.nearest;
+        else {
+            refused_notice(entry_row);
+            continue;
         }
-        entry.push_back(static_cast<char>(key.code));
+        if (entry.size() + echo.size() > static_cast<size_t>(kMaxEntry)) continue;
+        const std::string bytes = key.sent.empty() ? std::string(1, static_cast<char>(key.code)) : key.sent;
+        for (char c : echo) {
+            const int before_row = screen_.row;
+            places.emplace_back(screen_.row, screen_.col);
+            screen_.put_keep_attr(static_cast<uint8_t>(c));
+            if (before_row == kRows - 1 && screen_.row == kRows - 1 && screen_.col == 0) {
+                // The screen scrolled: every remembered place is one row higher now.
+                for (auto& place : places) --place.first;
+            }
+        }
+        entry += echo;
+        sent += bytes;
+        typed.emplace_back(echo.size(), bytes.size());
     }
     screen_.line_end();
     return entry;

@@ -52,7 +52,13 @@ public:
     // Line entry. Esc gives an entry up: the text is then empty, a number 0, and entry_cancelled()
     // is true until the next entry starts; the caller writes nothing and redraws where the key that
     // started the entry was pressed. Ctrl+U clears the text typed so far.
+    // A character the PC set lacks is stored as its nearest form; one without any is refused with a
+    // notice on the notice row (on the row below, when the entry stands on that row).
     std::string input_text();
+    // A file name, which belongs to the operating system: the bytes the terminal sent, in the
+    // locale's encoding, every character kept. The echo shows each character's PC glyph, or a "?"
+    // for one that has none. Esc and Ctrl+U as in input_text.
+    std::string input_file_name();
     int16_t input_int();
     int32_t input_long();
     bool entry_cancelled() const { return entry_cancelled_; }
@@ -62,7 +68,16 @@ public:
     // Waits for a key without spinning; the screen is shown first unless keys are already waiting.
     int wait_key();
 
+    // The notice for a typed character that the PC set cannot hold in any form.
+    static constexpr const char* kRefusedCharacter =
+        "Not taken: the PC character set has no such character, nor one like it";
+    static constexpr int kEntryNoticeRow = 23;
+
 private:
+    // One line entry: the PC bytes echoed, and in `sent` the bytes the terminal sent for them.
+    std::string read_line(bool file_name, std::string& sent);
+    void refused_notice(int entry_row);
+
     Screen screen_;
     Terminal& terminal_;
     bool entry_cancelled_ = false;

@@ -1,35 +1,27 @@
-// The terminal layer: curses setup and teardown, key decoding, drawing the model, and the signal
-// handling that makes sure the terminal is given back on every way out.
-//
-// Signals: the handlers never call curses. While the key loop sleeps in poll(), a handler only
-// writes the signal's number into a pipe and the loop acts on it (Ctrl+C, SIGTERM and SIGHUP
-// end the program through endwin; SIGWINCH redraws; SIGTSTP suspends). A break or termination
-// signal that arrives while the program is busy, and every crash, takes the emergency way out
-// in the handler itself: the terminal's own reset strings and the saved terminal modes, written
-// with async-signal-safe calls only.
+// The real terminal's setup and drawing: curses started and ended, the key loop's sleep, and the
+// screen model drawn with the PC glyphs in the 16 colours. Keys are decoded in curses_keys.cpp;
+// signals and the emergency way out are in curses_signals.cpp.
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS
 #include "console/curses_terminal.h"
 
 #include <curses.h>
-#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <strings.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
-#include <vector>
 
+#include "console/curses_keys.h"
+#include "console/curses_signals.h"
 #include "scenario/cp437.h"
 
 // Last: it defines a macro for every capability name (lines, columns, ...).
@@ -38,218 +30,7 @@
 namespace vk {
 namespace {
 
-// ---- Key decoding ----
-
-std::optional<Key> scan(int code) { return Key{code, true}; }
-
-std::optional<Key> decode_function_key(int n) {
-    if (n >= 1 && n <= 10) return scan(58 + n);    // F1..F10: 59..68
-    if (n == 11 || n == 12) return scan(122 + n);  // F11, F12: 133, 134
-    if (n >= 13 && n <= 22) return scan(71 + n);   // Shift+F1..F10: 84..93
-    if (n == 23 || n == 24) return scan(112 + n);  // Shift+F11, F12: 135, 136
-    if (n >= 25 && n <= 34) return scan(69 + n);   // Ctrl+F1..F10: 94..103
-    if (n == 35 || n == 36) return scan(102 + n);  // Ctrl+F11, F12: 137, 138
-    if (n >= 49 && n <= 58) return scan(55 + n);   // Alt+F1..F10: 104..113
-    if (n == 59 || n == 60) return scan(80 + n);   // Alt+F11, F12: 139, 140
-    return std::nullopt;
-}
-
-std::optional<Key> decode_curses_key(wint_t ch) {
-    switch (ch) {
-        case KEY_UP: return scan(72);
-        case KEY_DOWN: return scan(80);
-        case KEY_LEFT: return scan(75);
-        case KEY_RIGHT: return scan(77);
-        case KEY_HOME: case KEY_A1: case KEY_FIND: return scan(71);
-        case KEY_END: case KEY_C1: case KEY_SELECT: return scan(79);
-        case KEY_PPAGE: case KEY_A3: return scan(73);
-        case KEY_NPAGE: case KEY_C3: return scan(81);
-        case KEY_B2: return scan(76);  // the keypad's centre key
-        case KEY_IC: return scan(82);
-        case KEY_DC: return scan(83);
-        case KEY_BTAB: return scan(15);
-        case KEY_ENTER: return Key{13, false};
-        case KEY_BACKSPACE: return Key{8, false};
-        default: break;
-    }
-    if (ch >= static_cast<wint_t>(KEY_F0) && ch <= static_cast<wint_t>(KEY_F(63)))
-        return decode_function_key(static_cast<int>(ch) - KEY_F0);
-    return std::nullopt;
-}
-
-std::optional<Key> decode_character(wint_t ch) {
-    switch (ch) {
-        case 27: return Key{27, false};
-        case 13: case 10: return Key{13, false};
-        case 8: case 127: return Key{8, false};
-        default: break;
-    }
-    if (ch == 0) return std::nullopt;
-    if (ch < 32) return Key{static_cast<int>(ch), false};  // Tab and the Ctrl+letter codes
-    if (auto byte = cp437::from_unicode(static_cast<char32_t>(ch))) return Key{*byte, false, *byte < 32};
-    return std::nullopt;
-}
-
 constexpr uint8_t kWhiteAttr = 15;
-
-// ---- What the signal handlers may touch ----
-
-volatile sig_atomic_t g_active = 0;   // the terminal is taken over and must be given back
-volatile sig_atomic_t g_waiting = 0;  // the key loop sleeps in poll(): pass signals on
-int g_pipe[2] = {-1, -1};             // signal numbers, from the handlers to the key loop
-termios g_tty_in{};
-termios g_tty_out{};
-bool g_have_tty_in = false;
-bool g_have_tty_out = false;
-char g_reset[256];                    // the terminal's own strings that undo curses
-size_t g_reset_len = 0;
-
-bool g_open = false;
-bool g_atexit_registered = false;
-
-constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kPassedSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
-constexpr int kAllSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT,
-                               SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
-constexpr size_t kSignalCount = std::size(kAllSignals);
-struct sigaction g_previous[kSignalCount];
-
-size_t signal_index(int sig) {
-    for (size_t i = 0; i < kSignalCount; ++i)
-        if (kAllSignals[i] == sig) return i;
-    return 0;
-}
-
-// Async-signal-safe: the reset strings, then the modes the terminal had before we started.
-void restore_in_handler() {
-    if (!g_active) return;
-    g_active = 0;
-    size_t done = 0;
-    while (done < g_reset_len) {
-        ssize_t n = write(STDOUT_FILENO, g_reset + done, g_reset_len - done);
-        if (n <= 0) {
-            if (n < 0 && errno == EINTR) continue;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (g_have_tty_out) tcsetattr(STDOUT_FILENO, TCSANOW, &g_tty_out);
-    if (g_have_tty_in) tcsetattr(STDIN_FILENO, TCSANOW, &g_tty_in);
-}
-
-void pass_on(int sig) {
-    int saved = errno;
-    unsigned char byte = static_cast<unsigned char>(sig);
-    ssize_t n = write(g_pipe[1], &byte, 1);
-    (void)n;
-    errno = saved;
-}
-
-void on_quit_signal(int sig) {
-    if (g_waiting) {
-        pass_on(sig);
-        return;
-    }
-    restore_in_handler();
-    _exit(128 + sig);
-}
-
-void on_passed_signal(int sig) { pass_on(sig); }
-
-void on_crash_signal(int sig, siginfo_t* info, void*) {
-    restore_in_handler();
-    // Hand the signal to whoever had it before (the default action, or a sanitizer's report).
-    sigaction(sig, &g_previous[signal_index(sig)], nullptr);
-    bool fault = sig != SIGABRT && sig != SIGQUIT && info != nullptr && info->si_code > 0;
-    // A fault happens again when the instruction is retried; anything else is raised anew and
-    // arrives as soon as this handler returns.
-    if (!fault) raise(sig);
-}
-
-// A signal that the parent left ignored (nohup, a shell without job control) stays ignored.
-bool left_ignored(int sig) {
-    if (sig != SIGINT && sig != SIGHUP && sig != SIGQUIT && sig != SIGTSTP) return false;
-    struct sigaction current{};
-    return sigaction(sig, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
-           current.sa_handler == SIG_IGN;
-}
-
-void install(int sig, const struct sigaction& sa) {
-    struct sigaction& previous = g_previous[signal_index(sig)];
-    if (left_ignored(sig)) {
-        sigaction(sig, nullptr, &previous);
-        return;
-    }
-    sigaction(sig, &sa, &previous);
-}
-
-// A write past the file-size limit fails with EFBIG, and the editor says so, instead of ending
-// the program with the terminal still in its mode.
-struct sigaction g_previous_xfsz{};
-
-void install_handlers() {
-    struct sigaction ignore{};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &g_previous_xfsz);
-    struct sigaction sa{};
-    sigfillset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sa.sa_handler = on_quit_signal;
-    for (int sig : kQuitSignals) install(sig, sa);
-    sa.sa_handler = on_passed_signal;
-    for (int sig : kPassedSignals) install(sig, sa);
-    struct sigaction crash{};
-    sigemptyset(&crash.sa_mask);
-    crash.sa_flags = SA_SIGINFO;
-    crash.sa_sigaction = on_crash_signal;
-    for (int sig : kCrashSignals) install(sig, crash);
-}
-
-void remove_handlers() {
-    for (size_t i = 0; i < kSignalCount; ++i) sigaction(kAllSignals[i], &g_previous[i], nullptr);
-    sigaction(SIGXFSZ, &g_previous_xfsz, nullptr);
-}
-
-void block_signals(sigset_t& old) {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int sig : kQuitSignals) sigaddset(&set, sig);
-    for (int sig : kPassedSignals) sigaddset(&set, sig);
-    sigprocmask(SIG_BLOCK, &set, &old);
-}
-
-// Appends a terminfo string, leaving out its padding ("$<5>"), which only matters to slow lines.
-void add_reset_string(const char* name) {
-    char* cap = tigetstr(name);
-    if (cap == nullptr || cap == reinterpret_cast<char*>(-1)) return;
-    for (const char* p = cap; *p != '\0'; ++p) {
-        if (p[0] == '$' && p[1] == '<') {
-            const char* end = std::strchr(p, '>');
-            if (end != nullptr) {
-                p = end;
-                continue;
-            }
-        }
-        if (g_reset_len + 1 < sizeof g_reset) g_reset[g_reset_len++] = *p;
-    }
-}
-
-void build_reset_strings() {
-    g_reset_len = 0;
-    g_reset[g_reset_len++] = '\x18';  // CAN: ends an escape sequence that curses left half written
-    add_reset_string("sgr0");
-    add_reset_string("op");
-    add_reset_string("cnorm");
-    add_reset_string("rmkx");
-    char* rmcup = tigetstr("rmcup");
-    if (rmcup != nullptr && rmcup != reinterpret_cast<char*>(-1)) {
-        add_reset_string("rmcup");
-    } else {
-        add_reset_string("cr");
-        add_reset_string("nel");
-    }
-}
 
 // Why the terminal named by TERM cannot show a full screen, or null when it can.
 const char* unusable_terminal() {
@@ -315,13 +96,14 @@ std::vector<std::string> wrap_words(std::string_view text, int width) {
     return out;
 }
 
-}  // namespace
-
-std::optional<Key> decode_key(int status, wint_t ch) {
-    if (status == KEY_CODE_YES) return decode_curses_key(ch);
-    if (status == OK) return decode_character(ch);
-    return std::nullopt;
+// Every escape sequence of the key table that the terminal description does not define already
+// becomes a key of curses, so that curses waits the escape delay for the rest of it.
+void define_key_sequences() {
+    for (const KeySequence& seq : key_sequences())
+        if (key_defined(seq.bytes.c_str()) == 0) define_key(seq.bytes.c_str(), seq.code);
 }
+
+}  // namespace
 
 int terminal_colour(int pc_colour, bool sixteen_colours) {
     int base = pc_colour & 7;
@@ -330,65 +112,38 @@ int terminal_colour(int pc_colour, bool sixteen_colours) {
     return swapped;
 }
 
-void give_back_terminal() {
-    if (!g_active) return;
-    sigset_t old;
-    block_signals(old);
-    g_active = 0;
-    endwin();
-    if (g_have_tty_out) tcsetattr(STDOUT_FILENO, TCSADRAIN, &g_tty_out);
-    if (g_have_tty_in) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_tty_in);
-    sigprocmask(SIG_SETMASK, &old, nullptr);
-}
-
 std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
-    if (g_open) {
-        error = "the terminal is already in use";
-        return nullptr;
-    }
-    if (pipe(g_pipe) != 0) {
-        error = std::string("cannot set up the signal pipe: ") + std::strerror(errno);
-        return nullptr;
-    }
-    for (int fd : g_pipe) {
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-        fcntl(fd, F_SETFD, FD_CLOEXEC);
-    }
-    g_have_tty_in = tcgetattr(STDIN_FILENO, &g_tty_in) == 0;
-    g_have_tty_out = tcgetattr(STDOUT_FILENO, &g_tty_out) == 0;
+    if (!term_signals::claim(error)) return nullptr;
+    term_signals::save_modes();
 
     // Our handlers go in before curses starts: curses then leaves these signals alone.
-    install_handlers();
+    term_signals::install_handlers();
     std::setlocale(LC_ALL, "");
     std::unique_ptr<CursesTerminal> term(new CursesTerminal());
     term->utf8_ = locale_is_utf8();
 
-    g_active = 1;
+    term_signals::set_active(true);
     use_tioctl(TRUE);  // the real window size wins over LINES and COLUMNS in the environment
     const char* why = unusable_terminal();
     SCREEN* screen = why == nullptr ? newterm(nullptr, stdout, stdin) : nullptr;
     if (screen == nullptr) {
-        g_active = 0;
-        if (g_have_tty_out) tcsetattr(STDOUT_FILENO, TCSADRAIN, &g_tty_out);
-        if (g_have_tty_in) tcsetattr(STDIN_FILENO, TCSADRAIN, &g_tty_in);
-        remove_handlers();
-        for (int& fd : g_pipe) {
-            close(fd);
-            fd = -1;
-        }
+        term_signals::set_active(false);
+        term_signals::restore_modes();
+        // The destructor of `term` removes the handlers and frees the claim.
         const char* name = std::getenv("TERM");
         error = std::string("cannot use the terminal type '") + (name ? name : "") + "': " +
                 (why ? why : "curses cannot start on it");
         return nullptr;
     }
     set_term(screen);
-    build_reset_strings();
+    term_signals::build_reset_strings();
     set_escape_delay();
     cbreak();  // Ctrl+C and Ctrl+Z stay signals, in line entries too
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
+    define_key_sequences();
     nodelay(stdscr, TRUE);  // reads never block; the key loop sleeps in poll() instead
     curs_set(1);
     if (has_colors()) {
@@ -401,11 +156,7 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
     setcchar(&blank, space, A_NORMAL, term->pair_for(kClearedAttr), nullptr);
     wbkgrndset(stdscr, &blank);  // erased cells are light grey on black, never the default colours
 
-    g_open = true;
-    if (!g_atexit_registered) {
-        std::atexit(give_back_terminal);
-        g_atexit_registered = true;
-    }
+    term_signals::give_back_at_exit();
     term->size_rows_ = LINES;
     term->size_cols_ = COLS;
     term->too_small_ = LINES < kRows || COLS < kCols;
@@ -415,12 +166,8 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
 
 CursesTerminal::~CursesTerminal() {
     give_back_terminal();
-    remove_handlers();
-    for (int& fd : g_pipe) {
-        if (fd >= 0) close(fd);
-        fd = -1;
-    }
-    g_open = false;
+    term_signals::remove_handlers();
+    term_signals::release();
 }
 
 // ---- Keys ----
@@ -433,22 +180,23 @@ Key CursesTerminal::take() {
 
 void CursesTerminal::read_input() {
     handle_signals();
+    // Bytes one by one, whatever the locale: a UTF-8 character is put together from its bytes,
+    // so that none is lost where the locale cannot decode it, and its bytes stay as sent.
+    bool read_any = false;
     for (;;) {
-        wint_t ch = 0;
-        int status = wget_wch(stdscr, &ch);
-        if (status == ERR) break;
-        if (status == KEY_CODE_YES && ch == KEY_RESIZE) {
+        const int c = wgetch(stdscr);
+        if (c == ERR) break;
+        if (c == KEY_RESIZE) {
             if (LINES != size_rows_ || COLS != size_cols_) on_resize();
             continue;
         }
-        std::optional<Key> key = decode_key(status, ch);
-        if (!key) {
-            if (status == OK && ch >= 0x20) beep();  // a character the PC set cannot hold
-            continue;
-        }
-        if (too_small_) continue;  // nothing is passed on until the screen fits
-        queue_.push_back(*key);
+        unread_.push_back(c);
+        read_any = true;
     }
+    if (!read_any) return;
+    std::vector<Key> keys = decode_input(unread_);
+    if (too_small_) return;  // nothing is passed on until the screen fits
+    for (Key& key : keys) queue_.push_back(std::move(key));
 }
 
 bool CursesTerminal::key_pending() {
@@ -465,6 +213,7 @@ void CursesTerminal::drop_pending() {
     handle_signals();
     flushinp();
     queue_.clear();
+    unread_.clear();
 }
 
 Key CursesTerminal::wait_key(const Screen& screen) {
@@ -480,10 +229,10 @@ Key CursesTerminal::wait_key(const Screen& screen) {
 }
 
 void CursesTerminal::block_until_input() {
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_pipe[0], POLLIN, 0}};
-    g_waiting = 1;
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {term_signals::pipe_fd(), POLLIN, 0}};
+    term_signals::set_waiting(true);
     int n = poll(fds, 2, -1);
-    g_waiting = 0;
+    term_signals::set_waiting(false);
     if (n <= 0) return;  // a signal; its number is in the pipe
     if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) quit_on_signal(SIGHUP);
     if ((fds[0].revents & POLLIN) != 0) {
@@ -500,22 +249,10 @@ void CursesTerminal::block_until_input() {
 }
 
 void CursesTerminal::handle_signals() {
-    int quit = 0;
-    bool stop = false;
-    bool redraw = false;
-    unsigned char buf[64];
-    ssize_t n;
-    while ((n = read(g_pipe[0], buf, sizeof buf)) > 0) {
-        for (ssize_t i = 0; i < n; ++i) {
-            int sig = buf[i];
-            if (sig == SIGTSTP) stop = true;
-            else if (sig == SIGWINCH || sig == SIGCONT) redraw = true;
-            else if (quit == 0) quit = sig;
-        }
-    }
-    if (quit != 0) quit_on_signal(quit);
-    if (stop) suspend();
-    if (stop || redraw) on_resize();
+    const term_signals::Passed passed = term_signals::take_passed();
+    if (passed.quit != 0) quit_on_signal(passed.quit);
+    if (passed.stop) suspend();
+    if (passed.stop || passed.redraw) on_resize();
 }
 
 void CursesTerminal::suspend() {

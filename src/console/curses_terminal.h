@@ -1,24 +1,19 @@
 // The real terminal: shows the screen model through ncursesw and reads the keyboard, delivering
-// keys as the PC keyboard reports them. It also owns the terminal's lifecycle: it takes the
-// terminal over, and gives it back as it was on every way out (quit, break key, signals, crash).
+// keys as the PC keyboard reports them (curses_keys.h). It also owns the terminal's lifecycle: it
+// takes the terminal over, and gives it back as it was on every way out (quit, break key,
+// signals, crash: curses_signals.h).
 #pragma once
 
 #include <array>
-#include <cwchar>
+#include <cstdint>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "console/terminal.h"
 
 namespace vk {
-
-// Maps one result of ncurses' get_wch (its status and character) to a PC key: a character byte
-// for typed text (UTF-8 decoded, then as its code page 437 byte), a scan code with `extended`
-// set for the cursor, editing and function keys. Nothing for keys the PC keyboard has no code
-// for, for characters code page 437 cannot hold, and for an empty read.
-std::optional<Key> decode_key(int status, wint_t ch);
 
 // The terminal's number for a PC text colour (0..15). The PC counts blue as 1 and red as 4,
 // terminals the other way round. With 16 colours the bright ones are 8..15; with 8 they are
@@ -58,13 +53,14 @@ private:
     Key take();
 
     std::deque<Key> queue_;
+    std::vector<int> unread_;   // read from curses, not yet whole keys (a cut UTF-8 character)
     Screen model_;              // the last model handed to wait_key
     Screen shown_;              // what the terminal shows now, when shown_valid_
     bool shown_valid_ = false;
     bool too_small_ = false;
     int size_rows_ = 0;         // the terminal size the screen was last laid out for
     int size_cols_ = 0;
-    bool utf8_ = true;
+    bool utf8_ = true;          // the locale shows the PC glyphs; else ASCII look-alikes
     bool colours16_ = false;
     bool colour_ = false;
     std::array<bool, 257> pair_ready_{};

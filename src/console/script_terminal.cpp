@@ -1,9 +1,29 @@
 #include "console/script_terminal.h"
 
+#include <utility>
+
+#include "console/typed_text.h"
+
 namespace vk {
 
 ScriptTerminal& ScriptTerminal::type(std::string_view text) {
-    for (char c : text) keys_.push_back(Key{static_cast<unsigned char>(c), false});
+    for (char c : text) {
+        Key k{static_cast<unsigned char>(c), false};
+        if (k.code >= 32) k.sent.assign(1, c);
+        keys_.push_back(std::move(k));
+    }
+    return *this;
+}
+
+ScriptTerminal& ScriptTerminal::type_sent(std::string_view bytes) {
+    while (!bytes.empty()) {
+        size_t len = first_character_length(bytes);
+        if (len == 0) len = bytes.size();
+        const std::string_view one = bytes.substr(0, len);
+        bytes.remove_prefix(len);
+        if (len == 1 && static_cast<unsigned char>(one[0]) < 32) type(one);
+        else keys_.push_back(typed_key(one));
+    }
     return *this;
 }
 

@@ -18,6 +18,9 @@ public:
 
     // Typed characters; "\r" is Enter, "\x1b" Esc, "\b" Backspace.
     ScriptTerminal& type(std::string_view text);
+    // Text as a real terminal sends it (UTF-8 bytes, say), taken character by character as the
+    // real terminal takes it: its PC byte, its nearest form, or refused.
+    ScriptTerminal& type_sent(std::string_view bytes);
     // A key without a character, by its scan code.
     ScriptTerminal& press(int scan_code);
     ScriptTerminal& key(Key k);

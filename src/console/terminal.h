@@ -1,6 +1,8 @@
 // The interface to whatever shows the screen and delivers the keys.
 #pragma once
 
+#include <string>
+
 #include "console/screen.h"
 
 namespace vk {
@@ -8,12 +10,27 @@ namespace vk {
 // A key as the PC keyboard reports it: a character byte (Esc 27, Enter 13, Backspace 8), or,
 // for a key without a character, its scan code with `extended` set.
 struct Key {
+    Key() = default;
+    Key(int key_code, bool is_extended = false, bool is_glyph = false)
+        : code(key_code), extended(is_extended), glyph(is_glyph) {}
+
     int code = 0;  // 1..255
     bool extended = false;
     // A character typed as its picture (a PC glyph whose byte is below 32, such as the heart),
     // which a name may hold; a control key of the same byte is not one.
     bool glyph = false;
-    bool operator==(const Key&) const = default;
+    // A typed character: the bytes the terminal sent for it, in the locale's encoding, which is
+    // what a file name is made of.
+    std::string sent;
+    // A typed character the PC set lacks has code 0, so that key loops pass it by; an entry stores
+    // this, its nearest form (one or more bytes), or refuses the character when this is empty.
+    std::string nearest;
+    // Keys are the same key by what they do; the bytes sent and the near form are not compared.
+    bool operator==(const Key& other) const {
+        return code == other.code && extended == other.extended && glyph == other.glyph;
+    }
+    // A typed character that the PC set does not hold as it is.
+    bool foreign() const { return code == 0 && !extended && !sent.empty(); }
 };
 
 class Terminal {

@@ -6,6 +6,7 @@
 // each key costs one byte write and a redraw of the screen model. q leaves.
 #include <string>
 
+#include "console/typed_text.h"
 #include "editors/editors.h"
 #include "editors/map_screen.h"
 #include "scenario/mapgrid.h"
@@ -62,7 +63,7 @@ void draw_map_data_screen(MapData& m) {
     con.set_colour(kLightCyan);
     con.print_at(0, 0, "Valdremarkton Map Data Editor  - Only Works with Full Size Map");
     con.print_at(1, 0, "Map Data File:");
-    con.print_at(1, 20, m.name);
+    con.print_at(1, 20, shown_name(m.name));
     con.print_at(2, 0, "Offset:");
     mapscreen::draw_headings(con);
     con.print_at(4, 0, "Location:");
@@ -139,7 +140,7 @@ void MAP(Console& con, const std::string&) {
     con.clear_screen();
     con.set_colour(kYellow);
     con.print_at(0, 0, "Enter Map Data File (*.MD) completely, eg 'OBDD.MD'");
-    MapData m{con, {}, con.input_text(), {}, 0};
+    MapData m{con, {}, con.input_file_name(), {}, 0};
     if (con.entry_cancelled()) {
         // Esc at the file name: back to the menu, nothing opened.
         con.clear_screen();

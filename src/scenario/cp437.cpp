@@ -1,7 +1,11 @@
 #include "scenario/cp437.h"
 
+#include <iconv.h>
+#include <locale.h>
+
 #include <algorithm>
 #include <array>
+#include <cwchar>
 #include <utility>
 
 namespace vk::cp437 {
@@ -99,6 +103,32 @@ std::optional<uint8_t> from_unicode(char32_t code_point) {
     auto it = std::lower_bound(kInverse.begin(), kInverse.end(), Entry{code_point, 0});
     if (it != kInverse.end() && it->first == code_point) return it->second;
     return std::nullopt;
+}
+
+std::string nearest_form(char32_t code_point) {
+    // One conversion descriptor and one locale for the whole run: opening them costs far more
+    // than a key may.
+    static const iconv_t cd = iconv_open("CP437//TRANSLIT", "WCHAR_T");
+    static const locale_t rules = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    if (cd == reinterpret_cast<iconv_t>(-1) || code_point < 0x20 || code_point > 0x10FFFF) return {};
+    wchar_t in[1] = {static_cast<wchar_t>(code_point)};
+    char out[16];
+    char* in_ptr = reinterpret_cast<char*>(in);
+    size_t in_left = sizeof in;
+    char* out_ptr = out;
+    size_t out_left = sizeof out;
+    const locale_t before = rules != static_cast<locale_t>(nullptr) ? uselocale(rules) : nullptr;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    const size_t done = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+    if (before != nullptr) uselocale(before);
+    if (done == static_cast<size_t>(-1) || in_left != 0) return {};
+    std::string form(out, static_cast<size_t>(out_ptr - out));
+    // A character without a rule comes out as "?"; a control is no form of a character.
+    for (char c : form) {
+        const auto b = static_cast<uint8_t>(c);
+        if (c == '?' || b < 0x20 || b == 0x7F) return {};
+    }
+    return form;
 }
 
 char ascii_lookalike(uint8_t byte) {

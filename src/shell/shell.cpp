@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "console/typed_text.h"
 #include "editors/cells.h"
 #include "editors/editors.h"
 #include "scenario/scenario_file.h"
@@ -53,7 +54,7 @@ bool file_prompt(Console& con, std::string& name) {
     con.print_at(21, 0, "Choose File to edit (enter 'q' to quit):");
     for (;;) {
         con.set_cursor(22, 0);
-        name = con.input_text();
+        name = con.input_file_name();  // the bytes as sent: the name the system knows the file by
         if (!con.entry_cancelled()) return name != "q";
         // Esc clears the line and asks again.
         for (int col = 0; col < kCols; ++col) con.screen().at(22, col) = ScreenCell{};
@@ -65,7 +66,7 @@ void menu_screen(Console& con, const std::string& name, const std::string& notic
     con.set_colour(kWhite);
     con.print_at(0, 0, "Valdremarkton Editor          Editing File:");
     con.set_colour(kYellow);
-    con.print_at(0, 45, name);
+    con.print_at(0, 45, shown_name(name));
     con.set_colour(kWhite);
     con.print_at(2, 0, "Select Editing Option");
     for (const MenuEntry& e : kMenu) con.print_at(e.row, 0, e.text);

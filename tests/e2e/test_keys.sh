@@ -1,6 +1,6 @@
-# Keys as the PC keyboard reports them, through the real terminal: typed UTF-8 arrives as code
-# page 437 bytes and shows as the same glyphs, a character the PC set lacks is refused; function
-# and cursor keys arrive as their scan codes, which act as letters where the screens say so.
+# Keys as the PC keyboard reports them, through the real terminal: typed UTF-8 shows as the same
+# PC glyphs, and in a file name a character the PC set lacks shows as "?"; function and cursor
+# keys arrive as their scan codes, which act as letters where the screens say so.
 . "$(dirname "$0")/lib.sh" "$@"
 
 make_demo
@@ -8,11 +8,11 @@ start_vkedit
 wait_for "Choose File to edit (enter 'q' to quit):"
 wait_row 22 "?"
 type_text "x£é♥€y"
-wait_row 22 "?x£é♥y"
+wait_row 22 "?x£é♥?y"
 keys Enter
 wait_for "Select Editing Option"
 line0=$(row 0)
-expect_eq "${line0:45}" "x£é♥y" "typed name shown after Editing File:"
+expect_eq "${line0:45}" "x£é♥?y" "typed name shown after Editing File:"
 
 # Down (scan code 80, "P") asks for another file below the menu.
 keys Down
