@@ -50,12 +50,12 @@ void EDITMAP(Console& con, const std::string&) {
                 break;
             }
             if (key == 's') {
-                i = mapscreen::ask_location(con);
+                if (const auto to = mapscreen::ask_location(con)) i = *to;
                 break;
             }
             if (key == 'a') {
-                const int level = mapscreen::ask_number(con, "Enter terrain Level", upto(kMaxTerrain));
-                mapscreen::put_byte(file, mapgrid::terrain_offset(i), level, notice);
+                if (const auto level = mapscreen::ask_number(con, "Enter terrain Level", upto(kMaxTerrain)))
+                    mapscreen::put_byte(file, mapgrid::terrain_offset(i), *level, notice);
                 break;
             }
             if (key == 'q') {
