@@ -312,12 +312,6 @@ Action edit_letter(char letter) {
 
 namespace {
 
-// The text of the last find in this run of the program, which an empty entry finds again.
-std::string& last_find() {
-    static std::string text;
-    return text;
-}
-
 std::string shown_name(const EditorDesc& d, ScenarioFile& file, int slot) {
     if (d.shown_name) return d.shown_name(file, slot);
     for (const Field& f : d.fields)
@@ -334,8 +328,8 @@ Action find_by_name() {
         ed.con.print_at(23, 0, "Find name:");
         const auto entry = enter_text(ed.con);
         if (!entry) return Go::Screen;
-        if (!entry->empty()) last_find() = *entry;
-        const std::string wanted = cp437_fold(last_find());
+        if (!entry->empty()) ed.last_find = *entry;
+        const std::string wanted = cp437_fold(ed.last_find);
         if (wanted.empty()) return Go::Screen;
         // From the record after the one shown round to the one shown itself.
         const int count = numbers.last_selectable - numbers.first + 1;
@@ -346,7 +340,7 @@ Action find_by_name() {
                 return Go::Screen;
             }
         }
-        ed.notice = "No name holds \"" + last_find() + "\".";
+        ed.notice = "No name holds \"" + ed.last_find + "\".";
         return Go::Screen;
     };
 }

@@ -50,6 +50,7 @@ struct RunningEditor {
     const EditorDesc& desc;
     int n = 0;           // the record number shown
     std::string notice{};  // shown after the next full redraw, then forgotten
+    std::string last_find{};  // the text of the last find by name, which an empty entry finds again
 
     int slot() const;
     // Reads and writes of a column's cell for the current record; writes leave a notice when
