@@ -78,26 +78,41 @@ bool parse_long_entry(std::string_view entry, int32_t& value) {
 }
 
 std::string Console::input_text() {
+    entry_cancelled_ = false;
     screen_.put_keep_attr('?');
     terminal_.drop_pending();
     std::string entry;
     // Where each echoed character landed, so Backspace can take it back even across a wrap.
     std::vector<std::pair<int, int>> places;
+    auto take_back_last = [&] {
+        entry.pop_back();
+        auto [r, c] = places.back();
+        places.pop_back();
+        // A scroll since the character was echoed moves its row up.
+        if (r < 0) return;
+        screen_.row = r;
+        screen_.col = c;
+        screen_.at(r, c).ch = ' ';
+    };
     for (;;) {
         Key key = terminal_.wait_key(screen_);
         if (key.extended) continue;
-        if (key.code == kKeyEnter && !key.glyph) break;
-        if (key.code == kKeyBackspace && !key.glyph) {
-            if (entry.empty()) continue;
-            entry.pop_back();
-            auto [r, c] = places.back();
-            places.pop_back();
-            // A scroll since the character was echoed moves its row up.
-            if (r < 0) continue;
-            screen_.row = r;
-            screen_.col = c;
-            screen_.at(r, c).ch = ' ';
-            continue;
+        if (!key.glyph) {
+            if (key.code == kKeyEnter) break;
+            if (key.code == kKeyEsc) {
+                // Esc gives the entry up: the caller writes nothing and redraws.
+                entry_cancelled_ = true;
+                entry.clear();
+                break;
+            }
+            if (key.code == kKeyBackspace) {
+                if (!entry.empty()) take_back_last();
+                continue;
+            }
+            if (key.code == kKeyClearLine) {
+                while (!entry.empty()) take_back_last();
+                continue;
+            }
         }
         if ((key.code < 32 && !key.glyph) || static_cast<int>(entry.size()) >= kMaxEntry) continue;
         const int before_row = screen_.row;
@@ -116,14 +131,18 @@ std::string Console::input_text() {
 int16_t Console::input_int() {
     for (;;) {
         int16_t value = 0;
-        if (parse_int_entry(input_text(), value)) return value;
+        const std::string entry = input_text();
+        if (entry_cancelled_) return 0;
+        if (parse_int_entry(entry, value)) return value;
     }
 }
 
 int32_t Console::input_long() {
     for (;;) {
         int32_t value = 0;
-        if (parse_long_entry(input_text(), value)) return value;
+        const std::string entry = input_text();
+        if (entry_cancelled_) return 0;
+        if (parse_long_entry(entry, value)) return value;
     }
 }
 

@@ -20,6 +20,7 @@ enum Colour : int {
 inline constexpr int kKeyEsc = 27;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyClearLine = 21;  // Ctrl+U: clears the text typed so far
 inline constexpr int kKeyUp = 72;
 inline constexpr int kKeyLeft = 75;
 inline constexpr int kKeyRight = 77;
@@ -48,9 +49,13 @@ public:
     static std::string format_int(int16_t value);
     static std::string format_long(int32_t value);
 
+    // Line entry. Esc gives an entry up: the text is then empty, a number 0, and entry_cancelled()
+    // is true until the next entry starts; the caller writes nothing and redraws where the key that
+    // started the entry was pressed. Ctrl+U clears the text typed so far.
     std::string input_text();
     int16_t input_int();
     int32_t input_long();
+    bool entry_cancelled() const { return entry_cancelled_; }
 
     // The next waiting key, 0 when none; never waits.
     int poll_key();
@@ -60,6 +65,7 @@ public:
 private:
     Screen screen_;
     Terminal& terminal_;
+    bool entry_cancelled_ = false;
 };
 
 // Text helpers. Texts are byte strings.

@@ -11,8 +11,7 @@
 
 namespace vk {
 
-// A single value seen as a column of one slot, so it can be edited like any other field.
-constexpr Column single(Cell cell) { return Column{cell.pos, cell.width, 0, 1}; }
+using layout::single;
 
 int read_byte_at(ScenarioFile& file, const Column& column, int slot);
 int16_t read_word_at(ScenarioFile& file, const Column& column, int slot);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "scenario/mapgrid.h"
+
 namespace vk {
 
 struct Column {
@@ -28,6 +30,9 @@ struct Cell {
 };
 
 namespace layout {
+
+// A single value seen as a column of one slot, so it can be edited like any other field.
+constexpr Column single(Cell cell) { return Column{cell.pos, cell.width, 0, 1}; }
 
 // ---- City table: 140 slots, bytes 0..2099 ----
 inline constexpr int kCitySlots = 140;
@@ -167,6 +172,15 @@ inline constexpr Cell pool_allied_political{55096, 2};
 
 // Smallest file that holds every table and single value.
 inline constexpr int32_t kScenarioFileSize = 55098;
+
+// ---- Map files: one byte per location of the 110 x 100 grid, location i in slot i ----
+constexpr Column map_plane(int32_t start) { return Column{start, 1, 0, mapgrid::kCells}; }
+inline constexpr Column terrain_level = map_plane(mapgrid::terrain_offset(0));
+inline constexpr Column mapdata_supply = map_plane(mapgrid::plane_offset(mapgrid::kPlaneSupply, 0));
+inline constexpr Column mapdata_control = map_plane(mapgrid::plane_offset(mapgrid::kPlaneControl, 0));
+inline constexpr Column mapdata_unknown1 = map_plane(mapgrid::plane_offset(mapgrid::kPlaneUnknown1, 0));
+inline constexpr Column mapdata_hq = map_plane(mapgrid::plane_offset(mapgrid::kPlaneHq, 0));
+inline constexpr Column mapdata_unknown2 = map_plane(mapgrid::plane_offset(mapgrid::kPlaneUnknown2, 0));
 
 // A corps/division unit whose name cell begins with this byte stands for a division: the next
 // two bytes give the division slot as 100 * first + second.

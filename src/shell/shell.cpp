@@ -56,9 +56,13 @@ void title_screen(Console& con) {
 bool file_prompt(Console& con, std::string& name) {
     con.set_colour(kWhite);
     con.print_at(21, 0, "Choose File to edit (enter 'q' to quit):");
-    con.set_cursor(22, 0);
-    name = con.input_text();
-    return name != "q";
+    for (;;) {
+        con.set_cursor(22, 0);
+        name = con.input_text();
+        if (!con.entry_cancelled()) return name != "q";
+        // Esc clears the line and asks again.
+        for (int col = 0; col < kCols; ++col) con.screen().at(22, col) = ScreenCell{};
+    }
 }
 
 void menu_screen(Console& con, const std::string& name, const std::string& notice) {

@@ -202,5 +202,45 @@ TEST(Text, HelpersAndOrdering) {
     EXPECT_EQ(lower_key(72), 'h');
 }
 
+// Esc gives any entry up at once, with nothing returned; Ctrl+U wipes the echo as well as the text.
+TEST(Entry, EscCancelsAndCtrlUClears) {
+    struct Case {
+        const char* keys;
+        const char* text;       // what input_text returns
+        bool cancelled;
+        const char* echo;       // row 5 afterwards
+    };
+    const Case cases[] = {
+        {"abc\x1b", "", true, "?abc "},           // the echo stays until the caller redraws
+        {"\x1b", "", true, "? "},
+        {"abc\x15xy\r", "xy", false, "?xy  "},
+        {"abc\x15\r", "", false, "?    "},         // an empty Enter keeps its meaning
+        {"\x15\bq\r", "q", false, "?q "},          // Ctrl+U and Backspace on nothing do nothing
+    };
+    for (const Case& c : cases) {
+        ScriptTerminal term;
+        term.type(c.keys);
+        Console con(term);
+        con.clear_screen();
+        con.set_cursor(5, 0);
+        EXPECT_EQ(con.input_text(), c.text) << c.keys;
+        EXPECT_EQ(con.entry_cancelled(), c.cancelled) << c.keys;
+        EXPECT_TRUE(shows(con.screen(), 5, 0, c.echo)) << c.keys;
+        EXPECT_EQ(con.screen().row, 6) << c.keys;
+    }
+}
+
+TEST(Entry, EscCancelsANumberEvenAfterARejectedLine) {
+    ScriptTerminal term;
+    term.type("12a\r7\x1b" "5\r");
+    Console con(term);
+    con.clear_screen();
+    con.set_cursor(10, 0);
+    EXPECT_EQ(con.input_int(), 0);
+    EXPECT_TRUE(con.entry_cancelled());
+    EXPECT_EQ(con.input_long(), 5);  // the next entry starts afresh
+    EXPECT_FALSE(con.entry_cancelled());
+}
+
 }  // namespace
 }  // namespace vk
