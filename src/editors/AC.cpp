@@ -3,6 +3,7 @@
 // "w" edits the name as "a" does. Keys ordering above "w" do nothing.
 #include "editors/common_lists.h"
 #include "editors/editors.h"
+#include "editors/entry.h"
 #include "editors/record_editor.h"
 #include "scenario/vocab.h"
 
@@ -20,25 +21,24 @@ constexpr int kRoleEntryRow = 22;
 constexpr int kHighestRole = 6;
 
 // A role with a name shows its long name; any other code shows as the character of its byte.
-void show_role(Record& r) {
-    const int code = r.byte(L::aircraft_role);
+void show_role(RunningEditor& ed) {
+    const int code = ed.byte(L::aircraft_role);
     const std::string name = vocab::role_long_name(code);
-    r.con.set_cursor(kRoleRow, kValueCol);
-    if (!L::aircraft_role.has(r.slot()))
-        r.con.print_line("");
+    ed.con.set_cursor(kRoleRow, kValueCol);
+    if (!L::aircraft_role.has(ed.slot()))
+        ed.con.print_line("");
     else
-        r.con.print_line(name.empty() ? char_text(code) : name);
+        ed.con.print_line(name.empty() ? char_text(code) : name);
 }
 
 // The codes stand in the prompt itself, on two light green lines; the entry comes at row 22.
-Go edit_role(Record& r) {
-    Console& con = r.con;
+Go edit_role(RunningEditor& ed) {
+    Console& con = ed.con;
     con.set_colour(kLightGreen);
     con.print_at(kRolePromptRow, 0, vocab::kRolePromptLine1);
     con.print_line(vocab::kRolePromptLine2);
     con.set_cursor(kRoleEntryRow, 0);
-    const int16_t entry = con.input_int();
-    if (!con.entry_cancelled()) r.put_byte(L::aircraft_role, at_most(kHighestRole).apply(entry));
+    if (const auto entry = enter_int(con)) ed.put_byte(L::aircraft_role, at_most(kHighestRole).apply(*entry));
     return Go::Screen;
 }
 
@@ -47,58 +47,52 @@ Field rating(char letter, int row, const char* label, Column column, const char*
 }
 
 ListView aircraft_list() {
-    ListView v;
-    v.header = kAircraftListHeader;
-    v.first = 0;
-    v.last = L::kAircraftSlots - 1;
-    v.breaks = {20, 40, 53};
-    v.prompt = "Press (s) to select a Plane, (q) to Quit or any other key to continue";
-    v.columns = aircraft_list_columns(true);
-    return v;
+    return ListView{.header = kAircraftListHeader,
+                    .first = 0,
+                    .last = L::kAircraftSlots - 1,
+                    .breaks = {20, 40, 53},
+                    .prompt = "Press (s) to select a Plane, (q) to Quit or any other key to continue",
+                    .columns = aircraft_list_columns(true)};
 }
 
 const EditorDesc& aircraft_editor() {
-    static const EditorDesc desc = [] {
-        EditorDesc d;
-        d.title = "Valdremarkton Aircraft Editor";
-        d.title_colour = kLightCyan;
-        d.number_label = "Aircraft Number";
-        d.first = 0;
-        d.step_limit = 53;
-        d.lo = 0;
-        d.hi = 53;
-        d.value_col = kValueCol;
-        d.blank = 59;
-        d.help = {{14, "(s)  Select Unit by Number"},
-                  {15, "(v)  View Unit Number List"},
-                  {19, "Use cursors to select aircraft"},
-                  {20, "Esc to quit"}};
-        d.fields = {
-            Field{.letter = 'a', .row = 3, .label = "(a)  Aircraft Name:", .kind = FieldKind::Name,
-                  .column = L::aircraft_name, .shown = 12, .prompt = "Enter new aircraft name",
-                  .prompt_row = 20, .name_slot = 12},
-            Field{.letter = 'b', .row = kRoleRow, .label = "(b)  Role:", .column = L::aircraft_role,
-                  .prompt = {}, .show = show_role, .edit = edit_role},
-            rating('c', 5, "(c)  Manuever:", L::aircraft_maneuver, "Enter new manuever level:", 250),
-            rating('d', 6, "(d)  Guns:", L::aircraft_guns, "Enter new gun level:", 250),
-            rating('e', 7, "(e)  Bomb Load:", L::aircraft_bombload, "Enter new bomb load:", 250),
-            rating('f', 8, "(f)  Range:", L::aircraft_range, "Enter new range:", 250),
-            rating('g', 9, "(g)  Durability:", L::aircraft_durability, "Enter new durability rating:", 250),
-            rating('h', 10, "(h)  Cost:", L::aircraft_cost, "Enter new cost:", 99),
-            Field{.letter = 'i', .row = 11, .label = "(i)  Available:", .column = L::aircraft_delay,
-                  .prompt = "Enter new delay in weeks from 1/41:", .prompt_row = 20, .clamp = upto(222),
-                  .extra = [](Record& r) { r.con.print_at(11, 32, "Number of weeks after 1/41"); }},
-            Field{.letter = 'j', .row = 12, .label = "(j)  Pool:", .kind = FieldKind::Word,
-                  .column = L::aircraft_pool, .prompt = "Enter new pool quantity:", .prompt_row = 20,
-                  .clamp = unclamped()},
-        };
-        d.select_prompt = "Enter Aircraft Number";
-        d.lists = {aircraft_list()};
-        d.keys = {{'q', go(Go::Leave)},   {'n', go(Go::Next)},       {'l', go(Go::Prev)},
-                  {'w', edit_letter('a')}, {'s', go(Go::Select)},    {'v', list_action(0)}};
-        d.above_z_redraws = false;
-        return d;
-    }();
+    static const EditorDesc desc{
+        .title = "Valdremarkton Aircraft Editor",
+        .title_colour = kLightCyan,
+        .number_label = "Aircraft Number",
+        .numbers = {.first = 0, .last_stepped = 53, .last_selectable = 53},
+        .value_col = kValueCol,
+        .blank = 59,
+        .fields =
+            {
+                Field{.letter = 'a', .row = 3, .label = "Aircraft Name", .kind = FieldKind::Name,
+                      .column = L::aircraft_name, .shown = 12, .prompt = "Enter new aircraft name",
+                      .prompt_row = 20, .name_slot = 12},
+                Field{.letter = 'b', .row = kRoleRow, .label = "Role", .column = L::aircraft_role, .show = show_role,
+                      .edit = edit_role},
+                rating('c', 5, "Manuever", L::aircraft_maneuver, "Enter new manuever level:", 250),
+                rating('d', 6, "Guns", L::aircraft_guns, "Enter new gun level:", 250),
+                rating('e', 7, "Bomb Load", L::aircraft_bombload, "Enter new bomb load:", 250),
+                rating('f', 8, "Range", L::aircraft_range, "Enter new range:", 250),
+                rating('g', 9, "Durability", L::aircraft_durability, "Enter new durability rating:", 250),
+                rating('h', 10, "Cost", L::aircraft_cost, "Enter new cost:", 99),
+                Field{.letter = 'i', .row = 11, .label = "Available", .column = L::aircraft_delay,
+                      .prompt = "Enter new delay in weeks from 1/41:", .prompt_row = 20, .clamp = upto(222),
+                      .extra = beside(11, 32, [](RunningEditor&) { return "Number of weeks after 1/41"; })},
+                Field{.letter = 'j', .row = 12, .label = "Pool", .kind = FieldKind::Word, .column = L::aircraft_pool,
+                      .prompt = "Enter new pool quantity:", .prompt_row = 20, .clamp = unclamped()},
+            },
+        .commands = {{'q', 0, {}, go(Go::Leave)},
+                     {'n', 0, {}, go(Go::Next)},
+                     {'l', 0, {}, go(Go::Prev)},
+                     {'w', 0, {}, edit_letter('a')},
+                     {'s', 14, "Select Unit by Number", go(Go::Select)},
+                     {'v', 15, "View Unit Number List", show_list(aircraft_list())},
+                     {'/', 0, {}, find_by_name()}},
+        .help = {{19, "Use cursors to select aircraft"}, {20, "Esc to quit"}},
+        .select_prompt = "Enter Aircraft Number",
+        .above_z = AboveZ::Nothing,
+    };
     return desc;
 }
 

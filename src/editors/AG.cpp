@@ -3,6 +3,7 @@
 // above it. Two lists help with the numbers: the aircraft names ("w") and the HQ names ("x").
 #include "editors/common_lists.h"
 #include "editors/editors.h"
+#include "editors/entry.h"
 #include "editors/record_editor.h"
 
 namespace vk {
@@ -12,7 +13,6 @@ namespace {
 namespace L = layout;
 
 constexpr int kValueCol = 25;
-constexpr int kNameCol = 35;
 constexpr int kTypeRow = 4;
 constexpr int kHqRow = 5;
 constexpr int kAircraftCut = 12;
@@ -30,30 +30,30 @@ std::string aircraft_name(ScenarioFile& file, int type) {
 }
 std::string hq_name(ScenarioFile& file, int hq) { return read_name_at(file, L::hq_name, hq, kHqCut); }
 
-void show_aircraft_name(Record& r) {
-    r.con.print_at(kTypeRow, kNameCol, aircraft_name(r.file, r.byte(L::airunit_type)));
+void show_aircraft_name(RunningEditor& ed) {
+    ed.con.print_at(kTypeRow, kLookupCol, aircraft_name(ed.file, ed.byte(L::airunit_type)));
 }
 
 // An HQ shows its number and, in white, its name; a delay shows the turns and, in light
 // magenta, what they mean.
-void show_hq_delay(Record& r) {
-    Console& con = r.con;
-    const int value = r.byte(L::airunit_hq_delay);
+void show_hq_delay(RunningEditor& ed) {
+    Console& con = ed.con;
+    const int value = ed.byte(L::airunit_hq_delay);
     if (is_delay(value)) {
         con.print_at(kHqRow, kValueCol, Console::format_int(static_cast<int16_t>(value - kDelayBase)));
         con.set_colour(kLightMagenta);
-        con.print_at(kHqRow, kNameCol, "Air Unit Delayed this Number of Turns");
+        con.print_at(kHqRow, kLookupCol, "Air Unit Delayed this Number of Turns");
         con.set_colour(kWhite);
     } else {
         con.print_at(kHqRow, kValueCol, Console::format_int(static_cast<int16_t>(value)));
-        con.print_at(kHqRow, kNameCol, hq_name(r.file, value));
+        con.print_at(kHqRow, kLookupCol, hq_name(ed.file, value));
     }
 }
 
 // "a" asks for an HQ, "b" for a delay in turns, stored as 100 + turns. Any other
 // key goes back to the keys of the record screen, with the choice line still showing.
-Go edit_hq_delay(Record& r) {
-    Console& con = r.con;
+Go edit_hq_delay(RunningEditor& ed) {
+    Console& con = ed.con;
     con.clear_screen();
     con.set_colour(kWhite);
     con.print_at(0, 0, "(a) Change HQ  (b) Make Unit appear as reinforcement");
@@ -63,15 +63,13 @@ Go edit_hq_delay(Record& r) {
     } while (key_below(k, 'a'));
     if (k == 'a') {
         con.print_at(22, 0, "Enter HQ");
-        const int16_t entry = con.input_int();
-        if (!con.entry_cancelled()) r.put_byte(L::airunit_hq_delay, upto(kHighestHq).apply(entry));
+        if (const auto hq = enter_int(con)) ed.put_byte(L::airunit_hq_delay, upto(kHighestHq).apply(*hq));
     } else if (k == 'b') {
         con.print_at(22, 0, "Enter Number of Turns Delayed from 1st Turn of Scenario");
-        const int16_t entry = con.input_int();
-        if (!con.entry_cancelled())
-            r.put_byte(L::airunit_hq_delay, within(1, kHighestDelay).apply(entry + kDelayBase));
+        if (const auto turns = enter_int(con))
+            ed.put_byte(L::airunit_hq_delay, within(1, kHighestDelay).apply(*turns + kDelayBase));
     } else {
-        return Go::Poll;
+        return Go::WaitKey;
     }
     return Go::Screen;
 }
@@ -90,23 +88,16 @@ ListColumn hq_column(int col) {
 }
 
 ListView unit_list() {
-    ListView v;
-    v.header = "    No.   Name           Type          HQ           Exp  Non-Op Oper  Used Flown";
-    v.first = 1;
-    v.last = L::kAirUnitSlots;
-    v.slot_offset = -1;
-    v.breaks = paged_by_hundreds(L::kAirUnitSlots);
-    v.prompt = kSelectUnitOrContinue;
-    v.columns = {number_column(0),
-                 name_column(8, L::airunit_name, 15),
-                 aircraft_column(25),
-                 hq_column(39),
-                 byte_column(49, L::airunit_experience),
-                 byte_column(55, L::airunit_nonop),
-                 byte_column(61, L::airunit_operational),
-                 byte_column(67, L::airunit_missions),
-                 byte_column(73, L::airunit_flown)};
-    return v;
+    return ListView{.header = "    No.   Name           Type          HQ           Exp  Non-Op Oper  Used Flown",
+                    .first = 1,
+                    .last = L::kAirUnitSlots,
+                    .slot_offset = -1,
+                    .breaks = paged_by_hundreds(L::kAirUnitSlots),
+                    .prompt = kSelectUnitOrContinue,
+                    .columns = {number_column(0), name_column(8, L::airunit_name, 15), aircraft_column(25),
+                                hq_column(39), byte_column(49, L::airunit_experience),
+                                byte_column(55, L::airunit_nonop), byte_column(61, L::airunit_operational),
+                                byte_column(67, L::airunit_missions), byte_column(73, L::airunit_flown)}};
 }
 
 ListView names_of(const Column& names, int cut, std::vector<int> breaks) {
@@ -119,47 +110,34 @@ Field count(char letter, int row, const char* label, Column column, const char* 
 }
 
 const EditorDesc& air_unit_editor() {
-    static const EditorDesc desc = [] {
-        EditorDesc d;
-        d.title = "Valdremarkton Air Unit Editor";
-        d.number_label = "Unit Number:";
-        d.first = 1;
-        d.step_limit = 200;
-        d.lo = 1;
-        d.hi = 200;
-        d.slot_offset = -1;
-        d.value_col = kValueCol;
-        d.blank = 51;
-        d.help = {{12, "(s)  Select Unit by Number"},
-                  {13, "(v)  View Unit List"},
-                  {14, "(w)  View Aircraft List"},
-                  {15, "(x)  View HQ List"},
-                  {19, "Use cursors to select Unit"},
-                  {20, "Esc to quit"}};
-        d.fields = {
-            Field{.letter = 'a', .row = 3, .label = "(a)  Name:", .kind = FieldKind::Name,
-                  .column = L::airunit_name, .shown = 15, .prompt = "Enter new Unit name", .name_slot = 15},
-            Field{.letter = 'b', .row = kTypeRow, .label = "(b)  Type:", .column = L::airunit_type,
-                  .prompt = "Enter Type", .clamp = upto(53), .extra = show_aircraft_name},
-            Field{.letter = 'c', .row = kHqRow, .label = "(c)  HQ/Delay:", .column = L::airunit_hq_delay,
-                  .prompt = {}, .show = show_hq_delay, .edit = edit_hq_delay},
-            count('d', 6, "(d)  Experience:", L::airunit_experience, "Enter Experience", 100),
-            count('e', 7, "(e)  Non-Op:", L::airunit_nonop, "Enter Non Operational Aircraft", 250),
-            count('f', 8, "(f)  Operational:", L::airunit_operational, "Enter Operational Aircraft", 250),
-            count('g', 9, "(g)  Used this Turn:", L::airunit_missions,
-                  "Enter codes 251-254 to indicate various missions flown - See Text File.", 255),
-            count('h', 10, "(h)  # Flown?:", L::airunit_flown,
-                  "Enter quantity of aircraft which have already flown missions (?)", 250),
-        };
-        d.select_prompt = "Enter Unit Number";
-        d.lists = {unit_list(), names_of(L::aircraft_name, kAircraftCut, {20, 40, 53}),
-                   names_of(L::hq_name, kHqCut, {20, 40, 49})};
-        d.keys = {{'s', go(Go::Select)},
-                  {'v', list_action(0)},
-                  {'w', list_action(1)},
-                  {'x', list_action(2)}};
-        return d;
-    }();
+    static const EditorDesc desc{
+        .title = "Valdremarkton Air Unit Editor",
+        .number_label = "Unit Number:",
+        .numbers = {.first = 1, .last_stepped = 200, .last_selectable = 200, .slot_offset = -1},
+        .fields =
+            {
+                Field{.letter = 'a', .row = 3, .label = "Name", .kind = FieldKind::Name, .column = L::airunit_name,
+                      .shown = 15, .prompt = "Enter new Unit name", .name_slot = 15},
+                Field{.letter = 'b', .row = kTypeRow, .label = "Type", .column = L::airunit_type,
+                      .prompt = "Enter Type", .clamp = upto(53), .extra = show_aircraft_name},
+                Field{.letter = 'c', .row = kHqRow, .label = "HQ/Delay", .column = L::airunit_hq_delay,
+                      .show = show_hq_delay, .edit = edit_hq_delay},
+                count('d', 6, "Experience", L::airunit_experience, "Enter Experience", 100),
+                count('e', 7, "Non-Op", L::airunit_nonop, "Enter Non Operational Aircraft", 250),
+                count('f', 8, "Operational", L::airunit_operational, "Enter Operational Aircraft", 250),
+                count('g', 9, "Used this Turn", L::airunit_missions,
+                      "Enter codes 251-254 to indicate various missions flown - See Text File.", 255),
+                count('h', 10, "# Flown?", L::airunit_flown,
+                      "Enter quantity of aircraft which have already flown missions (?)", 250),
+            },
+        .commands = {{'s', 12, "Select Unit by Number", go(Go::Select)},
+                     {'v', 13, "View Unit List", show_list(unit_list())},
+                     {'w', 14, "View Aircraft List", show_list(names_of(L::aircraft_name, kAircraftCut, {20, 40, 53}))},
+                     {'x', 15, "View HQ List", show_list(names_of(L::hq_name, kHqCut, {20, 40, 49}))},
+                     {'/', 0, {}, find_by_name()}},
+        .help = {{19, "Use cursors to select Unit"}, {20, "Esc to quit"}},
+        .select_prompt = "Enter Unit Number",
+    };
     return desc;
 }
 

@@ -15,49 +15,41 @@ namespace L = layout;
 constexpr int kLastCity = L::kCitySlots - 1;  // 139
 
 ListView city_list() {
-    ListView list;
-    list.first = 1;
-    list.last = kLastCity;
-    list.breaks = every(22, 132, kLastCity);
-    list.prompt = "Press (s) to select a city or any other key to continue";
-    list.q_ends = false;
-    list.on_s = Go::Select;
-    list.on_end = Go::First;
-    list.columns = city_list_columns();
-    return list;
+    return ListView{.first = 1,
+                    .last = kLastCity,
+                    .breaks = every(22, 132, kLastCity),
+                    .prompt = "Press (s) to select a city or any other key to continue",
+                    .q_ends = false,
+                    .columns = city_list_columns()};
 }
 
+constexpr int kCityNameWidth = static_cast<int>(L::city_name.width);
+
 const EditorDesc& city_editor() {
-    static const EditorDesc desc = [] {
-        EditorDesc d;
-        d.title = "Valdremarkton City Editor";
-        d.number_label = "City Number:";
-        d.first = 1;
-        d.step_limit = kLastCity;
-        d.lo = 1;
-        d.hi = kLastCity;
-        d.value_col = 20;
-        d.blank = 56;
-        d.help = {{8, "(s)  Select City by Number"},
-                  {9, "(v)  View City List"},
-                  {19, "Use cursors to select city"},
-                  {20, "Esc to quit"}};
-        d.fields = {
-            Field{.letter = 'a', .row = 3, .label = "(a)  Name:", .kind = FieldKind::Name,
-                  .column = L::city_name, .shown = static_cast<int>(L::city_name.width), .value_col = 22,
-                  .prompt = "Enter new city name", .name_slot = static_cast<int>(L::city_name.width)},
-            Field{.letter = 'b', .row = 4, .label = "(b)  Control:", .column = L::city_control,
-                  .prompt = std::string(vocab::kCityControlPrompt), .clamp = within(0, 1)},
-            Field{.letter = 'x', .row = 5, .label = "(x)  X Position:", .column = L::city_x,
-                  .prompt = "Enter New X Position", .clamp = upto(109)},
-            Field{.letter = 'y', .row = 6, .label = "(y)  Y Position:", .column = L::city_y,
-                  .prompt = "Enter Y Position", .clamp = upto(99)},
-        };
-        d.select_prompt = "Enter City Number";
-        d.lists = {city_list()};
-        d.keys = {{'s', go(Go::Select)}, {'v', list_action(0)}};
-        return d;
-    }();
+    static const EditorDesc desc{
+        .title = "Valdremarkton City Editor",
+        .number_label = "City Number:",
+        .numbers = {.first = 1, .last_stepped = kLastCity, .last_selectable = kLastCity},
+        .value_col = 20,
+        .blank = 56,
+        .fields =
+            {
+                Field{.letter = 'a', .row = 3, .label = "Name", .kind = FieldKind::Name, .column = L::city_name,
+                      .shown = kCityNameWidth, .value_col = 22, .prompt = "Enter new city name",
+                      .name_slot = kCityNameWidth},
+                Field{.letter = 'b', .row = 4, .label = "Control", .column = L::city_control,
+                      .prompt = std::string(vocab::kCityControlPrompt), .clamp = within(0, 1)},
+                Field{.letter = 'x', .row = 5, .label = "X Position", .column = L::city_x,
+                      .prompt = "Enter New X Position", .clamp = upto(109)},
+                Field{.letter = 'y', .row = 6, .label = "Y Position", .column = L::city_y,
+                      .prompt = "Enter Y Position", .clamp = upto(99)},
+            },
+        .commands = {{'s', 8, "Select City by Number", go(Go::Select)},
+                     {'v', 9, "View City List", show_list(city_list())},
+                     {'/', 0, {}, find_by_name()}},
+        .help = {{19, "Use cursors to select city"}, {20, "Esc to quit"}},
+        .select_prompt = "Enter City Number",
+    };
     return desc;
 }
 

@@ -50,13 +50,12 @@ void EDITMAP(Console& con, const std::string&) {
                 break;
             }
             if (key == 's') {
-                const int to = mapscreen::ask_location(con);
-                if (!con.entry_cancelled()) i = to;
+                if (const auto to = mapscreen::ask_location(con)) i = *to;
                 break;
             }
             if (key == 'a') {
-                const int level = mapscreen::ask_number(con, "Enter terrain Level", upto(kMaxTerrain));
-                if (!con.entry_cancelled()) mapscreen::put_byte(file, mapgrid::terrain_offset(i), level, notice);
+                if (const auto level = mapscreen::ask_number(con, "Enter terrain Level", upto(kMaxTerrain)))
+                    mapscreen::put_byte(file, mapgrid::terrain_offset(i), *level, notice);
                 break;
             }
             if (key == 'q') {

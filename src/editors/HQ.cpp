@@ -20,80 +20,72 @@ using vocab::ServiceVariant;
 using vocab::TypeVariant;
 
 constexpr int kLastHq = L::kHqSlots - 1;  // 49
-constexpr int kNameCol = 35;              // looked-up names beside the codes
-constexpr int kHqNameWidth = static_cast<int>(L::hq_name.width);  // 10
+constexpr int kHqNameWidth = static_cast<int>(L::hq_name.width);                // 10
 constexpr int kCommanderNameWidth = static_cast<int>(L::commander_name.width);  // 13
 
-
-std::string type_name(Record& r) { return vocab::unit_type_name(r.byte(L::hq_type), TypeVariant::Standard); }
-std::string service_name(Record& r) {
-    return vocab::service_name(r.byte(L::hq_service), ServiceVariant::Hq);
-}
 // A commander byte past the commander table, or a reporting-to byte past the HQ table, shows
 // its number with an empty name: the guarded read gives nothing for such a slot.
-std::string commander_name(Record& r) {
-    return read_name_at(r.file, L::commander_name, r.byte(L::hq_commander), kCommanderNameWidth);
+std::string commander_name(RunningEditor& ed) {
+    return read_name_at(ed.file, L::commander_name, ed.byte(L::hq_commander), kCommanderNameWidth);
 }
-std::string superior_name(Record& r) {
-    return read_name_at(r.file, L::hq_name, r.byte(L::hq_reporting_to), kHqNameWidth);
+std::string superior_name(RunningEditor& ed) {
+    return read_name_at(ed.file, L::hq_name, ed.byte(L::hq_reporting_to), kHqNameWidth);
+}
+
+ListView hq_list() {
+    ListView v = hq_list_view(0, kHqListHeader, kSelectUnitOrContinue, Go::Select);
+    v.header_after_first_row = true;
+    return v;
+}
+
+// The commander list takes no select key; "q" goes back to the HQ shown before it and the end of
+// the list to HQ 0.
+ListView commander_list() {
+    ListView v = commander_list_view("    No.   Name             Command   Political   Service     Delay",
+                                     kQuitOrContinue, ServiceVariant::Hq);
+    v.s_selects = false;
+    v.on_q = Go::Screen;
+    return v;
 }
 
 const EditorDesc& hq_editor() {
-    static const EditorDesc desc = [] {
-        EditorDesc d;
-        d.title = "Valdremarkton HQ Editor";
-        d.number_label = "Unit Number:";
-        d.first = 0;
-        d.step_limit = kLastHq;
-        d.lo = 0;
-        d.hi = kLastHq;
-        d.value_col = 25;
-        d.blank = 51;
-        d.help = {{15, "(s)  Select Unit by Number"},
-                  {16, "(v)  View HQ List"},
-                  {17, "(w)  View Commander List"},
-                  {18, "Use cursors to select Unit"},
-                  {19, "Esc to quit"}};
-        d.fields = {
-            Field{.letter = 'a', .row = 3, .label = "(a)  Name:", .kind = FieldKind::Name, .column = L::hq_name,
-                  .shown = kHqNameWidth, .prompt = "Enter new Unit name", .name_slot = kHqNameWidth},
-            Field{.letter = 'b', .row = 4, .label = "(b)  Type:", .column = L::hq_type, .prompt = "Enter Type:",
-                  .clamp = upto(39), .help = &vocab::unit_type_help(), .extra = beside(4, kNameCol, type_name)},
-            Field{.letter = 'c', .row = 5, .label = "(c)  Service:", .column = L::hq_service,
-                  .prompt = "Enter Service", .clamp = upto(14), .help = &vocab::service_help(),
-                  .extra = beside(5, kNameCol, service_name)},
-            Field{.letter = 'd', .row = 6, .label = "(d)  Commander:", .column = L::hq_commander,
-                  .prompt = "Enter Commander", .clamp = upto(99), .extra = beside(6, kNameCol, commander_name)},
-            Field{.letter = 'e', .row = 7, .label = "(e)  Reporting to:", .column = L::hq_reporting_to,
-                  .prompt = "Enter next higher HQ in chain of command", .clamp = upto(kLastHq),
-                  .extra = beside(7, kNameCol, superior_name)},
-            Field{.letter = 'f', .row = 8, .label = "(f)  Activated (?):", .column = L::hq_activated,
-                  .prompt = "Enter value", .clamp = upto(250)},
-            Field{.letter = 'g', .row = 9, .label = "(g)  Replacement:", .column = L::hq_replacement,
-                  .prompt = "Enter Replacement Level", .clamp = upto(100)},
-            Field{.letter = 'h', .row = 10, .label = "(h)  Unknown 2:", .column = L::hq_unknown2,
-                  .prompt = "Enter Unknown Value 2", .clamp = upto(250)},
-            // The counter of HQ h: written 0..109 here, on the map, unlike the counter editor.
-            Field{.letter = 'i', .row = 11, .label = "(i)  X Location:", .column = L::counter_x,
-                  .prompt = "Enter X", .clamp = upto(109)},
-            Field{.letter = 'j', .row = 12, .label = "(j)  Y Location:", .column = L::counter_y,
-                  .prompt = "Enter Y", .clamp = upto(99)},
-            Field{.letter = 'k', .row = 13, .label = "(k)  Unit Symbol:", .column = L::counter_symbol,
-                  .prompt = "Enter Symbol", .clamp = upto(100)},
-        };
-        d.select_prompt = "Enter HQ Number";
-        ListView hqs = hq_list_view(0, kHqListHeader, kSelectUnitOrContinue, Go::Select);
-        hqs.header_after_first_row = true;
-        // The commander list takes no select key; "q" goes back to the HQ shown before it and the
-        // end of the list to HQ 0.
-        ListView commanders = commander_list_view(
-            "    No.   Name             Command   Political   Service     Delay", kQuitOrContinue, ServiceVariant::Hq);
-        commanders.s_selects = false;
-        commanders.on_q = Go::Screen;
-        d.lists = {hqs, commanders};
-        d.keys = {{'s', go(Go::Select)}, {'v', list_action(0)}, {'w', list_action(1)}};
-        return d;
-    }();
+    static const EditorDesc desc{
+        .title = "Valdremarkton HQ Editor",
+        .number_label = "Unit Number:",
+        .numbers = {.first = 0, .last_stepped = kLastHq, .last_selectable = kLastHq},
+        .fields =
+            {
+                Field{.letter = 'a', .row = 3, .label = "Name", .kind = FieldKind::Name, .column = L::hq_name,
+                      .shown = kHqNameWidth, .prompt = "Enter new Unit name", .name_slot = kHqNameWidth},
+                type_field('b', 4, L::hq_type, upto(39), TypeVariant::Standard, "Enter Type:"),
+                service_field('c', 5, L::hq_service, ServiceVariant::Hq),
+                Field{.letter = 'd', .row = 6, .label = "Commander", .column = L::hq_commander,
+                      .prompt = "Enter Commander", .clamp = upto(99),
+                      .extra = beside(6, kLookupCol, commander_name)},
+                Field{.letter = 'e', .row = 7, .label = "Reporting to", .column = L::hq_reporting_to,
+                      .prompt = "Enter next higher HQ in chain of command", .clamp = upto(kLastHq),
+                      .extra = beside(7, kLookupCol, superior_name)},
+                Field{.letter = 'f', .row = 8, .label = "Activated (?)", .column = L::hq_activated,
+                      .prompt = "Enter value", .clamp = upto(250)},
+                Field{.letter = 'g', .row = 9, .label = "Replacement", .column = L::hq_replacement,
+                      .prompt = "Enter Replacement Level", .clamp = upto(100)},
+                Field{.letter = 'h', .row = 10, .label = "Unknown 2", .column = L::hq_unknown2,
+                      .prompt = "Enter Unknown Value 2", .clamp = upto(250)},
+                // The counter of HQ h: written 0..109 here, on the map, unlike the counter editor.
+                Field{.letter = 'i', .row = 11, .label = "X Location", .column = L::counter_x,
+                      .prompt = "Enter X", .clamp = upto(109)},
+                Field{.letter = 'j', .row = 12, .label = "Y Location", .column = L::counter_y,
+                      .prompt = "Enter Y", .clamp = upto(99)},
+                Field{.letter = 'k', .row = 13, .label = "Unit Symbol", .column = L::counter_symbol,
+                      .prompt = "Enter Symbol", .clamp = upto(100)},
+            },
+        .commands = {{'s', 15, "Select Unit by Number", go(Go::Select)},
+                     {'v', 16, "View HQ List", show_list(hq_list())},
+                     {'w', 17, "View Commander List", show_list(commander_list())},
+                     {'/', 0, {}, find_by_name()}},
+        .help = {{18, "Use cursors to select Unit"}, {19, "Esc to quit"}},
+        .select_prompt = "Enter HQ Number",
+    };
     return desc;
 }
 

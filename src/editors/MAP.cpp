@@ -8,6 +8,7 @@
 
 #include "console/typed_text.h"
 #include "editors/editors.h"
+#include "editors/entry.h"
 #include "editors/map_screen.h"
 #include "scenario/mapgrid.h"
 #include "scenario/vocab.h"
@@ -100,8 +101,7 @@ void enter_control(MapData& m) {
     clear_notice(m.con);
     m.con.set_colour(kWhite);
     m.con.print_at(22, 0, vocab::kMapControlPrompt);
-    const std::string answer = m.con.input_text();
-    if (m.con.entry_cancelled()) return;
+    const auto answer = enter_text(m.con);
     if (answer == vocab::kMapControlAnswerAxis) put(m, G::kPlaneControl, vocab::kMapControlAxis);
     if (answer == vocab::kMapControlAnswerAllied) put(m, G::kPlaneControl, vocab::kMapControlAllied);
 }
@@ -117,18 +117,15 @@ bool act(MapData& m, int key) {
     case 'f': convert(m, G::prev_x, vocab::kMapControlAllied); return true;
     case 'n': convert(m, G::next_x, vocab::kMapControlAxis); return true;
     case 'h': convert(m, G::prev_x, vocab::kMapControlAxis); return true;
-    case 's': {
-        const int to = mapscreen::ask_location(m.con);
-        if (!m.con.entry_cancelled()) m.i = to;
+    case 's':
+        if (const auto to = mapscreen::ask_location(m.con)) m.i = *to;
         return true;
-    }
     case 'b': enter_control(m); return true;
     default: break;
     }
     for (const MapDataField& f : kFields) {
         if (f.letter != key || f.prompt == nullptr) continue;
-        const int value = mapscreen::ask_number(m.con, f.prompt, upto(f.max));
-        if (!m.con.entry_cancelled()) put(m, f.plane, value);
+        if (const auto value = mapscreen::ask_number(m.con, f.prompt, upto(f.max))) put(m, f.plane, *value);
         return true;
     }
     return false;
@@ -140,12 +137,13 @@ void MAP(Console& con, const std::string&) {
     con.clear_screen();
     con.set_colour(kYellow);
     con.print_at(0, 0, "Enter Map Data File (*.MD) completely, eg 'OBDD.MD'");
-    MapData m{con, {}, con.input_file_name(), {}, 0};
+    const std::string name = con.input_file_name();
     if (con.entry_cancelled()) {
-        // Esc at the file name: back to the menu, nothing opened.
+        // Esc at the file name goes back to the menu without opening anything.
         con.clear_screen();
         return;
     }
+    MapData m{con, {}, name, {}, 0};
     m.file.open(m.name);
     m.notice = open_notice(m.file, kMapDataKind);
     for (;;) {

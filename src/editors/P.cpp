@@ -17,26 +17,24 @@ Field pool_word(char letter, int row, const char* label, Cell cell, const char* 
 }
 
 const EditorDesc& pool_editor() {
-    static const EditorDesc desc = [] {
-        EditorDesc d = single_record_editor("Valdremarkton Pool Editor", {20, "Esc to quit", kWhite});
-        d.fields = {
-            pool_word('a', 2, "(a)  German Squads:", L::pool_german_squads, "Enter German Squads"),
-            pool_word('b', 3, "(b)  Allied Squads:", L::pool_allied_squads, "Enter Allied Squads"),
-            pool_word('c', 4, "(c)  German Artillery:", L::pool_german_artillery, "Enter German Artillery"),
-            pool_word('d', 5, "(d)  Allied Artillery:", L::pool_allied_artillery, "Enter Allied Artillery"),
-            pool_word('e', 6, "(e)  German ATG:", L::pool_german_atg, "Enter German ATG"),
-            pool_word('f', 7, "(f)  Allied ATG:", L::pool_allied_atg, "Enter Allied ATG"),
-            pool_word('g', 8, "(g)  German Flak:", L::pool_german_flak, "Enter German FLAK"),
-            pool_word('h', 9, "(h)  Allied AA:", L::pool_allied_aa, "Enter Allied AA"),
-            pool_word('i', 10, "(i)  German Political:", L::pool_german_political, "Enter German Political Points"),
-            pool_word('j', 11, "(j)  Allied Political:", L::pool_allied_political, "Enter Allied Political Points"),
-            pool_word('k', 12, "(k)  Amphibious Prep Pts:", L::pool_amphibious_points,
+    static const EditorDesc desc = single_record_editor(
+        "Valdremarkton Pool Editor", {20, "Esc to quit", kWhite},
+        {
+            pool_word('a', 2, "German Squads", L::pool_german_squads, "Enter German Squads"),
+            pool_word('b', 3, "Allied Squads", L::pool_allied_squads, "Enter Allied Squads"),
+            pool_word('c', 4, "German Artillery", L::pool_german_artillery, "Enter German Artillery"),
+            pool_word('d', 5, "Allied Artillery", L::pool_allied_artillery, "Enter Allied Artillery"),
+            pool_word('e', 6, "German ATG", L::pool_german_atg, "Enter German ATG"),
+            pool_word('f', 7, "Allied ATG", L::pool_allied_atg, "Enter Allied ATG"),
+            pool_word('g', 8, "German Flak", L::pool_german_flak, "Enter German FLAK"),
+            pool_word('h', 9, "Allied AA", L::pool_allied_aa, "Enter Allied AA"),
+            pool_word('i', 10, "German Political", L::pool_german_political, "Enter German Political Points"),
+            pool_word('j', 11, "Allied Political", L::pool_allied_political, "Enter Allied Political Points"),
+            pool_word('k', 12, "Amphibious Prep Pts", L::pool_amphibious_points,
                       "Enter Amphibious Preparation Points"),
-            pool_word('l', 13, "(l)  Airborne Prep Pts:", L::pool_airborne_points,
+            pool_word('l', 13, "Airborne Prep Pts", L::pool_airborne_points,
                       "Enter Airborne Preparation Points"),
-        };
-        return d;
-    }();
+        });
     return desc;
 }
 

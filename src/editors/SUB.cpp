@@ -4,6 +4,7 @@
 // divisions and corps/division units.
 #include "editors/common_lists.h"
 #include "editors/editors.h"
+#include "editors/entry.h"
 #include "editors/lookups.h"
 #include "editors/record_editor.h"
 #include "scenario/vocab.h"
@@ -27,7 +28,6 @@ constexpr Clamp kDivisionEntry = upto(799);
 constexpr Clamp kCorpsEntry = within(1000, 1199);
 constexpr Clamp kHqEntry = within(2000, 2049);
 
-constexpr int kLookupCol = 35;     // the looked-up names on the record screen
 constexpr int kFormationTypeCol = 46;
 constexpr int kWeaponNameCut = 15;
 constexpr int kUnitListWeaponCut = 13;
@@ -61,23 +61,15 @@ Formation attached_formation(ScenarioFile& file, int v) {
 
 // ---- Record screen ----
 
-void show_type_name(Record& r) {
-    r.con.print_at(4, kLookupCol, vocab::unit_type_name(r.byte(L::subunit_type), TypeVariant::SubUnit));
+void show_attached_formation(RunningEditor& ed) {
+    const Formation f = attached_formation(ed.file, ed.word(L::subunit_attached));
+    if (f.division_reference) ed.con.print_at(6, kLookupCol, spaces(kReferenceBlank));
+    ed.con.print_at(6, kLookupCol, f.name);
+    ed.con.print_at(6, kFormationTypeCol, f.type);
 }
 
-void show_service_name(Record& r) {
-    r.con.print_at(5, kLookupCol, vocab::service_name(r.byte(L::subunit_service), ServiceVariant::Standard));
-}
-
-void show_attached_formation(Record& r) {
-    const Formation f = attached_formation(r.file, r.word(L::subunit_attached));
-    if (f.division_reference) r.con.print_at(6, kLookupCol, spaces(kReferenceBlank));
-    r.con.print_at(6, kLookupCol, f.name);
-    r.con.print_at(6, kFormationTypeCol, f.type);
-}
-
-void show_weapon_name(Record& r) {
-    r.con.print_at(7, kLookupCol, read_name_at(r.file, L::weapon_name, r.byte(L::subunit_weapon), kWeaponNameCut));
+void show_weapon_name(RunningEditor& ed) {
+    ed.con.print_at(7, kLookupCol, read_name_at(ed.file, L::weapon_name, ed.byte(L::subunit_weapon), kWeaponNameCut));
 }
 
 // ---- Menus ----
@@ -95,8 +87,8 @@ constexpr Attachment kAttachments[] = {
 };
 
 // Only a, b, c and q are taken; every other key, Esc too, is ignored.
-Go edit_attachment(Record& r) {
-    Console& con = r.con;
+Go edit_attachment(RunningEditor& ed) {
+    Console& con = ed.con;
     con.clear_screen();
     con.set_colour(kWhite);
     con.print_at(0, 0, "(a) Assign Sub-Unit to a Division");
@@ -109,9 +101,8 @@ Go edit_attachment(Record& r) {
         for (const Attachment& a : kAttachments) {
             if (a.key != k) continue;
             con.print_at(22, 0, a.prompt);
-            const int16_t entry = con.input_int();
-            if (!con.entry_cancelled())
-                r.put_word(L::subunit_attached, static_cast<int16_t>(a.clamp.apply(entry)));
+            if (const auto entry = enter_int(con))
+                ed.put_word(L::subunit_attached, static_cast<int16_t>(a.clamp.apply(*entry)));
             return Go::Screen;
         }
     }
@@ -141,88 +132,64 @@ ListColumn weapon_name_column(int col) {
 }
 
 ListView unit_list() {
-    ListView v;
-    v.header = "     #   Name           Type        HQ        Wpn              Qty   Exp  Ready";
-    v.first = 1;
-    v.last = 1199;
-    v.breaks = every(22, 1188, 1199);
-    v.prompt = kSelectUnitOrContinue;
-    v.columns = {number_column(0),
-                 name_column(8, L::subunit_name, 9),
-                 service_column(19, L::subunit_service, ServiceVariant::Standard),
-                 type_column(24, L::subunit_type, TypeVariant::SubUnit),
-                 formation_column(36),
-                 weapon_name_column(46),
-                 byte_column(60, L::subunit_quantity),
-                 byte_column(66, L::subunit_experience),
-                 byte_column(72, L::subunit_readiness)};
-    return v;
+    return ListView{.header = "     #   Name           Type        HQ        Wpn              Qty   Exp  Ready",
+                    .first = 1,
+                    .last = 1199,
+                    .breaks = every(22, 1188, 1199),
+                    .prompt = kSelectUnitOrContinue,
+                    .columns = {number_column(0), name_column(8, L::subunit_name, 9),
+                                service_column(19, L::subunit_service, ServiceVariant::Standard),
+                                type_column(24, L::subunit_type, TypeVariant::SubUnit), formation_column(36),
+                                weapon_name_column(46), byte_column(60, L::subunit_quantity),
+                                byte_column(66, L::subunit_experience), byte_column(72, L::subunit_readiness)}};
 }
 
 ListView weapon_list() {
-    ListView v;
-    v.header = kWeaponListHeader;
-    v.first = 1;
-    v.last = 99;
-    v.breaks = every(22, 88, 99);
-    v.prompt = kQuitOrContinue;
-    v.columns = weapon_list_columns();
-    return v;
+    return ListView{.header = kWeaponListHeader,
+                    .first = 1,
+                    .last = 99,
+                    .breaks = every(22, 88, 99),
+                    .prompt = kQuitOrContinue,
+                    .columns = weapon_list_columns()};
 }
 
 // ---- The description ----
 
+// In the HQ and corps lists, numbered as they are typed into an attached-to field, "s" leaves
+// like "q".
 const EditorDesc& sub_unit_editor() {
-    static const EditorDesc desc = [] {
-        EditorDesc d;
-        d.title = "Valdremarkton Sub Unit Editor";
-        d.number_label = "Unit Number:";
-        d.first = 1;
-        d.step_limit = 1199;
-        d.lo = 1;
-        d.hi = 1199;
-        d.value_col = 25;
-        d.blank = 51;
-        d.help = {{12, "(s)  Select Unit by Number"}, {13, "(v)  View Unit List"},
-                  {14, "(w)  View Weapon List"},      {15, "(x)  View HQ List"},
-                  {16, "(y)  View Division List"},    {17, "(z)  View Corps List"},
-                  {19, "Use cursors to select Unit"}, {20, "Esc to quit"}};
-
-        Field name = name_field('a', 3, "(a)  Name:", L::subunit_name, 9, "Enter new Unit name", 9);
-        Field type = byte_field('b', 4, "(b)  Type:", L::subunit_type, "Enter Type", upto(39));
-        type.help = &vocab::unit_type_help();
-        type.extra = show_type_name;
-        Field service = byte_field('c', 5, "(c)  Service:", L::subunit_service, "Enter Service", upto(14));
-        service.help = &vocab::service_help();
-        service.extra = show_service_name;
-        Field attached{.letter = 'd', .row = 6, .label = "(d)  Attached to:", .kind = FieldKind::Word,
-                       .column = L::subunit_attached, .prompt = {}, .extra = show_attached_formation,
-                       .edit = edit_attachment};
-        Field weapon = byte_field('e', 7, "(e)  Weapon:", L::subunit_weapon, "Enter Weapon", upto(99));
-        weapon.extra = show_weapon_name;
-        Field readiness{.letter = 'h', .row = 10, .label = "(h)  Readiness/Delay:", .column = L::subunit_readiness,
-                        .prompt = {},
-                        .show = [](Record& r) { show_readiness_delay(r, 10, L::subunit_readiness); },
-                        .edit = [](Record& r) { return edit_readiness_delay(r, L::subunit_readiness); }};
-        d.fields = {name,
-                    type,
-                    service,
-                    attached,
-                    weapon,
-                    byte_field('f', 8, "(f)  Quantity:", L::subunit_quantity, "Enter Quantity", upto(250)),
-                    byte_field('g', 9, "(g)  Experience:", L::subunit_experience, "Enter Experience", upto(100)),
-                    readiness};
-        d.select_prompt = "Enter Unit Number";
-        // In the HQ and corps lists, numbered as they are typed into an attached-to field, "s"
-        // leaves like "q".
-        d.lists = {unit_list(), weapon_list(),
-                   hq_list_view(kHqBase, kHqListHeader, kQuitOrContinue, Go::First, TypeVariant::SubUnit),
-                   division_list_view(kQuitOrContinue, TypeVariant::SubUnit),
-                   corps_list_view(kCorpsBase, kQuitOrContinue, Go::First, TypeVariant::SubUnit)};
-        d.keys = {{'s', go(Go::Select)},  {'v', list_action(0)}, {'w', list_action(1)},
-                  {'x', list_action(2)},  {'y', list_action(3)}, {'z', list_action(4)}};
-        return d;
-    }();
+    static const EditorDesc desc{
+        .title = "Valdremarkton Sub Unit Editor",
+        .number_label = "Unit Number:",
+        .numbers = {.first = 1, .last_stepped = 1199, .last_selectable = 1199},
+        .fields =
+            {
+                name_field('a', 3, "Name", L::subunit_name, 9, "Enter new Unit name", 9),
+                type_field('b', 4, L::subunit_type, upto(39), TypeVariant::SubUnit),
+                service_field('c', 5, L::subunit_service, ServiceVariant::Standard),
+                Field{.letter = 'd', .row = 6, .label = "Attached to", .kind = FieldKind::Word,
+                      .column = L::subunit_attached, .extra = show_attached_formation, .edit = edit_attachment},
+                Field{.letter = 'e', .row = 7, .label = "Weapon", .column = L::subunit_weapon,
+                      .prompt = "Enter Weapon", .prompt_colour = kWhite, .clamp = upto(99),
+                      .extra = show_weapon_name},
+                byte_field('f', 8, "Quantity", L::subunit_quantity, "Enter Quantity", upto(250)),
+                byte_field('g', 9, "Experience", L::subunit_experience, "Enter Experience", upto(100)),
+                readiness_field('h', 10, L::subunit_readiness),
+            },
+        .commands = {{'s', 12, "Select Unit by Number", go(Go::Select)},
+                     {'v', 13, "View Unit List", show_list(unit_list())},
+                     {'w', 14, "View Weapon List", show_list(weapon_list())},
+                     {'x', 15, "View HQ List",
+                      show_list(hq_list_view(kHqBase, kHqListHeader, kQuitOrContinue, Go::First,
+                                             TypeVariant::SubUnit))},
+                     {'y', 16, "View Division List",
+                      show_list(division_list_view(kQuitOrContinue, TypeVariant::SubUnit))},
+                     {'z', 17, "View Corps List",
+                      show_list(corps_list_view(kCorpsBase, kQuitOrContinue, Go::First, TypeVariant::SubUnit))},
+                     {'/', 0, {}, find_by_name()}},
+        .help = {{19, "Use cursors to select Unit"}, {20, "Esc to quit"}},
+        .select_prompt = "Enter Unit Number",
+    };
     return desc;
 }
 

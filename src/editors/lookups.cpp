@@ -1,5 +1,7 @@
 #include "editors/lookups.h"
 
+#include "editors/entry.h"
+
 namespace vk {
 
 namespace L = layout;
@@ -24,23 +26,23 @@ std::string corps_display_name(ScenarioFile& file, int corps_slot) {
     return read_name_at(file, L::corps_name, corps_slot, 10);
 }
 
-void show_readiness_delay(Record& r, int row, const Column& column) {
-    Console& con = r.con;
-    const int value = r.byte(column);
-    if (!column.has(r.slot())) return;
+void show_readiness_delay(RunningEditor& ed, int row, const Column& column) {
+    Console& con = ed.con;
+    const int value = ed.byte(column);
+    if (!column.has(ed.slot())) return;
     if (value > 100) {
         con.set_colour(kLightMagenta);
         con.print_at(row, 5, "Appears in      ");
-        con.print_at(row, r.desc.value_col, Console::format_int(static_cast<int16_t>(value - 100)));
-        con.print_at(row, 35, "turns");
+        con.print_at(row, ed.desc.value_col, Console::format_int(static_cast<int16_t>(value - 100)));
+        con.print_at(row, kLookupCol, "turns");
         con.set_colour(kWhite);
     } else {
-        con.print_at(row, r.desc.value_col, Console::format_int(static_cast<int16_t>(value)));
+        con.print_at(row, ed.desc.value_col, Console::format_int(static_cast<int16_t>(value)));
     }
 }
 
-Go edit_readiness_delay(Record& r, const Column& column) {
-    Console& con = r.con;
+Go edit_readiness_delay(RunningEditor& ed, const Column& column) {
+    Console& con = ed.con;
     con.clear_screen();
     con.set_colour(kWhite);
     con.print_at(0, 0, "(a)  Enter Readiness");
@@ -50,10 +52,20 @@ Go edit_readiness_delay(Record& r, const Column& column) {
         k = lower_key(con.wait_key());
     } while (k != 'a' && k != 'b');
     con.print_at(22, 0, k == 'a' ? "Enter Readiness" : "Enter Delay in Turns");
-    const int value = upto(99).apply(con.input_int());
-    if (con.entry_cancelled()) return Go::Screen;
-    r.put_byte(column, k == 'a' ? value : 100 + value);
+    const auto entry = enter_int(con);
+    if (!entry) return Go::Screen;
+    const int value = upto(99).apply(*entry);
+    ed.put_byte(column, k == 'a' ? value : 100 + value);
     return Go::Screen;
+}
+
+Field readiness_field(char letter, int row, Column column) {
+    return Field{.letter = letter,
+                 .row = row,
+                 .label = "Readiness/Delay",
+                 .column = column,
+                 .show = [row, column](RunningEditor& ed) { show_readiness_delay(ed, row, column); },
+                 .edit = [column](RunningEditor& ed) { return edit_readiness_delay(ed, column); }};
 }
 
 }  // namespace vk

@@ -1,6 +1,7 @@
 #include "editors/map_screen.h"
 
 #include "editors/cells.h"
+#include "editors/entry.h"
 #include "scenario/mapgrid.h"
 
 namespace vk::mapscreen {
@@ -42,19 +43,23 @@ int draw_byte(Console& con, ScenarioFile& file, int row, int32_t offset) {
     return value;
 }
 
-int ask_location(Console& con) {
+std::optional<int> ask_location(Console& con) {
     clear_notice(con);
     con.set_colour(kWhite);
     con.print_at(kPromptRow, 0, "Enter map location in format xxyy (including zeros)");
     con.set_cursor(kPromptRow + 1, 0);
-    return mapgrid::from_xxyy(con.input_long());
+    const auto entry = enter_long(con);
+    if (!entry) return std::nullopt;
+    return mapgrid::from_xxyy(*entry);
 }
 
-int ask_number(Console& con, std::string_view prompt, Clamp clamp) {
+std::optional<int> ask_number(Console& con, std::string_view prompt, Clamp clamp) {
     clear_notice(con);
     con.set_colour(kWhite);
     con.print_at(kPromptRow, 0, prompt);
-    return clamp.apply(con.input_int());
+    const auto entry = enter_int(con);
+    if (!entry) return std::nullopt;
+    return clamp.apply(*entry);
 }
 
 void put_byte(ScenarioFile& file, int32_t offset, int value, std::string& notice) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,10 +30,11 @@ void draw_location(Console& con, int i);
 // A byte of the map file at (row, 20), white; returns the byte.
 int draw_byte(Console& con, ScenarioFile& file, int row, int32_t offset);
 
-// Asks for a location typed as "xxyy" at row 22 and returns its cell, clamped into the grid.
-int ask_location(Console& con);
-// Asks for a number at row 22 and returns it clamped.
-int ask_number(Console& con, std::string_view prompt, Clamp clamp);
+// Asks for a location typed as "xxyy" at row 22 and returns its cell, clamped into the grid;
+// nothing when the entry was cancelled.
+std::optional<int> ask_location(Console& con);
+// Asks for a number at row 22 and returns it clamped; nothing when the entry was cancelled.
+std::optional<int> ask_number(Console& con, std::string_view prompt, Clamp clamp);
 
 // Writes one byte; when the write does not happen, `notice` says why.
 void put_byte(ScenarioFile& file, int32_t offset, int value, std::string& notice);

@@ -2,94 +2,112 @@
 
 #include <algorithm>
 
+#include "editors/entry.h"
+#include "scenario/cp437_case.h"
+
 namespace vk {
 
 std::string spaces(int n) { return std::string(static_cast<size_t>(std::max(n, 0)), ' '); }
 
-int Record::slot() const { return n + desc.slot_offset; }
+int RunningEditor::slot() const { return desc.numbers.slot(n); }
 
-void Record::note(WriteResult result) {
+std::string field_label(const Field& field) { return std::string{'(', field.letter, ')'} + "  " + field.label + ":"; }
+
+std::string command_line(const Command& command) {
+    return std::string{'(', command.key, ')'} + "  " + command.text;
+}
+
+void RunningEditor::note(WriteResult result) {
     if (result != WriteResult::Written) notice = write_notice(result, file);
 }
 
-void Record::put_byte(const Column& column, int value) { note(write_byte_at(file, column, slot(), value)); }
-void Record::put_word(const Column& column, int16_t value) { note(write_word_at(file, column, slot(), value)); }
-void Record::put_name(const Column& column, std::string_view text, int k) {
+void RunningEditor::put_byte(const Column& column, int value) { note(write_byte_at(file, column, slot(), value)); }
+void RunningEditor::put_word(const Column& column, int16_t value) { note(write_word_at(file, column, slot(), value)); }
+void RunningEditor::put_name(const Column& column, std::string_view text, int k) {
     note(write_name_at(file, column, slot(), text, k));
 }
 
 namespace {
 
-void default_show(Record& r, const Field& f) {
-    Console& con = r.con;
-    con.set_cursor(f.row, f.value_col >= 0 ? f.value_col : r.desc.value_col);
-    if (!f.column.has(r.slot())) {
+void default_show(RunningEditor& ed, const Field& f) {
+    Console& con = ed.con;
+    con.set_cursor(f.row, f.value_col >= 0 ? f.value_col : ed.desc.value_col);
+    if (!f.column.has(ed.slot())) {
         con.print_line("");
         return;
     }
     switch (f.kind) {
     case FieldKind::Byte:
-        con.print_line(Console::format_int(static_cast<int16_t>(r.byte(f.column))));
+        con.print_line(Console::format_int(static_cast<int16_t>(ed.byte(f.column))));
         break;
     case FieldKind::Word:
-        con.print_line(Console::format_int(r.word(f.column)));
+        con.print_line(Console::format_int(ed.word(f.column)));
         break;
     case FieldKind::Name:
-        con.print_line(r.name(f.column, f.shown));
+        con.print_line(ed.name(f.column, f.shown));
         break;
     }
 }
 
-void draw_values(Record& r) {
-    const EditorDesc& d = r.desc;
-    Console& con = r.con;
+void draw_values(RunningEditor& ed) {
+    const EditorDesc& d = ed.desc;
+    Console& con = ed.con;
     con.set_colour(kWhite);
-    if (!d.number_label.empty()) con.print_at(2, d.value_col, Console::format_int(static_cast<int16_t>(r.n)));
+    if (!d.number_label.empty()) con.print_at(2, d.value_col, Console::format_int(static_cast<int16_t>(ed.n)));
     const std::string blank = spaces(d.blank);
     for (const Field& f : d.fields) {
         if (d.blank > 0) con.print_at(f.row, d.value_col, blank);
         if (f.show)
-            f.show(r);
+            f.show(ed);
         else
-            default_show(r, f);
-        if (f.extra) f.extra(r);
+            default_show(ed, f);
+        if (f.extra) f.extra(ed);
     }
-    if (d.after_values) d.after_values(r);
+    if (d.after_values) d.after_values(ed);
 }
 
-void draw_screen(Record& r) {
-    const EditorDesc& d = r.desc;
-    Console& con = r.con;
+void draw_screen(RunningEditor& ed) {
+    const EditorDesc& d = ed.desc;
+    Console& con = ed.con;
     con.clear_screen();
     con.set_colour(d.title_colour);
     con.print_at(0, 0, d.title);
     con.set_colour(kLightCyan);
     if (!d.number_label.empty()) con.print_at(2, 0, d.number_label);
-    for (const Field& f : d.fields) con.print_at(f.row, 0, f.label);
+    for (const Field& f : d.fields) con.print_at(f.row, 0, field_label(f));
+    con.set_colour(kYellow);
+    for (const Command& c : d.commands)
+        if (c.row > 0) con.print_at(c.row, 0, command_line(c));
     for (const HelpLine& h : d.help) {
         con.set_colour(h.colour);
         con.print_at(h.row, 0, h.text);
     }
-    draw_values(r);
-    show_notice(con, r.notice);
-    r.notice.clear();
+    draw_values(ed);
+    show_notice(con, ed.notice);
+    ed.notice.clear();
 }
 
-Go dispatch(Record& r, int code) {
-    const EditorDesc& d = r.desc;
+Go dispatch(RunningEditor& ed, int code) {
+    const EditorDesc& d = ed.desc;
     if (d.cursor_keys) {
         if (code == kKeyRight || code == kKeyUp) return Go::Next;
         if (code == kKeyLeft || code == kKeyDown) return Go::Prev;
     }
     if (code == kKeyEsc) return Go::Leave;
     const int k = lower_key(code);
-    if (key_below(k, 'a')) return Go::Poll;
-    for (const KeyBinding& b : d.keys)
-        if (b.key == k) return b.act(r);
+    for (const Command& c : d.commands)
+        if (c.key == k) return c.action(ed);
+    if (key_below(k, 'a')) return Go::WaitKey;
     for (const Field& f : d.fields)
-        if (f.letter == k) return edit_field(r, f);
-    if (key_above(k, 'z')) return d.above_z_redraws ? Go::Values : Go::Poll;
-    return Go::Poll;
+        if (f.letter == k) return edit_field(ed, f);
+    if (key_above(k, 'z')) {
+        switch (d.above_z) {
+        case AboveZ::Values: return Go::Values;
+        case AboveZ::Screen: return Go::Screen;
+        case AboveZ::Nothing: break;
+        }
+    }
+    return Go::WaitKey;
 }
 
 }  // namespace
@@ -99,39 +117,37 @@ void print_help(Console& con, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) con.print_line(line);
 }
 
-Go edit_field(Record& r, const Field& f) {
-    if (f.edit) return f.edit(r);
-    Console& con = r.con;
+Go edit_field(RunningEditor& ed, const Field& f) {
+    if (f.edit) return f.edit(ed);
+    Console& con = ed.con;
     clear_notice(con);
     if (f.help) print_help(con, *f.help);
     if (f.prompt_colour >= 0) con.set_colour(f.prompt_colour);
     con.print_at(f.prompt_row, 0, f.prompt);
     if (f.kind == FieldKind::Name) {
-        const std::string text = con.input_text();
-        if (!con.entry_cancelled()) r.put_name(f.column, text, f.name_slot);
+        if (const auto text = enter_text(con)) ed.put_name(f.column, *text, f.name_slot);
         return Go::Screen;
     }
-    const int value = f.clamp.apply(con.input_int());
-    if (con.entry_cancelled()) return Go::Screen;
+    const auto entry = enter_int(con);
+    if (!entry) return Go::Screen;
     if (f.kind == FieldKind::Byte)
-        r.put_byte(f.column, value);
+        ed.put_byte(f.column, f.clamp.apply(*entry));
     else
-        r.put_word(f.column, static_cast<int16_t>(value));
+        ed.put_word(f.column, static_cast<int16_t>(f.clamp.apply(*entry)));
     return Go::Screen;
 }
 
-Go select_by_number(Record& r) {
-    const EditorDesc& d = r.desc;
-    clear_notice(r.con);
-    r.con.print_at(23, 0, d.select_prompt);
-    const int32_t entry = r.con.input_long();
-    if (r.con.entry_cancelled()) return Go::Screen;
-    r.n = std::clamp<int32_t>(entry, d.lo, d.hi);
+Go select_by_number(RunningEditor& ed) {
+    const EditorDesc& d = ed.desc;
+    clear_notice(ed.con);
+    ed.con.print_at(23, 0, d.select_prompt);
+    if (const auto entry = enter_long(ed.con))
+        ed.n = std::clamp<int32_t>(*entry, d.numbers.first, d.numbers.last_selectable);
     return Go::Screen;
 }
 
-Go run_list(Record& r, const ListView& list) {
-    Console& con = r.con;
+Go run_list(RunningEditor& ed, const ListView& list) {
+    Console& con = ed.con;
     auto header = [&] {
         if (list.header.empty()) return;
         con.set_colour(kYellow);
@@ -151,7 +167,7 @@ Go run_list(Record& r, const ListView& list) {
             colour += 4;
             if (colour > 15) colour = kLightCyan;
         }
-        ListRow item{r.file, number, number + list.slot_offset};
+        ListRow item{ed.file, number, number + list.slot_offset};
         for (const ListColumn& c : list.columns) {
             con.set_colour(colour);
             con.print_at(row, c.col, c.text(item));
@@ -164,11 +180,11 @@ Go run_list(Record& r, const ListView& list) {
         con.print_line(list.prompt);
         const int k = lower_key(con.wait_key());
         if (k == 's' && list.s_selects) {
-            con.print_line(spaces(r.desc.blank));
+            con.print_line(spaces(ed.desc.blank));
             return list.on_s;
         }
         if (k == 'q' && list.q_ends) {
-            if (list.blank_before_q) con.print_line(spaces(r.desc.blank));
+            if (list.blank_before_q) con.print_line(spaces(ed.desc.blank));
             return list.on_q;
         }
         if (number >= list.last) break;
@@ -182,19 +198,17 @@ Go run_list(Record& r, const ListView& list) {
 
 ListView reference_list(int first, int last, int slot_offset, std::vector<int> breaks,
                         std::function<std::string(ListRow&)> name) {
-    ListView v;
-    v.first = first;
-    v.last = last;
-    v.slot_offset = slot_offset;
-    v.breaks = std::move(breaks);
-    v.prompt = "Press (q) to quit or any other key to continue";
-    v.s_selects = false;
-    v.on_q = Go::Screen;
-    v.on_end = Go::Screen;
-    v.blank_before_q = true;
-    v.row_colour = kLightCyan;
-    v.columns = {number_column(0), ListColumn{10, std::move(name)}};
-    return v;
+    return ListView{.first = first,
+                    .last = last,
+                    .slot_offset = slot_offset,
+                    .breaks = std::move(breaks),
+                    .prompt = "Press (q) to quit or any other key to continue",
+                    .s_selects = false,
+                    .on_q = Go::Screen,
+                    .on_end = Go::Screen,
+                    .blank_before_q = true,
+                    .row_colour = kLightCyan,
+                    .columns = {number_column(0), ListColumn{10, std::move(name)}}};
 }
 
 std::vector<int> every(int step, int upto, int last) {
@@ -215,17 +229,9 @@ std::vector<int> paged_by_hundreds(int last, int base) {
 
 Field byte_field(char letter, int row, std::string label, Column column, std::string prompt, Clamp clamp,
                  int prompt_row) {
-    Field f;
-    f.letter = letter;
-    f.row = row;
-    f.label = std::move(label);
-    f.kind = FieldKind::Byte;
-    f.column = column;
-    f.prompt = std::move(prompt);
-    f.prompt_row = prompt_row;
-    f.prompt_colour = kWhite;
-    f.clamp = clamp;
-    return f;
+    return Field{.letter = letter, .row = row, .label = std::move(label), .kind = FieldKind::Byte,
+                 .column = column, .prompt = std::move(prompt), .prompt_row = prompt_row, .prompt_colour = kWhite,
+                 .clamp = clamp};
 }
 
 Field word_field(char letter, int row, std::string label, Column column, std::string prompt, Clamp clamp,
@@ -237,26 +243,44 @@ Field word_field(char letter, int row, std::string label, Column column, std::st
 
 Field name_field(char letter, int row, std::string label, Column column, int shown, std::string prompt, int k,
                  int prompt_row) {
-    Field f = byte_field(letter, row, std::move(label), column, std::move(prompt), Clamp{}, prompt_row);
-    f.kind = FieldKind::Name;
-    f.shown = shown;
-    f.name_slot = k;
+    return Field{.letter = letter, .row = row, .label = std::move(label), .kind = FieldKind::Name,
+                 .column = column, .shown = shown, .prompt = std::move(prompt), .prompt_row = prompt_row,
+                 .prompt_colour = kWhite, .name_slot = k};
+}
+
+EditorDesc single_record_editor(std::string title, HelpLine leave, std::vector<Field> fields) {
+    return EditorDesc{
+        .title = std::move(title),
+        .numbers = {.first = 0, .last_stepped = 0, .last_selectable = 0},
+        .blank = 0,
+        .fields = std::move(fields),
+        .help = {std::move(leave)},
+        .cursor_keys = false,
+        // Every draw starts from a cleared screen, so a key above "z" draws the whole screen again.
+        .above_z = AboveZ::Screen,
+    };
+}
+
+Field type_field(char letter, int row, Column column, Clamp clamp, vocab::TypeVariant variant, std::string prompt) {
+    Field f = byte_field(letter, row, "Type", column, std::move(prompt), clamp);
+    f.help = &vocab::unit_type_help();
+    f.extra = beside(row, kLookupCol, [column, variant](RunningEditor& ed) {
+        return vocab::unit_type_name(ed.byte(column), variant);
+    });
     return f;
 }
 
-EditorDesc single_record_editor(std::string title, HelpLine leave) {
-    EditorDesc d;
-    d.title = std::move(title);
-    d.first = d.step_limit = d.lo = d.hi = 0;
-    d.value_col = 25;
-    d.blank = 0;
-    d.cursor_keys = false;
-    d.help = {std::move(leave)};
-    return d;
+Field service_field(char letter, int row, Column column, vocab::ServiceVariant variant, std::string prompt) {
+    Field f = byte_field(letter, row, "Service", column, std::move(prompt), upto(14));
+    f.help = &vocab::service_help();
+    f.extra = beside(row, kLookupCol, [column, variant](RunningEditor& ed) {
+        return vocab::service_name(ed.byte(column), variant);
+    });
+    return f;
 }
 
-Draw beside(int row, int col, std::function<std::string(Record&)> text) {
-    return [row, col, text = std::move(text)](Record& r) { r.con.print_at(row, col, text(r)); };
+Draw beside(int row, int col, std::function<std::string(RunningEditor&)> text) {
+    return [row, col, text = std::move(text)](RunningEditor& ed) { ed.con.print_at(row, col, text(ed)); };
 }
 
 ListColumn number_column(int col) {
@@ -272,52 +296,87 @@ ListColumn name_column(int col, Column column, int cut) {
     return ListColumn{col, [column, cut](ListRow& row) { return read_name_at(row.file, column, row.slot, cut); }};
 }
 
-Action list_action(size_t index) {
-    return [index](Record& r) { return run_list(r, r.desc.lists.at(index)); };
+Action show_list(ListView list) {
+    return [list = std::move(list)](RunningEditor& ed) { return run_list(ed, list); };
 }
 Action go(Go where) {
-    return [where](Record&) { return where; };
+    return [where](RunningEditor&) { return where; };
 }
 Action edit_letter(char letter) {
-    return [letter](Record& r) {
-        for (const Field& f : r.desc.fields)
-            if (f.letter == letter) return edit_field(r, f);
-        return Go::Poll;
+    return [letter](RunningEditor& ed) {
+        for (const Field& f : ed.desc.fields)
+            if (f.letter == letter) return edit_field(ed, f);
+        return Go::WaitKey;
+    };
+}
+
+namespace {
+
+std::string shown_name(const EditorDesc& d, ScenarioFile& file, int slot) {
+    if (d.shown_name) return d.shown_name(file, slot);
+    for (const Field& f : d.fields)
+        if (f.kind == FieldKind::Name) return read_name_at(file, f.column, slot, f.shown);
+    return {};
+}
+
+}  // namespace
+
+Action find_by_name() {
+    return [](RunningEditor& ed) {
+        const Numbering& numbers = ed.desc.numbers;
+        clear_notice(ed.con);
+        ed.con.print_at(23, 0, "Find name:");
+        const auto entry = enter_text(ed.con);
+        if (!entry) return Go::Screen;
+        if (!entry->empty()) ed.last_find = *entry;
+        const std::string wanted = cp437_fold(ed.last_find);
+        if (wanted.empty()) return Go::Screen;
+        // From the record after the one shown round to the one shown itself.
+        const int count = numbers.last_selectable - numbers.first + 1;
+        for (int step = 1; step <= count; ++step) {
+            const int n = numbers.first + (ed.n - numbers.first + step) % count;
+            if (cp437_fold(shown_name(ed.desc, ed.file, numbers.slot(n))).find(wanted) != std::string::npos) {
+                ed.n = n;
+                return Go::Screen;
+            }
+        }
+        ed.notice = "No name holds \"" + ed.last_find + "\".";
+        return Go::Screen;
     };
 }
 
 void run_record_editor(Console& con, const std::string& file_name, const EditorDesc& desc) {
     ScenarioFile file;
     file.open(file_name);
-    Record r{con, file, desc, desc.first, open_notice(file)};
+    RunningEditor ed{con, file, desc, desc.numbers.first, open_notice(file)};
     Go where = Go::Screen;
     for (;;) {
         switch (where) {
-        case Go::Poll:
-            where = dispatch(r, con.wait_key());
+        case Go::WaitKey:
+            where = dispatch(ed, con.wait_key());
             break;
         case Go::Values:
-            draw_values(r);
-            where = Go::Poll;
+            draw_values(ed);
+            where = Go::WaitKey;
             break;
         case Go::Screen:
-            draw_screen(r);
-            where = Go::Poll;
+            draw_screen(ed);
+            where = Go::WaitKey;
             break;
         case Go::First:
-            r.n = desc.first;
+            ed.n = desc.numbers.first;
             where = Go::Screen;
             break;
         case Go::Next:
-            if (++r.n > desc.step_limit) r.n = desc.first;
+            if (++ed.n > desc.numbers.last_stepped) ed.n = desc.numbers.first;
             where = Go::Screen;
             break;
         case Go::Prev:
-            if (--r.n < 1) r.n = desc.first;
+            if (--ed.n < 1) ed.n = desc.numbers.first;
             where = Go::Screen;
             break;
         case Go::Select:
-            where = select_by_number(r);
+            where = select_by_number(ed);
             break;
         case Go::Leave:
             close_editor_file(con, file);

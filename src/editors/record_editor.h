@@ -1,6 +1,7 @@
 // The record editor: one component that runs an editor description. A description gives the
-// screen texts, the numbering, the fields with their clamps and write forms, the key table and
-// the list views; an editor's own departures are small functions the description points at.
+// screen texts, the numbering, the fields with their clamps and write forms, and one command
+// table (key, help line, action); an editor's own departures are small functions the description
+// points at.
 #pragma once
 
 #include <functional>
@@ -12,33 +13,44 @@
 #include "scenario/clamp.h"
 #include "scenario/layout.h"
 #include "scenario/scenario_file.h"
+#include "scenario/vocab.h"
 
 namespace vk {
 
 // Where the key loop goes next.
 enum class Go {
-    Poll,    // wait for the next key
-    Values,  // redraw the values without clearing the screen
-    Screen,  // redraw the whole record screen of the same record
-    First,   // the record screen of the first record
-    Next,    // step forward
-    Prev,    // step back
-    Select,  // select by number
-    Leave,   // close the file and return to the shell
+    WaitKey,  // wait for the next key
+    Values,   // redraw the values without clearing the screen
+    Screen,   // redraw the whole record screen of the same record
+    First,    // the record screen of the first record
+    Next,     // step forward
+    Prev,     // step back
+    Select,   // select by number
+    Leave,    // close the file and return to the shell
 };
 
 enum class FieldKind { Byte, Word, Name };
 
-struct EditorDesc;
-struct Field;
+// How an editor numbers its records.
+struct Numbering {
+    int first = 1;            // the record the editor opens on, and the lowest that select accepts
+    int last_stepped = 1;     // stepping forward from this one wraps round to `first`
+    int last_selectable = 1;  // select by number and the record list reach this one
+    int slot_offset = 0;      // record n lives in slot n + slot_offset
+    constexpr int slot(int number) const { return number + slot_offset; }
+};
 
-// The state of a running record editor, handed to every departure function.
-struct Record {
+struct EditorDesc;
+
+// A record editor while it runs: the file, the record shown and the notice still to show. Every
+// departure function is handed one.
+struct RunningEditor {
     Console& con;
     ScenarioFile& file;
     const EditorDesc& desc;
-    int n = 0;             // the record number shown
-    std::string notice;    // shown after the next full redraw, then forgotten
+    int n = 0;           // the record number shown
+    std::string notice{};  // shown after the next full redraw, then forgotten
+    std::string last_find{};  // the text of the last find by name, which an empty entry finds again
 
     int slot() const;
     // Reads and writes of a column's cell for the current record; writes leave a notice when
@@ -52,18 +64,18 @@ struct Record {
     void note(WriteResult result);
 };
 
-using Action = std::function<Go(Record&)>;
-using Draw = std::function<void(Record&)>;
+using Action = std::function<Go(RunningEditor&)>;
+using Draw = std::function<void(RunningEditor&)>;
 
 struct Field {
     char letter = 0;
     int row = 0;
-    std::string label;
+    std::string label{};          // without the "(a)  " before it and the colon after it
     FieldKind kind = FieldKind::Byte;
     Column column{};
     int shown = 0;              // names: characters shown on the record screen
     int value_col = -1;         // where the value stands; -1 for the editor's value column
-    std::string prompt;
+    std::string prompt{};
     int prompt_row = 22;
     int prompt_colour = -1;     // -1: the current colour
     Clamp clamp{};
@@ -74,11 +86,27 @@ struct Field {
     Action edit{};              // replaces the standard edit
 };
 
+// The label as the record screen shows it: "(a)  Name:".
+std::string field_label(const Field& field);
+
+// A line of the record screen that belongs to no key ("Use cursors to select Unit").
 struct HelpLine {
     int row;
-    std::string text;
+    std::string text{};
     int colour = kYellow;
 };
+
+// A key of the record screen and what it does. A command with a row has a yellow help line
+// there, its text after the key drawn as "(s)  ".
+struct Command {
+    char key = 0;
+    int row = 0;       // 0: no help line
+    std::string text{};
+    Action action{};
+};
+
+// The help line of a command: "(s)  Select Unit by Number".
+std::string command_line(const Command& command);
 
 struct ListRow {
     ScenarioFile& file;
@@ -88,16 +116,16 @@ struct ListRow {
 
 struct ListColumn {
     int col;
-    std::function<std::string(ListRow&)> text;
+    std::function<std::string(ListRow&)> text{};
 };
 
 struct ListView {
-    std::string header;          // empty: no header, row 0 stays empty
+    std::string header{};          // empty: no header, row 0 stays empty
     int first = 0;               // the numbers listed, first..last
     int last = 0;
     int slot_offset = 0;         // slot = number + slot_offset
-    std::vector<int> breaks;     // numbers after which the list pauses
-    std::string prompt;
+    std::vector<int> breaks{};     // numbers after which the list pauses
+    std::string prompt{};
     bool s_selects = true;       // false: "s" turns the page like any other key
     Go on_s = Go::Select;        // "s" prints the blank text, then goes here
     Go on_q = Go::First;         // "q" goes here
@@ -106,50 +134,48 @@ struct ListView {
     bool blank_before_q = false; // "q" prints the blank text first
     int row_colour = 0;          // 0: rows alternate white and light cyan; else every row in it
     bool header_after_first_row = false;  // on later pages the header comes after the first row
-    std::vector<ListColumn> columns;
+    std::vector<ListColumn> columns{};
 };
 
-struct KeyBinding {
-    char key;
-    Action act;
-};
+// What a key that orders above "z" does on the record screen.
+enum class AboveZ { Nothing, Values, Screen };
 
 struct EditorDesc {
-    std::string title;
+    std::string title{};
     int title_colour = kWhite;
-    std::string number_label;    // empty: a single record without a number
-    int first = 1;               // F
-    int step_limit = 1;          // T
-    int lo = 1, hi = 1;          // select range
-    int slot_offset = 0;         // slot of number n = n + slot_offset
-    int value_col = 25;          // C
-    int blank = 51;              // Lb
-    std::vector<HelpLine> help;
-    std::vector<Field> fields;
-    std::string select_prompt;
-    std::vector<ListView> lists;
-    std::vector<KeyBinding> keys;  // bindings besides the field letters; they take precedence
-    bool cursor_keys = true;       // Right/Up/Left/Down (and "M", "H", "K", "P") step
-    bool above_z_redraws = true;   // keys ordering above "z" redraw the values
-    Draw after_values{};           // drawn after every field value
+    std::string number_label{};    // empty: a single record without a number
+    Numbering numbers;
+    int value_col = 25;          // where the values stand
+    int blank = 51;              // the spaces written over a value before it is drawn
+    std::vector<Field> fields{};
+    std::vector<Command> commands{};  // looked up before the field letters
+    std::vector<HelpLine> help{};
+    std::string select_prompt{};
+    bool cursor_keys = true;     // Right/Up/Left/Down (and "M", "H", "K", "P") step
+    AboveZ above_z = AboveZ::Values;
+    Draw after_values{};         // drawn after every field value
+    // The name of a record as the screen shows it, for find by name; unset: the first name field.
+    std::function<std::string(ScenarioFile&, int slot)> shown_name{};
 };
 
 // The description of an editor of a single record (the pool block, the scenario header): no
 // number, no stepping, select or list, the cursor keys not tested, and no blanking text, since
 // every draw starts from a cleared screen. Its fields live in slot 0 of one-slot columns.
-EditorDesc single_record_editor(std::string title, HelpLine leave);
+EditorDesc single_record_editor(std::string title, HelpLine leave, std::vector<Field> fields);
 
 // Runs the editor on the named file until the user leaves it.
 void run_record_editor(Console& con, const std::string& file_name, const EditorDesc& desc);
 
 // Pieces for the departures of an editor.
-Go edit_field(Record& r, const Field& field);
-Go select_by_number(Record& r);
-Go run_list(Record& r, const ListView& list);
-// Actions for key bindings.
-Action list_action(size_t index);
+Go edit_field(RunningEditor& ed, const Field& field);
+Go select_by_number(RunningEditor& ed);
+Go run_list(RunningEditor& ed, const ListView& list);
+// Actions for commands.
+Action show_list(ListView list);
 Action go(Go where);
 Action edit_letter(char letter);
+// "/": asks for a text and shows the next record whose name holds it.
+Action find_by_name();
 // The help lines printed on a cleared screen before a prompt.
 void print_help(Console& con, const std::vector<std::string>& lines);
 // A reference list: numbers first..last with a name at column 10, all light cyan, no header,
@@ -166,6 +192,9 @@ ListColumn byte_column(int col, Column column);
 ListColumn word_column(int col, Column column);
 ListColumn name_column(int col, Column column, int cut);
 
+// The column where looked-up names stand beside their values on the record screens.
+inline constexpr int kLookupCol = 35;
+
 // Field builders for the usual forms: a number entry clamped and written as a byte or a word,
 // and a name written in the slot-fill form with a slot of k. Prompts are white.
 Field byte_field(char letter, int row, std::string label, Column column, std::string prompt, Clamp clamp,
@@ -174,9 +203,16 @@ Field word_field(char letter, int row, std::string label, Column column, std::st
                  int prompt_row = 22);
 Field name_field(char letter, int row, std::string label, Column column, int shown, std::string prompt, int k,
                  int prompt_row = 22);
+// A unit type byte: the type help list before the prompt "Enter Type", the short name in the
+// given variant beside the value.
+Field type_field(char letter, int row, Column column, Clamp clamp, vocab::TypeVariant variant,
+                 std::string prompt = "Enter Type");
+// A service byte: the service help list before the prompt, the short name beside the value.
+Field service_field(char letter, int row, Column column, vocab::ServiceVariant variant,
+                    std::string prompt = "Enter Service");
 // Draws a text of the record at (row, col) in the current colour, e.g. a name looked up for the
 // value beside it.
-Draw beside(int row, int col, std::function<std::string(Record&)> text);
+Draw beside(int row, int col, std::function<std::string(RunningEditor&)> text);
 
 // The blank text of n spaces.
 std::string spaces(int n);

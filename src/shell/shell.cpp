@@ -1,7 +1,5 @@
 #include "shell/shell.h"
 
-#include <array>
-
 #include "console/typed_text.h"
 #include "editors/cells.h"
 #include "editors/editors.h"
@@ -20,7 +18,7 @@ struct MenuEntry {
     Editor editor;
 };
 
-constexpr std::array<MenuEntry, 15> kMenu{{
+constexpr MenuEntry kMenu[] = {
     {'a', 3, "(a)  Weapons", AFV},
     {'b', 4, "(b)  Sub-Units", SUB},
     {'c', 5, "(c)  Divisions", DIV},
@@ -36,7 +34,14 @@ constexpr std::array<MenuEntry, 15> kMenu{{
     {'m', 15, "(m)  Scenario Data", SCN},
     {'n', 16, "(n)  Map Terrain", EDITMAP},
     {'o', 17, "(o)  Map Data", MAP},
-}};
+};
+
+// The menu entry of a key, or null when no entry has that letter.
+const MenuEntry* menu_entry(int key) {
+    for (const MenuEntry& e : kMenu)
+        if (e.letter == key) return &e;
+    return nullptr;
+}
 
 void title_screen(Console& con) {
     con.clear_screen();
@@ -136,8 +141,8 @@ std::string run_shell(Console& con, const std::optional<std::string>& named) {
                     quit = true;
                     break;
                 }
-                if (k >= 'a' && k <= 'o') {
-                    kMenu[static_cast<size_t>(k - 'a')].editor(con, name);
+                if (const MenuEntry* entry = menu_entry(k)) {
+                    entry->editor(con, name);
                     break;
                 }
                 if (k == 'p') {
