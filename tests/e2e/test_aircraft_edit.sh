@@ -21,7 +21,8 @@ screen_escapes | sed -n 1p | sed 's/\x1b\[40m//g' | grep -qF $'\e[96mValdremarkt
 keys n
 wait_at 2 20 "     1"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
-[ "$(byte_at "$WORK/before.OB" $RANGE)" != 250 ] || fail "the demo file already holds range 250 for aircraft 1"
+[ "$(byte_at "$WORK/before.OB" $RANGE)" != 250 ] ||
+    fail "the demo file already holds range 250 for aircraft 1"
 
 # Range of aircraft 1.
 keys f
@@ -42,13 +43,15 @@ keys Enter
 wait_gone 20 "Enter new aircraft name"
 wait_at 3 20 "Hawker Hurri"
 expect_eq "$(row 3)" "(a)  Aircraft Name: Hawker Hurri" "name shown on the record screen"
-expect_eq "$(dd if="$WORK/run/DEMO.OB" bs=1 skip=$NAME count=$aircraft_name_width 2>/dev/null)" "Hawker Hurri" "name cell of aircraft 1"
+name_cell() { dd if="$1" bs=1 skip="$2" count=$aircraft_name_width 2>/dev/null; }
+expect_eq "$(name_cell "$WORK/run/DEMO.OB" $NAME)" "Hawker Hurri" "name cell of aircraft 1"
 changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
 for pos in $changed; do
-    [ "$pos" = $RANGE ] || { [ "$pos" -ge $NAME ] && [ "$pos" -lt $NEXT_NAME ]; } || fail "byte $pos changed outside the edited cells"
+    [ "$pos" = $RANGE ] || { [ "$pos" -ge $NAME ] && [ "$pos" -lt $NEXT_NAME ]; } ||
+        fail "byte $pos changed outside the edited cells"
 done
-cmp -s <(dd if="$WORK/before.OB" bs=1 skip=$NEXT_NAME count=$aircraft_name_width 2>/dev/null) \
-    <(dd if="$WORK/run/DEMO.OB" bs=1 skip=$NEXT_NAME count=$aircraft_name_width 2>/dev/null) || fail "aircraft 2's name changed"
+cmp -s <(name_cell "$WORK/before.OB" $NEXT_NAME) <(name_cell "$WORK/run/DEMO.OB" $NEXT_NAME) ||
+    fail "aircraft 2's name changed"
 
 # Home arrives as "G" and edits the durability.
 keys Home

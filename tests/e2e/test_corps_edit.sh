@@ -9,7 +9,8 @@ DIVISION_345_NAME=$(offset_of division_name 345)
 changed_offsets() { cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' '; }
 
 open_demo_menu
-division=$(dd if="$WORK/run/DEMO.OB" bs=1 skip=$DIVISION_345_NAME count=$division_name_width 2>/dev/null | tr '\0' '\n' | head -n 1)
+division=$(dd if="$WORK/run/DEMO.OB" bs=1 skip=$DIVISION_345_NAME count=$division_name_width 2>/dev/null |
+    tr '\0' '\n' | head -n 1)
 [ -n "$division" ] || fail "the demo file has no name for division 345"
 keys d
 wait_row 0 "Valdremarkton Corps & Division Editor"

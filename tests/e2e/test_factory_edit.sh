@@ -27,7 +27,8 @@ expect_colour 14 93 "(z)  View City List"
 
 keys Right
 wait_at 2 25 "     2"
-[ "$(byte_at "$WORK/run/DEMO.OB" $PRODUCT)" != 253 ] || fail "the demo file already holds product 253 for factory 2"
+[ "$(byte_at "$WORK/run/DEMO.OB" $PRODUCT)" != 253 ] ||
+    fail "the demo file already holds product 253 for factory 2"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
 keys b
 wait_row 0 "0 - Hvy Industry"

@@ -76,7 +76,8 @@ size_limit_case() {
     keys Enter
     wait_row 3 "(a)  Name:               Faulty"
     [ -z "$(row 23 | tr -d ' ')" ] || fail "the notice stayed after a good write"
-    expect_eq "$(od -An -c -j $NAME_2 -N7 "$WORK/run/DEMO.OB" | tr -d ' ')" 'Faulty\0' "weapon 2 name in the file"
+    name=$(od -An -c -j $NAME_2 -N7 "$WORK/run/DEMO.OB" | tr -d ' ')
+    expect_eq "$name" 'Faulty\0' "weapon 2 name in the file"
     keys Escape
     wait_for "Select Editing Option"
     quit_and_check
@@ -118,9 +119,11 @@ if ! unshare -m sh -c "mount -t tmpfs -o size=64k tmpfs '$WORK/probe'" 2>/dev/nu
 fi
 make_demo
 # FULL.MD has no blocks behind it (every byte reads 0), and the filler takes every free block.
-start_wrapped "mkdir -p full && mount -t tmpfs -o size=256k tmpfs full && truncate -s $map_data_size full/FULL.MD && \
+start_wrapped "mkdir -p full && mount -t tmpfs -o size=256k tmpfs full && \
+truncate -s $map_data_size full/FULL.MD && \
 { dd if=/dev/zero of=full/filler bs=4k 2>/dev/null; true; }" \
-    "od -An -tu1 -j $(map_offset control 1 0) -N1 full/FULL.MD | tr -d ' ' > control.byte; stat -c %s full/FULL.MD > size" \
+    "od -An -tu1 -j $(map_offset control 1 0) -N1 full/FULL.MD | tr -d ' ' > control.byte; \
+stat -c %s full/FULL.MD > size" \
     "unshare -m"
 open_file DEMO.OB
 keys o

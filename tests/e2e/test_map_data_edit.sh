@@ -39,7 +39,8 @@ type_text "10905"
 keys Enter
 wait_at 4 20 "   109         5"
 wait_at 2 14 "         659"
-[ "$(byte_at "$WORK/run/DEMO.MD" $CONTROL_0_6)" != 103 ] || fail "the demo data already gives X 0, Y 6 to the Allies"
+[ "$(byte_at "$WORK/run/DEMO.MD" $CONTROL_0_6)" != 103 ] ||
+    fail "the demo data already gives X 0, Y 6 to the Allies"
 keys v
 wait_at 4 20 "     0         6"
 wait_at 6 20 "   103    Allied"
@@ -52,7 +53,8 @@ wait_row 23 "?"
 type_text "10050"
 keys Enter
 wait_at 4 20 "   100        50"
-[ "$(byte_at "$WORK/run/DEMO.MD" $CONTROL_100_50)" != 1 ] || fail "the demo data already gives X 100, Y 50 to the Axis"
+[ "$(byte_at "$WORK/run/DEMO.MD" $CONTROL_100_50)" != 1 ] ||
+    fail "the demo data already gives X 100, Y 50 to the Axis"
 keys b
 wait_row 22 "Enter Control 'g' for German, 'a' for Allied"
 wait_row 23 "?"

@@ -15,7 +15,8 @@ wait_at 9 25 "$(printf '%6d' "$(word_at "$WORK/run/DEMO.OB" $ALLIED_AA)")"
 wait_row 20 "Esc to quit"
 screen_escapes | sed -n 21p | grep -qF $'\e[97mEsc to quit' || fail "\"Esc to quit\" is not white"
 [ "$(word_at "$WORK/run/DEMO.OB" $ALLIED_AA)" != 32000 ] || fail "the demo file already holds 32000 Allied AA"
-[ "$(word_at "$WORK/run/DEMO.OB" $GERMAN_POLITICAL)" != 555 ] || fail "the demo file already holds 555 German political points"
+[ "$(word_at "$WORK/run/DEMO.OB" $GERMAN_POLITICAL)" != 555 ] ||
+    fail "the demo file already holds 555 German political points"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
 
 keys Up
@@ -37,7 +38,8 @@ wait_row 10 "(i)  German Political:"
 wait_at 10 25 "   555"
 expect_eq "$(word_at "$WORK/run/DEMO.OB" $GERMAN_POLITICAL)" 555 "German political points in the file"
 changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
-expect_eq "$changed" "$ALLIED_AA $((ALLIED_AA + 1)) $GERMAN_POLITICAL $((GERMAN_POLITICAL + 1)) " "offsets changed in the file"
+expect_eq "$changed" "$ALLIED_AA $((ALLIED_AA + 1)) $GERMAN_POLITICAL $((GERMAN_POLITICAL + 1)) " \
+    "offsets changed in the file"
 
 keys Escape
 wait_for "Select Editing Option"

@@ -260,7 +260,8 @@ struct ScanLetter {
 // Presses each key alone on the record screen of `file`: it opens what its case says, or leaves
 // the screen as it was, the picture `record_screen`; no key writes.
 template <Editor editor>
-void check_scan_letters(const TempFile& file, const std::vector<ScanLetter>& cases, std::string_view record_screen) {
+void check_scan_letters(const TempFile& file, const std::vector<ScanLetter>& cases,
+                        std::string_view record_screen) {
     for (const ScanLetter& c : cases) {
         Run<editor> w;
         w.term.press(c.code);

@@ -89,8 +89,8 @@ std::string picture(const Screen& s) {
 ::testing::AssertionResult looks_like(const Screen& s, std::string_view expected) {
     std::vector<std::string> want = expected_rows(expected);
     if (want.size() > static_cast<size_t>(kRows))
-        return ::testing::AssertionFailure() << "the expected picture has " << want.size() << " rows, the screen "
-                                             << kRows;
+        return ::testing::AssertionFailure() << "the expected picture has " << want.size()
+                                             << " rows, the screen " << kRows;
     want.resize(kRows);
     std::vector<std::string> got;
     for (int r = 0; r < kRows; ++r) got.push_back(row_picture(s, r));
@@ -100,7 +100,8 @@ std::string picture(const Screen& s) {
     failure << "the screen differs from the picture\n";
     for (int r = 0; r < kRows; ++r) {
         if (got[size_t(r)] == want[size_t(r)]) continue;
-        failure << "row " << r << "\n  expected: " << want[size_t(r)] << "\n  shown:    " << got[size_t(r)] << "\n";
+        failure << "row " << r << "\n  expected: " << want[size_t(r)] << "\n  shown:    " << got[size_t(r)]
+                << "\n";
     }
     failure << "expected picture:\n" << numbered(want) << "picture of the screen:\n" << numbered(got);
     return failure;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <functional>
 
 #include <unistd.h>
@@ -237,19 +239,32 @@ TEST(MapDataEditor, AsksForTheFileName) {
     EXPECT_TRUE(shows(w.screen(), 1, 0, "? "));
 }
 
-// The map data editor's screen for the file `name`: the offset, X and Y, then the five values
-// (rows 5 to 9, each after its column 20) and a notice on row 23.
-std::string map_data_screen(const std::string& name, const std::string& where, const std::string (&values)[5],
+// A number right-aligned in `width` characters, as the screens show numbers.
+std::string field(int value, int width = 6) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%*d", width, value);
+    return text;
+}
+
+// The map data editor's screen for the file `name` at a location: its offset, X and Y, the five
+// values (supply, control, unknown 1, HQ, unknown 2), the control's name, a notice on row 23.
+std::string map_data_screen(const std::string& name, int offset, int x, int y,
+                            const std::array<int, 5>& values, const std::string& control = "",
                             const std::string& notice = "") {
+    std::string v[5];
+    for (size_t i = 0; i < 5; ++i) v[i] = "{w:" + field(values[i]) + "}";
+    if (!control.empty()) v[1] += "    {w:" + control + "}";
     return R"(
 {c:Valdremarkton Map Data Editor  - Only Works with Full Size Map}
 {c:Map Data File:}      {c:)" + name + R"(}
-{c:Offset:}       )" + where + R"(
-{c:(a)  Supply Level:}  )" + values[0] + R"(
-{c:(b)  Control:}       )" + values[1] + R"(
-{c:(c)  Unknown 1:}     )" + values[2] + R"(
-{c:(d)  HQ:}            )" + values[3] + R"(
-{c:(e)  Unknown 2:}     )" + values[4] + R"(
+{c:Offset:}       {w:)" + field(offset, 12) + R"(}
+                         {c:X}         {c:Y}
+{c:Location:}           {w:)" + field(x) + "}    {w:" + field(y) + R"(}
+{c:(a)  Supply Level:}  )" + v[0] + R"(
+{c:(b)  Control:}       )" + v[1] + R"(
+{c:(c)  Unknown 1:}     )" + v[2] + R"(
+{c:(d)  HQ:}            )" + v[3] + R"(
+{c:(e)  Unknown 2:}     )" + v[4] + R"(
 
 {y:(x)  Next X}
 {y:(z)  Previous X}
@@ -266,11 +281,8 @@ std::string map_data_screen(const std::string& name, const std::string& where, c
 )" + notice;
 }
 
-// Offset, headings and location rows of the map data screen.
-std::string map_data_where(const std::string& offset, const std::string& x, const std::string& y) {
-    return "{w:" + offset + "}\n" + std::string(25, ' ') + "{c:X}         {c:Y}\n{c:Location:}           {w:" + x +
-           "}    {w:" + y + "}";
-}
+// Location 0 of MapData: its control byte 32 has no name.
+constexpr std::array<int, 5> kLocation0 = {1, 32, 63, 94, 125};
 
 TEST(MapDataEditor, ScreenOfALocation) {
     MapData md;
@@ -282,16 +294,13 @@ TEST(MapDataEditor, ScreenOfALocation) {
     w.map_data();
     // Location 1325: the markers of its planes, Allied control and no HQ name beside the HQ.
     EXPECT_EQ(G::plane_offset(G::kPlaneHq, i), 34325);
-    EXPECT_TRUE(looks_like(w.screen(), map_data_screen(md.file.path(), map_data_where("        1325", "     5", "    12"),
-                                                       {"{w:    76}", "{w:   103}    {w:Allied}", "{w:   138}",
-                                                        "{w:   169}", "{w:   200}"})));
+    EXPECT_TRUE(looks_like(w.screen(),
+                           map_data_screen(md.file.path(), 1325, 5, 12, {76, 103, 138, 169, 200}, "Allied")));
 
-    // It opens on location 0, whose control byte 32 has no name.
+    // It opens on location 0.
     MapRun start(md.file.path());
     start.map_data();
-    EXPECT_TRUE(looks_like(start.screen(), map_data_screen(md.file.path(), map_data_where("           0", "     0", "     0"),
-                                                           {"{w:     1}", "{w:    32}", "{w:    63}", "{w:    94}",
-                                                            "{w:   125}"})));
+    EXPECT_TRUE(looks_like(start.screen(), map_data_screen(md.file.path(), 0, 0, 0, kLocation0)));
 }
 
 TEST(MapDataEditor, ControlNames) {
@@ -450,9 +459,7 @@ TEST(MapDataEditor, KeysThatDoNothingAndQuit) {
     idle.term.press(kKeyRight).press(kKeyLeft).press(kKeyDown);
     idle.map_data();
     EXPECT_FALSE(idle.left);
-    EXPECT_TRUE(looks_like(idle.screen(), map_data_screen(md.file.path(), map_data_where("           0", "     0", "     0"),
-                                                          {"{w:     1}", "{w:    32}", "{w:    63}", "{w:    94}",
-                                                           "{w:   125}"})));
+    EXPECT_TRUE(looks_like(idle.screen(), map_data_screen(md.file.path(), 0, 0, 0, kLocation0)));
     EXPECT_EQ(md.file.read(), md.file.image());
 
     const struct { std::string name; std::function<void(ScriptTerminal&)> keys; } quits[] = {
@@ -496,10 +503,8 @@ TEST(MapDataEditor, MissingFileShowsZerosAndSaysSo) {
     const std::string missing = (t.dir() / "NONE.MD").string();
     MapRun w(missing);
     w.map_data();
-    const std::string zero = "{w:     0}";
-    EXPECT_TRUE(looks_like(w.screen(), map_data_screen(missing, map_data_where("           0", "     0", "     0"),
-                                                       {zero, zero, zero, zero, zero},
-                                                       "{m:The file could not be opened: No such file or directory.}")));
+    const std::string notice = "{m:The file could not be opened: No such file or directory.}";
+    EXPECT_TRUE(looks_like(w.screen(), map_data_screen(missing, 0, 0, 0, {0, 0, 0, 0, 0}, "", notice)));
     MapRun convert(missing);
     convert.term.type("v");
     convert.map_data();

@@ -49,10 +49,10 @@ TEST(Picture, ComparesEveryRowAndShowsTheDifference) {
     put_at(s, 17, 60, "stray", 7);
     const ::testing::AssertionResult stray = test::looks_like(s, "{w:Title}\n\n\n{c:Label:}\n");
     EXPECT_FALSE(stray);
-    EXPECT_NE(std::string(stray.message()).find("row 17\n  expected: \n  shown:    " + std::string(60, ' ') + "stray"),
-              std::string::npos)
-        << stray.message();
-    EXPECT_NE(std::string(stray.message()).find("picture of the screen:\n 0|{w:Title}"), std::string::npos);
+    const std::string message = stray.message();
+    const std::string row17 = "row 17\n  expected: \n  shown:    " + std::string(60, ' ') + "stray";
+    EXPECT_NE(message.find(row17), std::string::npos) << message;
+    EXPECT_NE(message.find("picture of the screen:\n 0|{w:Title}"), std::string::npos);
     EXPECT_FALSE(test::looks_like(s, "{y:Title}\n"));
     EXPECT_FALSE(test::looks_like(s, std::string(26, '\n')));
 }

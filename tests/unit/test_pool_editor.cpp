@@ -190,7 +190,7 @@ TEST(PoolEditor, ScanCodesActAsTheirCharacters) {
         if (prompt.empty()) {
             EXPECT_TRUE(looks_like(w.con.screen(), kPool)) << c.code;
         } else {
-            EXPECT_TRUE(shows(w.con.screen(), 22, 0, prompt + std::string(40 - prompt.size(), ' '))) << c.code;
+            EXPECT_TRUE(shows(w.con.screen(), 22, 0, pad(prompt, 40))) << c.code;
             EXPECT_TRUE(shows(w.con.screen(), 2, 25, "   101")) << c.code;
         }
     }
