@@ -20,7 +20,8 @@ test-deps:
 	@:
 
 build: deps
-	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release -DVKEDIT_TESTS=OFF -DCMAKE_INSTALL_PREFIX="$(PREFIX)"
+	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release -DVKEDIT_TESTS=OFF \
+		-DCMAKE_INSTALL_PREFIX="$(PREFIX)"
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The demo files are written only where they are missing, so changes made to them are kept;

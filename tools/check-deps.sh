@@ -23,7 +23,8 @@ if [ "${1:-}" = test ]; then
     have dpkg-shlibdeps || want dpkg-dev
     have file || want file
     have clang++ || want clang
-    [ -n "$(ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a 2>/dev/null)" ] || want libclang-rt-14-dev
+    fuzzer=$(ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a 2>/dev/null)
+    [ -n "$fuzzer" ] || want libclang-rt-14-dev
 fi
 [ -z "$need" ] && exit 0
 # One line, each package once.

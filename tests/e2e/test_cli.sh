@@ -6,7 +6,9 @@
 make_demo
 cd "$WORK/run" || fail "no work folder"
 # The files of the folder, less those the test itself writes.
-user_files() { ls -A "$WORK/run" | grep -v -x -e stderr -e stderr.cli -e stdout -e status -e 'stty\..*' -e run.sh; }
+user_files() {
+    ls -A "$WORK/run" | grep -v -x -e stderr -e stderr.cli -e stdout -e status -e 'stty\..*' -e run.sh
+}
 demo_files=$(user_files)
 
 # words | status | first line on stdout | first line on stderr
@@ -56,7 +58,8 @@ for bad in NOPE.OB "$WORK/run" /dev/null; do
     wait_row 22 "?"
     expect_eq "$(row 3)" "ORV VALDREMARKTON SCENARIO EDITOR" "title row 3 for $bad"
     case "$(row 23)" in
-    "The file could not be opened: No such file or directory." | "Not opened: the name is not a regular file"*) ;;
+    "The file could not be opened: No such file or directory." | \
+        "Not opened: the name is not a regular file"*) ;;
     *) fail "no notice for $bad: $(row 23)" ;;
     esac
     screen_escapes | sed -n 24p | grep -qF $'\e[95m' || fail "the notice for $bad is not light magenta"

@@ -11,7 +11,8 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS "THE MENU" KEYS FILES NOTICES "
     EXAMPLES "CLASSIC KEYS THAT SURPRISE"; do
     grep -qx ".SH \"*$section\"*" "$SRC/man/vkedit.1" || fail "vkedit.1 has no section $section"
 done
-for word in -R --read-only -B --backup --help --version VK.MAP .MD ESCDELAY TERM LANG 129 130 143 "Find name:"; do
+for word in -R --read-only -B --backup --help --version VK.MAP .MD ESCDELAY TERM LANG 129 130 143 \
+    "Find name:"; do
     grep -qF -- "$(sed 's/-/\\-/g' <<<"$word")" "$SRC/man/vkedit.1" || fail "vkedit.1 does not mention $word"
 done
 pass

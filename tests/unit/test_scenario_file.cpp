@@ -278,12 +278,13 @@ TEST(ScenarioFile, NoticesForShortAndMissingFilesOfAKind) {
         size_t size;
         std::string notice;
     };
+    const std::string lengthen = "): edits past its end lengthen it.";
     const std::vector<Case> cases = {
         {kScenarioFileKind, 55098, ""},
         {kScenarioFileKind, 70000, ""},
-        {kScenarioFileKind, 55097, "Only 55097 bytes (a scenario file has 55098): edits past its end lengthen it."},
-        {kTerrainMapKind, 0, "Only 0 bytes (a terrain map has 11000): edits past its end lengthen it."},
-        {kMapDataKind, 54999, "Only 54999 bytes (a map data file has 55000): edits past its end lengthen it."},
+        {kScenarioFileKind, 55097, "Only 55097 bytes (a scenario file has 55098" + lengthen},
+        {kTerrainMapKind, 0, "Only 0 bytes (a terrain map has 11000" + lengthen},
+        {kMapDataKind, 54999, "Only 54999 bytes (a map data file has 55000" + lengthen},
     };
     for (const Case& c : cases) {
         TempFile t(c.size);

@@ -220,8 +220,8 @@ TEST(Shell, AShortScenarioFileIsToldAtTheMenu) {
     ShellRun s;
     s.term.type(t.path() + "\r");
     s.run();
-    EXPECT_TRUE(shows(s.con.screen(), 23, 0,
-                      "Only 1000 bytes (a scenario file has 55098): edits past its end lengthen it.", kLightMagenta));
+    const std::string notice = "Only 1000 bytes (a scenario file has 55098): edits past its end lengthen it.";
+    EXPECT_TRUE(shows(s.con.screen(), 23, 0, notice, kLightMagenta));
 }
 
 }  // namespace
