@@ -5,6 +5,7 @@
 
 SRC=$(realpath "$(dirname "$0")/../..")
 BUILD=$(dirname "$VKEDIT")
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
 DEST="$WORK/dest"
 PREFIX=/opt/vk
 
@@ -25,6 +26,6 @@ missing=$(comm -23 <(printf '%s' "$want" | sort) <(echo "$got"))
 stray=$(echo "$got" | grep -v -e "^$PREFIX/bin/[^/]*$" -e "^$PREFIX/share/man/man1/[^/]*\.1$" \
     -e "^$PREFIX/share/doc/vkedit/[^/]*$" -e "^$PREFIX/share/bash-completion/completions/[^/]*$")
 [ -z "$stray" ] || fail "installed in no place of ours: $stray"
-"$DEST$PREFIX/bin/vkedit" --version | grep -qx "vkedit 1.2.0" || fail "the installed vkedit does not run"
+"$DEST$PREFIX/bin/vkedit" --version | grep -qx "vkedit $version" || fail "the installed vkedit does not run"
 cmp -s "$DEST$PREFIX/share/doc/vkedit/README.md" "$SRC/README.md" || fail "the installed README differs"
 pass

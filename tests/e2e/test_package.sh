@@ -4,13 +4,15 @@
 . "$(dirname "$0")/lib.sh" "$@"
 
 BUILD=$(dirname "$VKEDIT")
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in the build"
 OUT="$WORK/pkg"
 (cd "$WORK" && cpack --config "$BUILD/CPackConfig.cmake" -B "$OUT") >"$WORK/cpack.log" 2>&1 ||
     fail "cpack failed: $(cat "$WORK/cpack.log")"
 deb=$(ls "$OUT"/*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "no .deb made: $(cat "$WORK/cpack.log")"
 expect_eq "$(dpkg-deb -f "$deb" Package)" vkedit "package name"
-expect_eq "$(dpkg-deb -f "$deb" Version)" 1.2.0 "package version"
+expect_eq "$(dpkg-deb -f "$deb" Version)" "$version" "package version"
 dpkg-deb -f "$deb" Depends | grep -qE '(^|, )libncursesw6( |,|$)' ||
     fail "no computed dependency on the ncursesw runtime: $(dpkg-deb -f "$deb" Depends)"
 
@@ -23,5 +25,5 @@ for f in /usr/bin/vkedit /usr/bin/vkdemo /usr/share/man/man1/vkedit.1 /usr/share
     grep -qx "$f" <<<"$got" || fail "$f is not in the package"
 done
 dpkg-deb -x "$deb" "$WORK/unpacked"
-"$WORK/unpacked/usr/bin/vkedit" --version | grep -qx "vkedit 1.2.0" || fail "the packaged vkedit does not run"
+"$WORK/unpacked/usr/bin/vkedit" --version | grep -qx "vkedit $version" || fail "the packaged vkedit does not run"
 pass
