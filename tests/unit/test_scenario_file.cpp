@@ -217,11 +217,12 @@ TEST(ScenarioFile, BackupIsKeptOnceBeforeTheFirstChange) {
     struct stat info {};
     ASSERT_EQ(::stat(backup.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    // Later changes, through this object or another one on the same file, leave the copy alone.
+    // Later changes, through this object or another one on the same file under the same name
+    // spelt another way, leave the copy alone.
     f.seek(1);
     f.write_byte('e');
     ScenarioFile g;
-    g.open(t.path());
+    g.open((t.dir() / "." / "TEST.OB").string());
     g.seek(2);
     g.write_byte('w');
     EXPECT_EQ(contents(t.path()).substr(0, 3), "new");
