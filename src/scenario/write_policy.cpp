@@ -56,10 +56,11 @@ bool copy_contents(int from, int to) {
 // one place. The last part is kept as it is: the copy stands beside the name, not its target.
 std::string copy_place(const std::string& target) {
     const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    const bool bare = slash == std::string::npos;
+    const std::string folder = bare ? "." : slash == 0 ? "/" : target.substr(0, slash);
     char* resolved = ::realpath(folder.c_str(), nullptr);
     if (resolved == nullptr) return target;
-    std::string place = std::string(resolved) + "/" + target.substr(slash == std::string::npos ? 0 : slash + 1);
+    std::string place = std::string(resolved) + "/" + target.substr(bare ? 0 : slash + 1);
     std::free(resolved);
     return place;
 }
