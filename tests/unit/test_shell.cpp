@@ -237,12 +237,13 @@ TEST(Shell, ShortMapFilesAreToldInTheirEditors) {
     md.term.type(scenario.path() + "\ro" + data.path() + "\r");
     md.run();
     std::filesystem::current_path(back);
+    const std::string lengthen = "): edits past its end lengthen it.";
     EXPECT_TRUE(shows(terrain.con.screen(), 0, 0, "Valdremarkton Map Terrain Editor"));
-    EXPECT_TRUE(shows(terrain.con.screen(), 23, 0,
-                      "Only 100 bytes (a terrain map has 11000): edits past its end lengthen it.", kLightMagenta));
+    EXPECT_TRUE(shows(terrain.con.screen(), 23, 0, "Only 100 bytes (a terrain map has 11000" + lengthen,
+                      kLightMagenta));
     EXPECT_TRUE(shows(md.con.screen(), 0, 0, "Valdremarkton Map Data Editor"));
-    EXPECT_TRUE(shows(md.con.screen(), 23, 0,
-                      "Only 2000 bytes (a map data file has 55000): edits past its end lengthen it.", kLightMagenta));
+    EXPECT_TRUE(shows(md.con.screen(), 23, 0, "Only 2000 bytes (a map data file has 55000" + lengthen,
+                      kLightMagenta));
 }
 
 }  // namespace
