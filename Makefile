@@ -3,24 +3,44 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 GEN        := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX     ?= /usr/local
+DEMO        = $(BUILD)/demo
 
-.PHONY: all build run test install bench clean
+.PHONY: all build deps test-deps run demo test install install-files package bench clean
 
 all: build
 
-build:
-	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release -DVKEDIT_TESTS=OFF
+# One line naming the Debian packages to install when something is missing, not a CMake trace.
+deps:
+	$(if $(shell sh tools/check-deps.sh),$(error $(shell sh tools/check-deps.sh)))
+	@:
+
+test-deps:
+	$(if $(shell sh tools/check-deps.sh test),$(error $(shell sh tools/check-deps.sh test)))
+	@:
+
+build: deps
+	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release -DVKEDIT_TESTS=OFF \
+		-DCMAKE_INSTALL_PREFIX="$(PREFIX)"
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The demo files are written only where they are missing, so changes made to them are kept;
+# `make demo` writes them afresh.
 run: build
-	mkdir -p $(BUILD)/demo
-	$(BUILD)/vkdemo $(BUILD)/demo
-	cd $(BUILD)/demo && ../vkedit
+	rm -rf $(DEMO).new && mkdir -p $(DEMO) $(DEMO).new
+	$(BUILD)/vkdemo $(DEMO).new >/dev/null
+	for f in $(DEMO).new/*; do [ -e "$(DEMO)/$${f##*/}" ] || mv "$$f" $(DEMO)/; done
+	rm -rf $(DEMO).new
+	cd $(DEMO) && ../vkedit
+
+demo: build
+	mkdir -p $(DEMO)
+	$(BUILD)/vkdemo $(DEMO)
 
 # `make test TEST=regex` builds as always, then runs only the tests whose names match (ctest -R);
 # the fuzz smoke run belongs to the whole gate and is left out then.
 TEST ?=
-test:
+test: test-deps
 	cmake -S . -B $(TEST_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DVKEDIT_SANITIZE=ON -DVKEDIT_TESTS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	$(if $(TEST),,$(MAKE) --no-print-directory fuzz-smoke)
@@ -30,8 +50,16 @@ test:
 bench: build
 	bash bench/run.sh $(BUILD)
 
+# `make install` honours PREFIX and DESTDIR; install-files installs what is already built.
 install: build
-	cmake --install $(BUILD)
+	$(MAKE) --no-print-directory install-files
+
+install-files:
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package of what `make install` installs, in $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD)

@@ -15,8 +15,9 @@ namespace {
 
 WritePolicy g_policy;
 
-// The files already copied in this run, by device, inode and name: a file opened again under the
-// same name is copied once, and a new file that the system gave a freed inode is not taken for it.
+// The files already copied in this run, by device, inode and the copy's place: a file opened again
+// under the same name, however it is spelt, is copied once, so its first copy is never replaced by
+// a later state; and a new file that the system gave a freed inode is not taken for it.
 using FileId = std::tuple<dev_t, ino_t, std::string>;
 std::set<FileId>& backed_up() {
     static std::set<FileId> files;
@@ -51,6 +52,19 @@ bool copy_contents(int from, int to) {
     }
 }
 
+// The copy's name with its folder resolved: "DEMO.OB~", "./DEMO.OB~" and "/work/DEMO.OB~" are
+// one place. The last part is kept as it is: the copy stands beside the name, not its target.
+std::string copy_place(const std::string& target) {
+    const size_t slash = target.rfind('/');
+    const bool bare = slash == std::string::npos;
+    const std::string folder = bare ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    char* resolved = ::realpath(folder.c_str(), nullptr);
+    if (resolved == nullptr) return target;
+    std::string place = std::string(resolved) + "/" + target.substr(bare ? 0 : slash + 1);
+    std::free(resolved);
+    return place;
+}
+
 }  // namespace
 
 void set_write_policy(const WritePolicy& policy) { g_policy = policy; }
@@ -65,10 +79,10 @@ bool keep_backup(int fd, const std::string& path, int& error) {
         error = errno;
         return false;
     }
-    const FileId id{info.st_dev, info.st_ino, path};
+    const std::string target = backup_name(path);
+    const FileId id{info.st_dev, info.st_ino, copy_place(target)};
     if (backed_up().count(id) != 0) return true;
 
-    const std::string target = backup_name(path);
     std::string temp = target + ".XXXXXX";
     const int out = ::mkostemp(temp.data(), O_CLOEXEC);
     if (out < 0) {

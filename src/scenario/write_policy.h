@@ -17,8 +17,8 @@ const WritePolicy& write_policy();
 // The name of the copy kept of a file: the name with "~" added.
 std::string backup_name(const std::string& path);
 
-// Keeps a copy of the open file `fd` (named `path`) as FILE~, once per file and name in this run: later
-// calls for the same file do nothing and succeed. The copy is written under a new name in the
+// Keeps a copy of the open file `fd` (named `path`) as FILE~, once per file and name in this run:
+// later calls for the same file do nothing and succeed. The copy is written under a new name in the
 // same folder with the file's permissions and then renamed into place, so an older FILE~ is
 // replaced whatever it is (a symbolic link is replaced itself; its target is never written).
 // On failure nothing is left behind, the system's error number is in `error`, and the next call

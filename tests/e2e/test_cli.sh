@@ -5,8 +5,12 @@
 
 make_demo
 cd "$WORK/run" || fail "no work folder"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$(dirname "$VKEDIT")/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in the build"
 # The files of the folder, less those the test itself writes.
-user_files() { ls -A "$WORK/run" | grep -v -x -e stderr -e stderr.cli -e stdout -e status -e 'stty\..*' -e run.sh; }
+user_files() {
+    ls -A "$WORK/run" | grep -v -x -e stderr -e stderr.cli -e stdout -e status -e 'stty\..*' -e run.sh
+}
 demo_files=$(user_files)
 
 # words | status | first line on stdout | first line on stderr
@@ -15,14 +19,14 @@ while IFS='|' read -r words status out err; do
     "$VKEDIT" $words </dev/null >stdout 2>stderr.cli
     got=$?
     expect_eq "$got" "$status" "exit status of 'vkedit $words'"
-    expect_eq "$(head -n 1 stdout)" "$out" "first line on stdout of 'vkedit $words'"
+    expect_eq "$(head -n 1 stdout)" "${out/VERSION/$version}" "first line on stdout of 'vkedit $words'"
     expect_eq "$(head -n 1 stderr.cli)" "$err" "first line on stderr of 'vkedit $words'"
     [ "$(wc -l <stderr.cli)" -le 1 ] || fail "more than one line on stderr for 'vkedit $words'"
 done <<'TABLE'
 --help|0|Usage: vkedit [OPTION]... [FILE]|
 -h|0|Usage: vkedit [OPTION]... [FILE]|
---version|0|vkedit 1.2.0|
--R --version|0|vkedit 1.2.0|
+--version|0|vkedit VERSION|
+-R --version|0|vkedit VERSION|
 -x|2||vkedit: unknown option '-x'; try 'vkedit --help'
 --frobnicate DEMO.OB|2||vkedit: unknown option '--frobnicate'; try 'vkedit --help'
 DEMO.OB VK.MAP|2||vkedit: only one FILE may be given, 'VK.MAP' is a second one; try 'vkedit --help'
@@ -56,7 +60,8 @@ for bad in NOPE.OB "$WORK/run" /dev/null; do
     wait_row 22 "?"
     expect_eq "$(row 3)" "ORV VALDREMARKTON SCENARIO EDITOR" "title row 3 for $bad"
     case "$(row 23)" in
-    "The file could not be opened: No such file or directory." | "Not opened: the name is not a regular file"*) ;;
+    "The file could not be opened: No such file or directory." | \
+        "Not opened: the name is not a regular file"*) ;;
     *) fail "no notice for $bad: $(row 23)" ;;
     esac
     screen_escapes | sed -n 24p | grep -qF $'\e[95m' || fail "the notice for $bad is not light magenta"

@@ -217,11 +217,12 @@ TEST(ScenarioFile, BackupIsKeptOnceBeforeTheFirstChange) {
     struct stat info {};
     ASSERT_EQ(::stat(backup.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    // Later changes, through this object or another one on the same file, leave the copy alone.
+    // Later changes, through this object or another one on the same file under the same name
+    // spelt another way, leave the copy alone.
     f.seek(1);
     f.write_byte('e');
     ScenarioFile g;
-    g.open(t.path());
+    g.open((t.dir() / "." / "TEST.OB").string());
     g.seek(2);
     g.write_byte('w');
     EXPECT_EQ(contents(t.path()).substr(0, 3), "new");
@@ -278,12 +279,13 @@ TEST(ScenarioFile, NoticesForShortAndMissingFilesOfAKind) {
         size_t size;
         std::string notice;
     };
+    const std::string lengthen = "): edits past its end lengthen it.";
     const std::vector<Case> cases = {
         {kScenarioFileKind, 55098, ""},
         {kScenarioFileKind, 70000, ""},
-        {kScenarioFileKind, 55097, "Only 55097 bytes (a scenario file has 55098): edits past its end lengthen it."},
-        {kTerrainMapKind, 0, "Only 0 bytes (a terrain map has 11000): edits past its end lengthen it."},
-        {kMapDataKind, 54999, "Only 54999 bytes (a map data file has 55000): edits past its end lengthen it."},
+        {kScenarioFileKind, 55097, "Only 55097 bytes (a scenario file has 55098" + lengthen},
+        {kTerrainMapKind, 0, "Only 0 bytes (a terrain map has 11000" + lengthen},
+        {kMapDataKind, 54999, "Only 54999 bytes (a map data file has 55000" + lengthen},
     };
     for (const Case& c : cases) {
         TempFile t(c.size);

@@ -220,8 +220,30 @@ TEST(Shell, AShortScenarioFileIsToldAtTheMenu) {
     ShellRun s;
     s.term.type(t.path() + "\r");
     s.run();
-    EXPECT_TRUE(shows(s.con.screen(), 23, 0,
-                      "Only 1000 bytes (a scenario file has 55098): edits past its end lengthen it.", kLightMagenta));
+    const std::string notice = "Only 1000 bytes (a scenario file has 55098): edits past its end lengthen it.";
+    EXPECT_TRUE(shows(s.con.screen(), 23, 0, notice, kLightMagenta));
+}
+
+TEST(Shell, ShortMapFilesAreToldInTheirEditors) {
+    TempFile scenario;
+    TempFile map(100, "VK.MAP");
+    TempFile data(2000, "SHORT.MD");
+    const std::filesystem::path back = std::filesystem::current_path();
+    std::filesystem::current_path(map.dir());
+    ShellRun terrain;
+    terrain.term.type(scenario.path() + "\rn");
+    terrain.run();
+    ShellRun md;
+    md.term.type(scenario.path() + "\ro" + data.path() + "\r");
+    md.run();
+    std::filesystem::current_path(back);
+    const std::string lengthen = "): edits past its end lengthen it.";
+    EXPECT_TRUE(shows(terrain.con.screen(), 0, 0, "Valdremarkton Map Terrain Editor"));
+    EXPECT_TRUE(shows(terrain.con.screen(), 23, 0, "Only 100 bytes (a terrain map has 11000" + lengthen,
+                      kLightMagenta));
+    EXPECT_TRUE(shows(md.con.screen(), 0, 0, "Valdremarkton Map Data Editor"));
+    EXPECT_TRUE(shows(md.con.screen(), 23, 0, "Only 2000 bytes (a map data file has 55000" + lengthen,
+                      kLightMagenta));
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+# `make install DESTDIR=... PREFIX=...` puts the programs in bin, every manual page in
+# share/man/man1 and the README in share/doc/vkedit, under DESTDIR and PREFIX, and nothing else.
+# It installs from the test build, so nothing is built and the source tree is left alone.
+. "$(dirname "$0")/lib.sh" "$@"
+
+SRC=$(realpath "$(dirname "$0")/../..")
+BUILD=$(dirname "$VKEDIT")
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
+DEST="$WORK/dest"
+PREFIX=/opt/vk
+
+make -s -C "$SRC" install-files BUILD="$BUILD" DESTDIR="$DEST" PREFIX="$PREFIX" >"$WORK/install.log" 2>&1 ||
+    fail "make install-files failed: $(cat "$WORK/install.log")"
+
+# Every file in its place: the programs that were built, the pages and the README in the source;
+# and nothing outside the folders these go to (the completions of the data tool go to theirs).
+want=""
+for p in vkedit vkdemo vkdata; do
+    [ -x "$BUILD/$p" ] && want+="$PREFIX/bin/$p"$'\n'
+done
+for page in "$SRC"/man/*.1; do want+="$PREFIX/share/man/man1/$(basename "$page")"$'\n'; done
+want+="$PREFIX/share/doc/vkedit/README.md"$'\n'
+got=$(cd "$DEST" && find . -type f -o -type l | sed 's/^\.//' | sort)
+missing=$(comm -23 <(printf '%s' "$want" | sort) <(echo "$got"))
+[ -z "$missing" ] || fail "not installed: $missing"
+stray=$(echo "$got" | grep -v -e "^$PREFIX/bin/[^/]*$" -e "^$PREFIX/share/man/man1/[^/]*\.1$" \
+    -e "^$PREFIX/share/doc/vkedit/[^/]*$" -e "^$PREFIX/share/bash-completion/completions/[^/]*$")
+[ -z "$stray" ] || fail "installed in no place of ours: $stray"
+"$DEST$PREFIX/bin/vkedit" --version | grep -qx "vkedit $version" || fail "the installed vkedit does not run"
+cmp -s "$DEST$PREFIX/share/doc/vkedit/README.md" "$SRC/README.md" || fail "the installed README differs"
+pass
