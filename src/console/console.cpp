@@ -95,7 +95,8 @@ void Console::refused_notice(int entry_row) {
     const std::string_view text = kRefusedCharacter;
     for (int col = 0; col < kCols; ++col) {
         const size_t i = static_cast<size_t>(col);
-        screen_.at(row, col) = ScreenCell{static_cast<uint8_t>(i < text.size() ? text[i] : ' '), kLightMagenta};
+        const char ch = i < text.size() ? text[i] : ' ';
+        screen_.at(row, col) = ScreenCell{static_cast<uint8_t>(ch), kLightMagenta};
     }
 }
 

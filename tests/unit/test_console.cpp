@@ -296,8 +296,10 @@ TEST(Entry, FileNamesKeepTheBytesSent) {
         const char* echo;
     };
     const Case cases[] = {
-        {"M\xc3\xbcller \xc3\x84\xc3\x9f.DAT\r", "M\xc3\xbcller \xc3\x84\xc3\x9f.DAT", "?M\x81ller \x8e\xe1.DAT "},
-        {"\xc5\x81\xc3\xb3" "d\xc5\xba\xe4\xb8\xad\r", "\xc5\x81\xc3\xb3" "d\xc5\xba\xe4\xb8\xad", "??\xa2" "d?? "},
+        {"M\xc3\xbcller \xc3\x84\xc3\x9f.DAT\r", "M\xc3\xbcller \xc3\x84\xc3\x9f.DAT",
+         "?M\x81ller \x8e\xe1.DAT "},
+        {"\xc5\x81\xc3\xb3" "d\xc5\xba\xe4\xb8\xad\r", "\xc5\x81\xc3\xb3" "d\xc5\xba\xe4\xb8\xad",
+         "??\xa2" "d?? "},
         {"a\xc3\xa9\b\bb\r", "b", "?b   "},                   // Backspace takes a character's bytes
         {"x\xe9y\r", "x\xe9y", "?x\xe9y "},                     // a byte of its own is kept as it is
         {"ab\x15" "c\r", "c", "?c  "},
