@@ -89,13 +89,15 @@ std::string Console::input_file_name() {
 }
 
 void Console::refused_notice(int entry_row) {
-    const uint8_t colour = screen_.colour;
-    const int row = screen_.row;
-    const int col = screen_.col;
-    set_colour(kLightMagenta);
-    print_at(entry_row == kEntryNoticeRow ? kEntryNoticeRow + 1 : kEntryNoticeRow, 0, kRefusedCharacter);
-    screen_.colour = colour;
-    set_cursor(row, col);
+    // Into the cells, so that the cursor, the colour and the rows stay where the entry has them
+    // (a line end on row 24 would scroll the screen).
+    const int row = entry_row == kEntryNoticeRow ? kEntryNoticeRow + 1 : kEntryNoticeRow;
+    const std::string_view text = kRefusedCharacter;
+    for (int col = 0; col < kCols; ++col) {
+        const size_t i = static_cast<size_t>(col);
+        const char ch = i < text.size() ? text[i] : ' ';
+        screen_.at(row, col) = ScreenCell{static_cast<uint8_t>(ch), kLightMagenta};
+    }
 }
 
 std::string Console::read_line(bool file_name, std::string& sent) {

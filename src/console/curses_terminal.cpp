@@ -16,9 +16,9 @@
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
-#include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/curses_keys.h"
 #include "console/curses_signals.h"

@@ -72,6 +72,7 @@ make_demo() {
 # screen stays as the program left it. With --job-control the shell runs vkedit as a job of its
 # own, as an interactive shell does: Ctrl+Z then stops it, the shell writes the file "stopped"
 # and waits for the file "resume" before it brings the job back with fg.
+# VKEDIT_ENV="NAME=value ..." sets variables for vkedit alone (a locale, ESCDELAY).
 start_vkedit() {
     local jobs=""
     [ "${1:-}" = --job-control ] && jobs="set -m"
@@ -83,7 +84,7 @@ $jobs
 cd "$WORK/run"
 stty -a > stty.before
 echo "before vkedit"
-"$VKEDIT" 2> stderr
+${VKEDIT_ENV:+env $VKEDIT_ENV} "$VKEDIT" 2> stderr
 st=\$?
 if [ -n "$jobs" ] && [ \$st -eq 148 ]; then
     stty -a > stty.stopped

@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "console/script_terminal.h"
+#include "console/typed_text.h"
 #include "helpers.h"
 
 namespace vk {
@@ -240,6 +241,97 @@ TEST(Entry, EscCancelsANumberEvenAfterARejectedLine) {
     EXPECT_TRUE(con.entry_cancelled());
     EXPECT_EQ(con.input_long(), 5);  // the next entry starts afresh
     EXPECT_FALSE(con.entry_cancelled());
+}
+
+// A UTF-8 terminal's text: PC characters as their bytes, others as their nearest form, and one
+// without any refused with a notice while the entry goes on.
+TEST(Entry, CharactersThePcSetLacksAreStoredAsTheirNearestFormOrRefused) {
+    struct Case {
+        int row;                // where the entry stands
+        const char* sent;
+        const char* text;
+        int notice_row;         // -1: none
+    };
+    const Case cases[] = {
+        {10, "\xc5\x81\xc3\xb3\x64\xc5\xba", "L\xa2" "dz", -1},         // Łódź
+        {10, "x\xe4\xb8\xad" "y", "xy", 23},                               // 中 refused
+        {23, "\xe4\xb8\xad" "y", "y", 24},                                 // not over the entry
+        {24, "\xe4\xb8\xad" "y", "y", 22},                                 // 23, and Enter scrolled
+        {10, "1\xe2\x82\xac\b2", "12", -1},                               // Backspace takes EUR whole
+        {10, "K\xc3\xb6ln\xcc\x81", "K\x94ln", 23},                        // a lone accent: no form
+    };
+    for (const Case& c : cases) {
+        ScriptTerminal term;
+        term.type_sent(c.sent).type("\r");
+        Console con(term);
+        con.clear_screen();
+        con.set_colour(kWhite);
+        con.set_cursor(c.row, 0);
+        EXPECT_EQ(con.input_text(), c.text) << c.sent;
+        for (int r = 20; r < kRows; ++r) {
+            const bool notice = test::text_at(con.screen(), r, 0, 10) == "Not taken:";
+            EXPECT_EQ(notice, r == c.notice_row) << c.sent << " row " << r;
+            if (notice) {
+                EXPECT_EQ(con.screen().at(r, 0).attr, kLightMagenta) << c.sent;
+            }
+        }
+        EXPECT_EQ(con.screen().colour, kWhite) << c.sent;
+    }
+}
+
+TEST(Entry, ANearestFormThatDoesNotFitIsNotTaken) {
+    ScriptTerminal term;
+    term.type(std::string(77, 'z')).type_sent("\xe2\x82\xac" "ab\r");  // EUR would make 80
+    Console con(term);
+    con.clear_screen();
+    con.set_cursor(5, 0);
+    EXPECT_EQ(con.input_text(), std::string(77, 'z') + "ab");
+}
+
+// A file name keeps the bytes the terminal sent; the echo shows PC glyphs and "?" for the rest.
+TEST(Entry, FileNamesKeepTheBytesSent) {
+    struct Case {
+        const char* sent;
+        const char* name;
+        const char* echo;
+    };
+    const Case cases[] = {
+        {"M\xc3\xbcller \xc3\x84\xc3\x9f.DAT\r", "M\xc3\xbcller \xc3\x84\xc3\x9f.DAT",
+         "?M\x81ller \x8e\xe1.DAT "},
+        {"\xc5\x81\xc3\xb3" "d\xc5\xba\xe4\xb8\xad\r", "\xc5\x81\xc3\xb3" "d\xc5\xba\xe4\xb8\xad",
+         "??\xa2" "d?? "},
+        {"a\xc3\xa9\b\bb\r", "b", "?b   "},                   // Backspace takes a character's bytes
+        {"x\xe9y\r", "x\xe9y", "?x\xe9y "},                     // a byte of its own is kept as it is
+        {"ab\x15" "c\r", "c", "?c  "},
+        {"ab\x1b", "", "?ab "},
+    };
+    for (const Case& c : cases) {
+        ScriptTerminal term;
+        term.type_sent(c.sent);
+        Console con(term);
+        con.clear_screen();
+        con.set_cursor(22, 0);
+        EXPECT_EQ(con.input_file_name(), c.name) << c.sent;
+        EXPECT_TRUE(shows(con.screen(), 22, 0, c.echo)) << c.sent;
+        EXPECT_TRUE(test::text_at(con.screen(), 23, 0, 10) != "Not taken:") << c.sent;
+    }
+    ScriptTerminal term;
+    term.type_sent("ab\x1b");
+    Console con(term);
+    con.input_file_name();
+    EXPECT_TRUE(con.entry_cancelled());
+}
+
+TEST(TypedText, CharacterLengthsAndShownNames) {
+    const std::pair<const char*, size_t> lengths[] = {
+        {"a", 1}, {"\xc3\xa9z", 2}, {"\xe2\x82\xac", 3}, {"\xf0\x9f\x98\x80", 4}, {"\xe9t", 1},
+        {"\xc3", 0}, {"\xe2\x82", 0}, {"\xc3t", 1}, {"\xc0\x80", 1}, {"\xed\xa0\x80", 1}, {"", 0},
+    };
+    for (auto [bytes, len] : lengths) EXPECT_EQ(first_character_length(bytes), len) << bytes;
+    // As the file-name entry echoes them.
+    EXPECT_EQ(shown_name("M\xc3\xbcller \xc3\x84\xc3\x9f.DAT"), "M\x81ller \x8e\xe1.DAT");
+    EXPECT_EQ(shown_name("\xc5\x81\xc3\xb3" "d\xc5\xba\xe4\xb8\xad"), "?\xa2" "d??");
+    EXPECT_EQ(shown_name("\xe2\x99\xa5\xe2\x82\xac\xe9\xe2\x99"), "\x03?\xe9?");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace {
 
 using vk::cp437::ascii_lookalike;
 using vk::cp437::from_unicode;
+using vk::cp437::nearest_form;
 using vk::cp437::to_unicode;
 
 TEST(Cp437, KnownGlyphs) {
@@ -65,6 +66,20 @@ TEST(Cp437, AsciiLookalikes) {
         {0xC5, '+'}, {0xCD, '='}, {0xDB, '#'}, {0xF8, 'o'}, {0xFF, ' '}, {0x7F, '^'},
     };
     for (auto [byte, look] : cases) EXPECT_EQ(ascii_lookalike(byte), look) << "byte " << int(byte);
+}
+
+TEST(Cp437, NearestFormsOfCharactersTheSetLacks) {
+    struct Case {
+        char32_t typed;
+        const char* form;
+    };
+    const Case cases[] = {
+        {U'\u0141', "L"},   {U'\u017A', "z"},   {U'\u0105', "a"},   {U'\u20AC', "EUR"},
+        {U'\u0153', "oe"},  {U'\u2026', "..."}, {U'\u4E2D', ""},    {U'\U0001F600', ""},
+        {U'\u0301', ""},    {U'\u0085', ""},    {U'\u0007', ""},    {U'\u2713', ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(nearest_form(c.typed), c.form) << "U+" << std::hex << uint32_t(c.typed);
 }
 
 }  // namespace
