@@ -64,11 +64,14 @@ std::optional<int64_t> model_number(std::string_view e, size_t max_chars, std::s
 std::optional<int64_t> model_int(std::string_view e) { return model_number(e, 6, "32767", false); }
 std::optional<int64_t> model_long(std::string_view e) { return model_number(e, 11, "2147483647", true); }
 
-// The lines a key list makes: Enter ends a line, Backspace takes back the last character, keys
-// without a character and other control codes do nothing, and a line holds at most 79 characters.
-// `ends[i]` is the index of the key after line i's Enter.
+// The lines a key list makes: Enter ends a line, Esc gives it up (its text is empty, what was
+// typed stays in the echo), Backspace takes back the last character, Ctrl+U all of them, keys
+// without a character and other control codes do nothing, and a line holds at most 79
+// characters. `ends[i]` is the index of the key after line i's Enter or Esc.
 struct Lines {
     std::vector<std::string> text;
+    std::vector<std::string> echo;
+    std::vector<bool> cancelled;
     std::vector<size_t> ends;
 };
 Lines model_lines(const std::vector<Key>& keys) {
@@ -77,9 +80,13 @@ Lines model_lines(const std::vector<Key>& keys) {
     for (size_t i = 0; i < keys.size(); ++i) {
         const Key& k = keys[i];
         if (k.extended) continue;
-        if (k.code == 13) {
-            out.text.push_back(cur);
+        if (k.code == 13 || k.code == 27) {
+            out.text.push_back(k.code == 13 ? cur : std::string());
+            out.echo.push_back(cur);
+            out.cancelled.push_back(k.code == 27);
             out.ends.push_back(i + 1);
+            cur.clear();
+        } else if (k.code == 21) {
             cur.clear();
         } else if (k.code == 8) {
             if (!cur.empty()) cur.pop_back();
@@ -157,31 +164,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (line >= lines.text.size() || got != lines.text[line])
                     fail("input_text", "line " + std::to_string(line) + " gave " + show(got) + ", expected " +
                                            (line < lines.text.size() ? show(lines.text[line]) : "no line"));
+                if (con.entry_cancelled() != lines.cancelled[line])
+                    fail("input_text", "line " + std::to_string(line) + " cancelled is wrong");
+                const std::string& echo = lines.echo[line];
                 if (bottom) {
-                    check_cursor(con, 24, 0, got);
+                    check_cursor(con, 24, 0, echo);
                     // Unwrapped, the entry stands on row 23 once its line end has scrolled.
-                    if (start_col + 1 + got.size() < static_cast<size_t>(vk::kCols) &&
-                        con.screen().row_text(23).substr(static_cast<size_t>(start_col), got.size() + 1) != "?" + got)
-                        fail("echo at the bottom", show(got) + " shows " + show(con.screen().row_text(23)));
+                    if (start_col + 1 + echo.size() < static_cast<size_t>(vk::kCols) &&
+                        con.screen().row_text(23).substr(static_cast<size_t>(start_col), echo.size() + 1) != "?" + echo)
+                        fail("echo at the bottom", show(echo) + " shows " + show(con.screen().row_text(23)));
                 } else {
-                    check_top_echo(con, got);
+                    check_top_echo(con, echo);
                 }
                 ++line;
             } else {
-                // The value of the first valid line from here on.
+                // The value of the first valid line from here on, or 0 for a line given up by Esc.
                 size_t want = line;
-                while (want < lines.text.size() &&
+                while (want < lines.text.size() && !lines.cancelled[want] &&
                        !(mode == 1 ? model_int(lines.text[want]) : model_long(lines.text[want])).has_value())
                     ++want;
                 const int64_t got = mode == 1 ? static_cast<int64_t>(con.input_int()) : con.input_long();
                 if (want >= lines.text.size())
                     fail("number entry", "returned " + std::to_string(got) + " with no valid line left");
-                const int64_t expect = *(mode == 1 ? model_int(lines.text[want]) : model_long(lines.text[want]));
+                if (con.entry_cancelled() != lines.cancelled[want])
+                    fail("number entry", "cancelled is wrong after " + show(lines.echo[want]));
+                const int64_t expect =
+                    lines.cancelled[want] ? 0
+                                          : *(mode == 1 ? model_int(lines.text[want]) : model_long(lines.text[want]));
                 if (got != expect)
                     fail("number entry", show(lines.text[want]) + " gave " + std::to_string(got));
                 if (keys.size() - term.keys_left() != lines.ends[want])
                     fail("number entry", "read past the Enter of " + show(lines.text[want]));
-                if (bottom) check_cursor(con, 24, 0, lines.text[want]);
+                if (bottom) check_cursor(con, 24, 0, lines.echo[want]);
                 line = want + 1;
             }
         }

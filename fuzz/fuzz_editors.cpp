@@ -69,8 +69,8 @@ struct Grammar {
     bool map_keys = false;  // keys arrive lower-cased, extended ones as their letter; Esc is ignored
 };
 
-constexpr Key ch(char c) { return Key{static_cast<unsigned char>(c), false}; }
-constexpr Key scan(int code) { return Key{code, true}; }
+Key ch(char c) { return Key{static_cast<unsigned char>(c), false}; }
+Key scan(int code) { return Key{code, true}; }
 
 Command key(Key k) { return {Does::Key, k}; }
 Command number(char c) { return {Does::Number, ch(c)}; }
