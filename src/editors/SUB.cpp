@@ -23,11 +23,6 @@ constexpr int kLastDivisionNumber = 800;
 constexpr int kCorpsBase = 1000;
 constexpr int kHqBase = 2000;
 
-// What the attachment menu stores.
-constexpr Clamp kDivisionEntry = upto(799);
-constexpr Clamp kCorpsEntry = within(1000, 1199);
-constexpr Clamp kHqEntry = within(2000, 2049);
-
 constexpr int kFormationTypeCol = 46;
 constexpr int kWeaponNameCut = 15;
 constexpr int kUnitListWeaponCut = 13;
@@ -74,20 +69,18 @@ void show_weapon_name(RunningEditor& ed) {
 
 // ---- Menus ----
 
-struct Attachment {
+// What each choice of the attachment menu asks; its clamp is the field's.
+constexpr struct {
     char key;
     const char* prompt;
-    Clamp clamp;
-};
-
-constexpr Attachment kAttachments[] = {
-    {'a', "Enter Division Unit Number (1-799)", kDivisionEntry},
-    {'b', "Enter Corps or Division Unit Number (1000-1199)", kCorpsEntry},
-    {'c', "Enter HQ Unit Number (2000-2049)", kHqEntry},
+} kAttachmentPrompts[] = {
+    {'a', "Enter Division Unit Number (1-799)"},
+    {'b', "Enter Corps or Division Unit Number (1000-1199)"},
+    {'c', "Enter HQ Unit Number (2000-2049)"},
 };
 
 // Only a, b, c and q are taken; every other key, Esc too, is ignored.
-Go edit_attachment(RunningEditor& ed) {
+Go edit_attachment(RunningEditor& ed, const Field& f) {
     Console& con = ed.con;
     con.clear_screen();
     con.set_colour(kWhite);
@@ -98,13 +91,13 @@ Go edit_attachment(RunningEditor& ed) {
     for (;;) {
         const int k = lower_key(con.wait_key());
         if (k == 'q') return Go::Screen;
-        for (const Attachment& a : kAttachments) {
-            if (a.key != k) continue;
-            con.print_at(22, 0, a.prompt);
-            if (const auto entry = enter_int(con))
-                ed.put_word(L::subunit_attached, static_cast<int16_t>(a.clamp.apply(*entry)));
-            return Go::Screen;
-        }
+        const fields::Choice* choice = f.choice(k);
+        if (choice == nullptr) continue;
+        for (const auto& p : kAttachmentPrompts)
+            if (p.key == k) con.print_at(22, 0, p.prompt);
+        if (const auto entry = enter_int(con))
+            ed.put_word(f.column(), static_cast<int16_t>(choice->clamp.apply(*entry) + choice->add));
+        return Go::Screen;
     }
 }
 
@@ -158,24 +151,21 @@ ListView weapon_list() {
 // In the HQ and corps lists, numbered as they are typed into an attached-to field, "s" leaves
 // like "q".
 const EditorDesc& sub_unit_editor() {
+    static const fields::Table& t = table_facts("subunits");
     static const EditorDesc desc{
         .title = "Valdremarkton Sub Unit Editor",
         .number_label = "Unit Number:",
-        .numbers = {.first = 1, .last_stepped = 1199, .last_selectable = 1199},
-        .fields =
-            {
-                name_field('a', 3, "Name", L::subunit_name, 9, "Enter new Unit name", 9),
-                type_field('b', 4, L::subunit_type, upto(39), TypeVariant::SubUnit),
-                service_field('c', 5, L::subunit_service, ServiceVariant::Standard),
-                Field{.letter = 'd', .row = 6, .label = "Attached to", .kind = FieldKind::Word,
-                      .column = L::subunit_attached, .extra = show_attached_formation, .edit = edit_attachment},
-                Field{.letter = 'e', .row = 7, .label = "Weapon", .column = L::subunit_weapon,
-                      .prompt = "Enter Weapon", .prompt_colour = kWhite, .clamp = upto(99),
-                      .extra = show_weapon_name},
-                byte_field('f', 8, "Quantity", L::subunit_quantity, "Enter Quantity", upto(250)),
-                byte_field('g', 9, "Experience", L::subunit_experience, "Enter Experience", upto(100)),
-                readiness_field('h', 10, L::subunit_readiness),
-            },
+        .numbers = t.numbers,
+        .fields = {name_field(t, 3, 9, "Enter new Unit name"),
+                   type_field(t, 4, TypeVariant::SubUnit),
+                   service_field(t, 5, ServiceVariant::Standard),
+                   Field{.fact = fact(t, "attached_to"), .row = 6, .extra = show_attached_formation,
+                         .edit = edit_attachment},
+                   Field{.fact = fact(t, "weapon"), .row = 7, .prompt = "Enter Weapon", .prompt_colour = kWhite,
+                         .extra = show_weapon_name},
+                   entry_field(t, "quantity", 8, "Enter Quantity"),
+                   entry_field(t, "experience", 9, "Enter Experience"),
+                   readiness_field(t, 10)},
         .commands = {{'s', 12, "Select Unit by Number", go(Go::Select)},
                      {'v', 13, "View Unit List", show_list(unit_list())},
                      {'w', 14, "View Weapon List", show_list(weapon_list())},
