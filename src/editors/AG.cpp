@@ -79,8 +79,11 @@ ListColumn hq_column(int col) {
                       }};
 }
 
+constexpr const char* kUnitListHeader =
+    "    No.   Name           Type          HQ           Exp  Non-Op Oper  Used Flown";
+
 ListView unit_list() {
-    return ListView{.header = "    No.   Name           Type          HQ           Exp  Non-Op Oper  Used Flown",
+    return ListView{.header = kUnitListHeader,
                     .first = 1,
                     .last = L::kAirUnitSlots,
                     .slot_offset = -1,
@@ -104,17 +107,21 @@ const EditorDesc& air_unit_editor() {
         .number_label = "Unit Number:",
         .numbers = t.numbers,
         .fields = {name_field(t, 3, 15, "Enter new Unit name"),
-                   Field{.fact = fact(t, "type"), .row = kTypeRow, .prompt = "Enter Type", .extra = show_aircraft_name},
-                   Field{.fact = fact(t, "hq_delay"), .row = kHqRow, .show = show_hq_delay, .edit = edit_hq_delay},
+                   Field{.fact = fact(t, "type"), .row = kTypeRow, .prompt = "Enter Type",
+                         .extra = show_aircraft_name},
+                   Field{.fact = fact(t, "hq_delay"), .row = kHqRow, .show = show_hq_delay,
+                         .edit = edit_hq_delay},
                    entry_field(t, "experience", 6, "Enter Experience"),
                    entry_field(t, "non_op", 7, "Enter Non Operational Aircraft"),
                    entry_field(t, "operational", 8, "Enter Operational Aircraft"),
                    entry_field(t, "used_this_turn", 9,
                                "Enter codes 251-254 to indicate various missions flown - See Text File."),
-                   entry_field(t, "flown", 10, "Enter quantity of aircraft which have already flown missions (?)")},
+                   entry_field(t, "flown", 10,
+                               "Enter quantity of aircraft which have already flown missions (?)")},
         .commands = {{'s', 12, "Select Unit by Number", go(Go::Select)},
                      {'v', 13, "View Unit List", show_list(unit_list())},
-                     {'w', 14, "View Aircraft List", show_list(names_of(L::aircraft_name, kAircraftCut, {20, 40, 53}))},
+                     {'w', 14, "View Aircraft List",
+                      show_list(names_of(L::aircraft_name, kAircraftCut, {20, 40, 53}))},
                      {'x', 15, "View HQ List", show_list(names_of(L::hq_name, kHqCut, {20, 40, 49}))},
                      {'/', 0, {}, find_by_name()}},
         .help = {{19, "Use cursors to select Unit"}, {20, "Esc to quit"}},

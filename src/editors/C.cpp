@@ -23,8 +23,8 @@ constexpr std::string_view kCancelEntry = "q";
 
 // ---- Record screen ----
 
-// Row 3: the unit's name, or the referenced division's name in light green; the unit's type
-// short name follows at 35 in the same colour.
+// The unit's name, or the referenced division's name in light green; the unit's type short name
+// follows beside it in the same colour.
 void show_name(RunningEditor& ed, const Field& f) {
     const bool reference = is_division_reference(ed.file, ed.slot());
     Console& con = ed.con;
@@ -45,7 +45,8 @@ Go edit_name(RunningEditor& ed, const Field& f) {
     clear_notice(con);
     if (is_division_reference(ed.file, ed.slot())) {
         con.set_colour(kLightMagenta);
-        con.print_at(21, 0, "WARNING!  Change Division Names only in the Division Editor! Enter 'q' to quit.");
+        con.print_at(21, 0,
+                     "WARNING!  Change Division Names only in the Division Editor! Enter 'q' to quit.");
     }
     con.set_colour(kWhite);
     con.print_at(22, 0, "Enter new Unit name");
@@ -63,7 +64,8 @@ const EditorDesc& corps_editor() {
         .title = "Valdremarkton Corps & Division Editor",
         .number_label = "Unit Number:",
         .numbers = t.numbers,
-        .fields = {Field{.fact = fact(t, "name"), .row = 3, .shown = 10, .show = show_name, .edit = edit_name},
+        .fields = {Field{.fact = fact(t, "name"), .row = 3, .shown = 10, .show = show_name,
+                         .edit = edit_name},
                    type_field(t, 4, TypeVariant::Standard),
                    service_field(t, 5, ServiceVariant::Standard),
                    Field{.fact = fact(t, "hq"), .row = 6, .prompt = "Enter HQ", .prompt_colour = kWhite,
@@ -77,8 +79,10 @@ const EditorDesc& corps_editor() {
                    entry_field(t, "symbol", 12, "Enter Symbol")},
         .commands = {{'s', 14, "Select Unit by Number", go(Go::Select)},
                      {'v', 15, "View Corp/Division Unit List",
-                      show_list(corps_list_view(0, kSelectUnitOrContinue, Go::Select, TypeVariant::Standard))},
-                     {'x', 16, "View HQ List", show_list(hq_list_view(0, kHqListHeader, kQuitOrContinue, Go::First))},
+                      show_list(corps_list_view(0, kSelectUnitOrContinue, Go::Select,
+                                                TypeVariant::Standard))},
+                     {'x', 16, "View HQ List",
+                      show_list(hq_list_view(0, kHqListHeader, kQuitOrContinue, Go::First))},
                      {'/', 0, {}, find_by_name()}},
         .help = {{19, "Use cursors to select Unit"}, {20, "Esc to quit"}},
         .select_prompt = "Enter Unit Number",

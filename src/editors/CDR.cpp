@@ -11,7 +11,7 @@ namespace {
 
 namespace L = layout;
 
-constexpr int kNameWidth = static_cast<int>(L::commander_name.width);  // 13
+constexpr int kNameWidth = static_cast<int>(L::commander_name.width);
 
 ListView commander_list() {
     return commander_list_view("    No.   Name             Command   Political   Service     Unk 1",
@@ -42,6 +42,8 @@ const EditorDesc& commander_editor() {
 
 }  // namespace
 
-void CDR(Console& con, const std::string& file_name) { run_record_editor(con, file_name, commander_editor()); }
+void CDR(Console& con, const std::string& file_name) {
+    run_record_editor(con, file_name, commander_editor());
+}
 
 }  // namespace vk

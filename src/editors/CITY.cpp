@@ -1,5 +1,5 @@
 // The city editor: cities 1 to 139, city n in slot n. Values stand at column 20, the name at 22,
-// shown no longer than its 12-byte cell. x and y edit the position; the list has no header and
+// shown no longer than its cell (scenario/layout.h). x and y edit the position; the list has no header and
 // "q" at a page break only turns the page.
 #include "editors/common_lists.h"
 #include "editors/editors.h"
@@ -12,7 +12,7 @@ namespace {
 
 namespace L = layout;
 
-constexpr int kLastCity = L::kCitySlots - 1;  // 139
+constexpr int kLastCity = L::kCitySlots - 1;
 
 ListView city_list() {
     return ListView{.first = 1,

@@ -37,7 +37,8 @@ HqReference resolve_hq_reference(ScenarioFile& file, int v) {
             vocab::unit_type_name(read_byte_at(file, L::hq_type, slot), TypeVariant::DivisionHqType)};
 }
 
-// Row 6: the referenced name at 35, "Single Unit" over a name that begins with "x", the type at 46.
+// The referenced name beside the value, "Single Unit" over a name that begins with "x", then the
+// type.
 void show_hq_reference(RunningEditor& ed) {
     const HqReference ref = resolve_hq_reference(ed.file, ed.byte(L::division_hq));
     ed.con.print_at(6, kLookupCol, ref.name);
@@ -51,7 +52,8 @@ void show_hq_reference(RunningEditor& ed) {
 // The HQ list, numbered 200..249 as HQ references are typed, has its own header spacing and its
 // "s" leaves like "q".
 ListView hq_list() {
-    return hq_list_view(kHqRefHqBase, "    No. Name      Type      Commander     HQ           Act?   Repl   Unk2",
+    return hq_list_view(kHqRefHqBase,
+                        "    No. Name      Type      Commander     HQ           Act?   Repl   Unk2",
                         kQuitOrContinue, Go::First);
 }
 

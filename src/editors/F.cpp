@@ -20,7 +20,7 @@ constexpr int kWeaponCodeBase = 100;
 constexpr int kAircraftCodeBase = 200;
 
 // Location 0 is no city and shows ten spaces; any other location names the city in that slot,
-// cut to its 12-byte cell. A location past the city table shows no name.
+// cut to its cell. A location past the city table shows no name.
 std::string location_name(ScenarioFile& file, int location) {
     if (location == 0) return spaces(10);
     return read_name_at(file, L::city_name, location, 12);
@@ -44,7 +44,8 @@ std::string product_name(ScenarioFile& file, int code) {
 }
 
 Draw name_beside(int row, Column column, std::string (*name_of)(ScenarioFile&, int)) {
-    return beside(row, kLookupCol, [column, name_of](RunningEditor& ed) { return name_of(ed.file, ed.byte(column)); });
+    return beside(row, kLookupCol,
+                  [column, name_of](RunningEditor& ed) { return name_of(ed.file, ed.byte(column)); });
 }
 
 ListView factory_list() {
@@ -105,10 +106,13 @@ const EditorDesc& factory_editor() {
         .number_label = "Factory Number:",
         .numbers = t.numbers,
         .fields = {Field{.fact = fact(t, "location"), .row = 3, .prompt = "Enter new Factory Location",
-                         .prompt_colour = kWhite, .extra = name_beside(3, L::factory_location, location_name)},
-                   // The product menu is printed on a cleared screen in white: the values leave white current.
-                   Field{.fact = fact(t, "product"), .row = 4, .prompt = "Enter Product", .prompt_colour = kWhite,
-                         .help = &vocab::product_help(), .extra = name_beside(4, L::factory_product, product_name)},
+                         .prompt_colour = kWhite,
+                         .extra = name_beside(3, L::factory_location, location_name)},
+                   // The product menu is printed on a cleared screen in white: the values leave white
+                   // current.
+                   Field{.fact = fact(t, "product"), .row = 4, .prompt = "Enter Product",
+                         .prompt_colour = kWhite, .help = &vocab::product_help(),
+                         .extra = name_beside(4, L::factory_product, product_name)},
                    entry_field(t, "quantity", 5, "Enter Quantity Rating"),
                    entry_field(t, "unknown1", 6, "Enter Unknown 1"),
                    entry_field(t, "delay", 7, "Enter Delay")},

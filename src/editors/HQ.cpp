@@ -19,8 +19,8 @@ namespace L = layout;
 using vocab::ServiceVariant;
 using vocab::TypeVariant;
 
-constexpr int kHqNameWidth = static_cast<int>(L::hq_name.width);                // 10
-constexpr int kCommanderNameWidth = static_cast<int>(L::commander_name.width);  // 13
+constexpr int kHqNameWidth = static_cast<int>(L::hq_name.width);
+constexpr int kCommanderNameWidth = static_cast<int>(L::commander_name.width);
 
 // A commander byte past the commander table, or a reporting-to byte past the HQ table, shows
 // its number with an empty name: the guarded read gives nothing for such a slot.
@@ -58,7 +58,8 @@ const EditorDesc& hq_editor() {
                    service_field(t, 5, ServiceVariant::Hq),
                    Field{.fact = fact(t, "commander"), .row = 6, .prompt = "Enter Commander",
                          .extra = beside(6, kLookupCol, commander_name)},
-                   Field{.fact = fact(t, "reporting_to"), .row = 7, .prompt = "Enter next higher HQ in chain of command",
+                   Field{.fact = fact(t, "reporting_to"), .row = 7,
+                         .prompt = "Enter next higher HQ in chain of command",
                          .extra = beside(7, kLookupCol, superior_name)},
                    entry_field(t, "activated", 8, "Enter value"),
                    entry_field(t, "replacement", 9, "Enter Replacement Level"),

@@ -129,7 +129,8 @@ bool act(MapData& m, int key) {
     }
     for (const MapDataField& f : map_data_fields()) {
         if (f.fact->letter != key || f.prompt == nullptr) continue;
-        if (const auto value = mapscreen::ask_number(m.con, f.prompt, f.fact->clamp)) put(m, f.fact->column, *value);
+        if (const auto value = mapscreen::ask_number(m.con, f.prompt, f.fact->clamp))
+            put(m, f.fact->column, *value);
         return true;
     }
     return false;

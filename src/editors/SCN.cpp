@@ -41,6 +41,8 @@ const EditorDesc& scenario_data_editor() {
 
 }  // namespace
 
-void SCN(Console& con, const std::string& file_name) { run_record_editor(con, file_name, scenario_data_editor()); }
+void SCN(Console& con, const std::string& file_name) {
+    run_record_editor(con, file_name, scenario_data_editor());
+}
 
 }  // namespace vk

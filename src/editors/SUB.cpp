@@ -64,7 +64,8 @@ void show_attached_formation(RunningEditor& ed) {
 }
 
 void show_weapon_name(RunningEditor& ed) {
-    ed.con.print_at(7, kLookupCol, read_name_at(ed.file, L::weapon_name, ed.byte(L::subunit_weapon), kWeaponNameCut));
+    ed.con.print_at(7, kLookupCol,
+                    read_name_at(ed.file, L::weapon_name, ed.byte(L::subunit_weapon), kWeaponNameCut));
 }
 
 // ---- Menus ----
@@ -106,8 +107,8 @@ Go edit_attachment(RunningEditor& ed, const Field& f) {
 // The attached-to formation's name; a division reference first blanks 10 cells.
 ListColumn formation_column(int col) {
     return ListColumn{col, [](ListRow& row) {
-                          const Formation f =
-                              attached_formation(row.file, read_word_at(row.file, L::subunit_attached, row.slot));
+                          const Formation f = attached_formation(
+                              row.file, read_word_at(row.file, L::subunit_attached, row.slot));
                           if (!f.division_reference) return f.name;
                           std::string text = f.name;
                           if (static_cast<int>(text.size()) < kReferenceBlank)
@@ -124,8 +125,11 @@ ListColumn weapon_name_column(int col) {
                       }};
 }
 
+constexpr const char* kUnitListHeader =
+    "     #   Name           Type        HQ        Wpn              Qty   Exp  Ready";
+
 ListView unit_list() {
-    return ListView{.header = "     #   Name           Type        HQ        Wpn              Qty   Exp  Ready",
+    return ListView{.header = kUnitListHeader,
                     .first = 1,
                     .last = 1199,
                     .breaks = every(22, 1188, 1199),
@@ -134,7 +138,8 @@ ListView unit_list() {
                                 service_column(19, L::subunit_service, ServiceVariant::Standard),
                                 type_column(24, L::subunit_type, TypeVariant::SubUnit), formation_column(36),
                                 weapon_name_column(46), byte_column(60, L::subunit_quantity),
-                                byte_column(66, L::subunit_experience), byte_column(72, L::subunit_readiness)}};
+                                byte_column(66, L::subunit_experience),
+                                byte_column(72, L::subunit_readiness)}};
 }
 
 ListView weapon_list() {
@@ -161,8 +166,8 @@ const EditorDesc& sub_unit_editor() {
                    service_field(t, 5, ServiceVariant::Standard),
                    Field{.fact = fact(t, "attached_to"), .row = 6, .extra = show_attached_formation,
                          .edit = edit_attachment},
-                   Field{.fact = fact(t, "weapon"), .row = 7, .prompt = "Enter Weapon", .prompt_colour = kWhite,
-                         .extra = show_weapon_name},
+                   Field{.fact = fact(t, "weapon"), .row = 7, .prompt = "Enter Weapon",
+                         .prompt_colour = kWhite, .extra = show_weapon_name},
                    entry_field(t, "quantity", 8, "Enter Quantity"),
                    entry_field(t, "experience", 9, "Enter Experience"),
                    readiness_field(t, 10)},
@@ -175,7 +180,8 @@ const EditorDesc& sub_unit_editor() {
                      {'y', 16, "View Division List",
                       show_list(division_list_view(kQuitOrContinue, TypeVariant::SubUnit))},
                      {'z', 17, "View Corps List",
-                      show_list(corps_list_view(kCorpsBase, kQuitOrContinue, Go::First, TypeVariant::SubUnit))},
+                      show_list(
+                          corps_list_view(kCorpsBase, kQuitOrContinue, Go::First, TypeVariant::SubUnit))},
                      {'/', 0, {}, find_by_name()}},
         .help = {{19, "Use cursors to select Unit"}, {20, "Esc to quit"}},
         .select_prompt = "Enter Unit Number",

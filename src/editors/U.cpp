@@ -11,8 +11,8 @@ namespace {
 
 namespace L = layout;
 
-constexpr int kLastCounter = L::kCounterSlots - 1;  // 249
-constexpr int kFirstHqCounter = L::kCorpsSlots;     // 200
+constexpr int kLastCounter = L::kCounterSlots - 1;
+constexpr int kFirstHqCounter = L::kCorpsSlots;
 
 // "HQ" beside the number of an HQ counter, three spaces otherwise. The cursor stays where the field
 // values left it.
@@ -31,8 +31,9 @@ ListView counter_list() {
                     // Pages of 22 rows, with a short page ending at 100 and at 200 and a last page of 5.
                     .breaks = paged_by_hundreds(kLastCounter),
                     .prompt = kSelectUnitOrContinue,
-                    .columns = {number_column(0), byte_column(10, L::counter_x), byte_column(20, L::counter_y),
-                                byte_column(30, L::counter_symbol), byte_column(40, L::counter_unknown1)}};
+                    .columns = {number_column(0), byte_column(10, L::counter_x),
+                                byte_column(20, L::counter_y), byte_column(30, L::counter_symbol),
+                                byte_column(40, L::counter_unknown1)}};
 }
 
 const EditorDesc& counter_editor() {
@@ -42,7 +43,8 @@ const EditorDesc& counter_editor() {
         .number_label = "Unit Number:",
         .numbers = t.numbers,
         .fields = {entry_field(t, "x", 3, "Enter X"), entry_field(t, "y", 4, "Enter Y"),
-                   entry_field(t, "symbol", 5, "Enter Symbol"), entry_field(t, "unknown1", 6, "Enter Unknown 1")},
+                   entry_field(t, "symbol", 5, "Enter Symbol"),
+                   entry_field(t, "unknown1", 6, "Enter Unknown 1")},
         .commands = {{'s', 14, "Select Unit by Number", go(Go::Select)},
                      {'v', 15, "View Unit Counter List", show_list(counter_list())}},
         .help = {{19, "Use cursors to select Unit"}, {20, "Esc to quit"}},

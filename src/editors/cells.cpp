@@ -96,7 +96,8 @@ void close_editor_file(Console& con, ScenarioFile& file) {
     if (file.last_error == 0) return;
     con.clear_screen();
     con.set_colour(kLightMagenta);
-    con.print_at(0, 0, left(std::string("The file could not be closed: ") + std::strerror(file.last_error) + ".", 79));
+    con.print_at(
+        0, 0, left(std::string("The file could not be closed: ") + std::strerror(file.last_error) + ".", 79));
     con.print_at(1, 0, "Changes made in this editor may not have been saved. Press any key.");
     con.set_colour(kWhite);
     con.wait_key();

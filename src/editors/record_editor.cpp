@@ -26,8 +26,8 @@ const fields::Choice* Field::choice(int key) const {
 
 namespace {
 [[noreturn]] void missing_fact(std::string_view table, std::string_view name) {
-    std::fprintf(stderr, "vkedit: no field facts for %.*s %.*s\n", static_cast<int>(table.size()), table.data(),
-                 static_cast<int>(name.size()), name.data());
+    std::fprintf(stderr, "vkedit: no field facts for %.*s %.*s\n", static_cast<int>(table.size()),
+                 table.data(), static_cast<int>(name.size()), name.data());
     std::abort();
 }
 }  // namespace
@@ -52,8 +52,12 @@ void RunningEditor::note(WriteResult result) {
     if (result != WriteResult::Written) notice = write_notice(result, file);
 }
 
-void RunningEditor::put_byte(const Column& column, int value) { note(write_byte_at(file, column, slot(), value)); }
-void RunningEditor::put_word(const Column& column, int16_t value) { note(write_word_at(file, column, slot(), value)); }
+void RunningEditor::put_byte(const Column& column, int value) {
+    note(write_byte_at(file, column, slot(), value));
+}
+void RunningEditor::put_word(const Column& column, int16_t value) {
+    note(write_word_at(file, column, slot(), value));
+}
 void RunningEditor::put_name(const Column& column, std::string_view text, int k) {
     note(write_name_at(file, column, slot(), text, k));
 }
@@ -84,7 +88,8 @@ void draw_values(RunningEditor& ed) {
     const EditorDesc& d = ed.desc;
     Console& con = ed.con;
     con.set_colour(kWhite);
-    if (!d.number_label.empty()) con.print_at(2, d.value_col, Console::format_int(static_cast<int16_t>(ed.n)));
+    if (!d.number_label.empty())
+        con.print_at(2, d.value_col, Console::format_int(static_cast<int16_t>(ed.n)));
     const std::string blank = spaces(d.blank);
     for (const Field& f : d.fields) {
         if (d.blank > 0) con.print_at(f.row, d.value_col, blank);
@@ -258,7 +263,8 @@ std::vector<int> paged_by_hundreds(int last, int base) {
     return breaks;
 }
 
-Field entry_field(const fields::Table& table, std::string_view name, int row, std::string prompt, int prompt_row) {
+Field entry_field(const fields::Table& table, std::string_view name, int row, std::string prompt,
+                  int prompt_row) {
     return Field{.fact = fact(table, name),
                  .row = row,
                  .prompt = std::move(prompt),
@@ -309,7 +315,8 @@ Draw beside(int row, int col, std::function<std::string(RunningEditor&)> text) {
 }
 
 ListColumn number_column(int col) {
-    return ListColumn{col, [](ListRow& row) { return Console::format_int(static_cast<int16_t>(row.number)); }};
+    return ListColumn{col,
+                      [](ListRow& row) { return Console::format_int(static_cast<int16_t>(row.number)); }};
 }
 ListColumn byte_column(int col, Column column) {
     return ListColumn{col, [column](ListRow& row) { return byte_text(row.file, column, row.slot); }};
@@ -318,7 +325,8 @@ ListColumn word_column(int col, Column column) {
     return ListColumn{col, [column](ListRow& row) { return word_text(row.file, column, row.slot); }};
 }
 ListColumn name_column(int col, Column column, int cut) {
-    return ListColumn{col, [column, cut](ListRow& row) { return read_name_at(row.file, column, row.slot, cut); }};
+    return ListColumn{col,
+                      [column, cut](ListRow& row) { return read_name_at(row.file, column, row.slot, cut); }};
 }
 
 Action show_list(ListView list) {

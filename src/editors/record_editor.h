@@ -210,7 +210,8 @@ inline constexpr int kLookupCol = 35;
 Field entry_field(const fields::Table& table, std::string_view name, int row, std::string prompt,
                   int prompt_row = 22);
 Field name_field(const fields::Table& table, int row, int shown, std::string prompt, int prompt_row = 22);
-Field type_field(const fields::Table& table, int row, vocab::TypeVariant variant, std::string prompt = "Enter Type");
+Field type_field(const fields::Table& table, int row, vocab::TypeVariant variant,
+                 std::string prompt = "Enter Type");
 Field service_field(const fields::Table& table, int row, vocab::ServiceVariant variant,
                     std::string prompt = "Enter Service");
 // Draws a text of the record at (row, col) in the current colour, e.g. a name looked up for the

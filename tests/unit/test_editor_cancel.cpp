@@ -67,7 +67,8 @@ TEST(EditorCancel, TerrainEntriesWriteNothing) {
         test::EditorRun w;
         w.term.type(keys);
         w.run(EDITMAP, "");
-        EXPECT_TRUE(shows(w.screen(), 4, 20, num(2) + "    " + num(3))) << keys << "\n" << test::dump(w.screen());
+        EXPECT_TRUE(shows(w.screen(), 4, 20, num(2) + "    " + num(3)))
+            << keys << "\n" << test::dump(w.screen());
         EXPECT_EQ(map.read(), map.image()) << keys;
     }
     std::filesystem::current_path(here);
