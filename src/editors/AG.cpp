@@ -3,7 +3,6 @@
 // above it. Two lists help with the numbers: the aircraft names ("w") and the HQ names ("x").
 #include "editors/common_lists.h"
 #include "editors/editors.h"
-#include "editors/entry.h"
 #include "editors/record_editor.h"
 
 namespace vk {
@@ -61,9 +60,8 @@ Go edit_hq_delay(RunningEditor& ed, const Field& f) {
     } while (key_below(k, 'a'));
     const fields::Choice* choice = f.choice(k);
     if (choice == nullptr) return Go::WaitKey;
-    con.print_at(22, 0, k == 'a' ? "Enter HQ" : "Enter Number of Turns Delayed from 1st Turn of Scenario");
-    if (const auto entry = enter_int(con)) ed.put_byte(f.column(), choice->clamp.apply(*entry) + choice->add);
-    return Go::Screen;
+    return enter_choice(ed, f, *choice,
+                        k == 'a' ? "Enter HQ" : "Enter Number of Turns Delayed from 1st Turn of Scenario");
 }
 
 ListColumn aircraft_column(int col) {

@@ -4,7 +4,6 @@
 // divisions and corps/division units.
 #include "editors/common_lists.h"
 #include "editors/editors.h"
-#include "editors/entry.h"
 #include "editors/lookups.h"
 #include "editors/record_editor.h"
 #include "scenario/vocab.h"
@@ -95,9 +94,7 @@ Go edit_attachment(RunningEditor& ed, const Field& f) {
         const fields::Choice* choice = f.choice(k);
         if (choice == nullptr) continue;
         for (const auto& p : kAttachmentPrompts)
-            if (p.key == k) con.print_at(22, 0, p.prompt);
-        if (const auto entry = enter_int(con))
-            ed.put_word(f.column(), static_cast<int16_t>(choice->clamp.apply(*entry) + choice->add));
+            if (p.key == k) return enter_choice(ed, f, *choice, p.prompt);
         return Go::Screen;
     }
 }

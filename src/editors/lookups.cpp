@@ -1,7 +1,5 @@
 #include "editors/lookups.h"
 
-#include "editors/entry.h"
-
 namespace vk {
 
 namespace L = layout;
@@ -51,9 +49,7 @@ Go edit_readiness_delay(RunningEditor& ed, const Field& f) {
     do {
         choice = f.choice(lower_key(con.wait_key()));
     } while (choice == nullptr);
-    con.print_at(22, 0, choice->key == 'a' ? "Enter Readiness" : "Enter Delay in Turns");
-    if (const auto entry = enter_int(con)) ed.put_byte(f.column(), choice->clamp.apply(*entry) + choice->add);
-    return Go::Screen;
+    return enter_choice(ed, f, *choice, choice->key == 'a' ? "Enter Readiness" : "Enter Delay in Turns");
 }
 
 Field readiness_field(const fields::Table& table, int row) {

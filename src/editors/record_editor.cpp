@@ -123,6 +123,14 @@ void draw_screen(RunningEditor& ed) {
     ed.notice.clear();
 }
 
+// A number written as the field's kind: one byte or one word.
+void store_number(RunningEditor& ed, const Field& f, int value) {
+    if (f.kind() == Kind::Word)
+        ed.put_word(f.column(), static_cast<int16_t>(value));
+    else
+        ed.put_byte(f.column(), value);
+}
+
 Go dispatch(RunningEditor& ed, int code) {
     const EditorDesc& d = ed.desc;
     if (d.cursor_keys) {
@@ -164,12 +172,13 @@ Go edit_field(RunningEditor& ed, const Field& f) {
         if (const auto text = enter_text(con)) ed.put_name(f.column(), *text, f.fact->name_slot);
         return Go::Screen;
     }
-    const auto entry = enter_int(con);
-    if (!entry) return Go::Screen;
-    if (f.kind() == Kind::Byte)
-        ed.put_byte(f.column(), f.clamp().apply(*entry));
-    else
-        ed.put_word(f.column(), static_cast<int16_t>(f.clamp().apply(*entry)));
+    if (const auto entry = enter_int(con)) store_number(ed, f, f.clamp().apply(*entry));
+    return Go::Screen;
+}
+
+Go enter_choice(RunningEditor& ed, const Field& f, const fields::Choice& choice, std::string_view prompt) {
+    ed.con.print_at(22, 0, prompt);
+    if (const auto entry = enter_int(ed.con)) store_number(ed, f, choice.clamp.apply(*entry) + choice.add);
     return Go::Screen;
 }
 
@@ -292,22 +301,30 @@ EditorDesc single_record_editor(const fields::Table& table, std::string title, H
     };
 }
 
-Field type_field(const fields::Table& table, int row, vocab::TypeVariant variant, std::string prompt) {
-    Field f = entry_field(table, "type", row, std::move(prompt));
-    f.help = &vocab::unit_type_help();
-    f.extra = beside(row, kLookupCol, [column = f.column(), variant](RunningEditor& ed) {
-        return vocab::unit_type_name(ed.byte(column), variant);
+namespace {
+
+// A coded byte: its help list on a cleared screen before the prompt, the name of its code beside
+// the value.
+Field coded_field(const fields::Table& table, std::string_view name, int row, std::string prompt,
+                  const std::vector<std::string>& help, std::function<std::string(int code)> name_of) {
+    Field f = entry_field(table, name, row, std::move(prompt));
+    f.help = &help;
+    f.extra = beside(row, kLookupCol, [column = f.column(), name_of = std::move(name_of)](RunningEditor& ed) {
+        return name_of(ed.byte(column));
     });
     return f;
 }
 
+}  // namespace
+
+Field type_field(const fields::Table& table, int row, vocab::TypeVariant variant, std::string prompt) {
+    return coded_field(table, "type", row, std::move(prompt), vocab::unit_type_help(),
+                       [variant](int code) { return vocab::unit_type_name(code, variant); });
+}
+
 Field service_field(const fields::Table& table, int row, vocab::ServiceVariant variant, std::string prompt) {
-    Field f = entry_field(table, "service", row, std::move(prompt));
-    f.help = &vocab::service_help();
-    f.extra = beside(row, kLookupCol, [column = f.column(), variant](RunningEditor& ed) {
-        return vocab::service_name(ed.byte(column), variant);
-    });
-    return f;
+    return coded_field(table, "service", row, std::move(prompt), vocab::service_help(),
+                       [variant](int code) { return vocab::service_name(code, variant); });
 }
 
 Draw beside(int row, int col, std::function<std::string(RunningEditor&)> text) {

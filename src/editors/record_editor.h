@@ -178,6 +178,9 @@ void run_record_editor(Console& con, const std::string& file_name, const EditorD
 // Pieces for the departures of an editor.
 Go edit_field(RunningEditor& ed, const Field& field);
 Go select_by_number(RunningEditor& ed);
+// The number entry of a menu choice: `prompt` at row 22, then clamp.apply(entry) + add stored in
+// the field's cell; nothing when the entry is cancelled. Ends on the record screen.
+Go enter_choice(RunningEditor& ed, const Field& field, const fields::Choice& choice, std::string_view prompt);
 Go run_list(RunningEditor& ed, const ListView& list);
 // Actions for commands.
 Action show_list(ListView list);
