@@ -70,15 +70,15 @@ using FieldAction = std::function<Go(RunningEditor&, const Field&)>;
 struct Field {
     const fields::Field* fact = nullptr;
     int row = 0;
-    int shown = 0;              // names: characters shown on the record screen
-    int value_col = -1;         // where the value stands; -1 for the editor's value column
+    int shown = 0;           // names: characters shown on the record screen
+    int value_col = -1;      // where the value stands; -1 for the editor's value column
     std::string prompt{};
     int prompt_row = 22;
-    int prompt_colour = -1;     // -1: the current colour
+    int prompt_colour = -1;  // -1: the current colour
     const std::vector<std::string>* help = nullptr;  // printed on a cleared screen before the prompt
-    Draw extra{};               // drawn after the value (a looked-up name, a note)
-    FieldDraw show{};           // replaces the value display
-    FieldAction edit{};         // replaces the standard edit
+    Draw extra{};            // drawn after the value (a looked-up name, a note)
+    FieldDraw show{};        // replaces the value display
+    FieldAction edit{};      // replaces the standard edit
 
     char letter() const { return fact->letter; }
     const Column& column() const { return fact->column; }
@@ -128,19 +128,19 @@ struct ListColumn {
 };
 
 struct ListView {
-    std::string header{};          // empty: no header, row 0 stays empty
-    int first = 0;               // the numbers listed, first..last
+    std::string header{};            // empty: no header, row 0 stays empty
+    int first = 0;                   // the numbers listed, first..last
     int last = 0;
-    int slot_offset = 0;         // slot = number + slot_offset
-    std::vector<int> breaks{};     // numbers after which the list pauses
+    int slot_offset = 0;             // slot = number + slot_offset
+    std::vector<int> breaks{};       // numbers after which the list pauses
     std::string prompt{};
-    bool s_selects = true;       // false: "s" turns the page like any other key
-    Go on_s = Go::Select;        // "s" prints the blank text, then goes here
-    Go on_q = Go::First;         // "q" goes here
-    Go on_end = Go::First;       // any other key after the last page
-    bool q_ends = true;          // false: "q" continues like any other key
-    bool blank_before_q = false; // "q" prints the blank text first
-    int row_colour = 0;          // 0: rows alternate white and light cyan; else every row in it
+    bool s_selects = true;           // false: "s" turns the page like any other key
+    Go on_s = Go::Select;            // "s" prints the blank text, then goes here
+    Go on_q = Go::First;             // "q" goes here
+    Go on_end = Go::First;           // any other key after the last page
+    bool q_ends = true;              // false: "q" continues like any other key
+    bool blank_before_q = false;     // "q" prints the blank text first
+    int row_colour = 0;              // 0: rows alternate white and light cyan; else every row in it
     bool header_after_first_row = false;  // on later pages the header comes after the first row
     std::vector<ListColumn> columns{};
 };
@@ -151,17 +151,17 @@ enum class AboveZ { Nothing, Values, Screen };
 struct EditorDesc {
     std::string title{};
     int title_colour = kWhite;
-    std::string number_label{};    // empty: a single record without a number
+    std::string number_label{};      // empty: a single record without a number
     Numbering numbers;
-    int value_col = 25;          // where the values stand
-    int blank = 51;              // the spaces written over a value before it is drawn
+    int value_col = 25;              // where the values stand
+    int blank = 51;                  // the spaces written over a value before it is drawn
     std::vector<Field> fields{};
     std::vector<Command> commands{};  // looked up before the field letters
     std::vector<HelpLine> help{};
     std::string select_prompt{};
-    bool cursor_keys = true;     // Right/Up/Left/Down (and "M", "H", "K", "P") step
+    bool cursor_keys = true;         // Right/Up/Left/Down (and "M", "H", "K", "P") step
     AboveZ above_z = AboveZ::Values;
-    Draw after_values{};         // drawn after every field value
+    Draw after_values{};             // drawn after every field value
     // The name of a record as the screen shows it, for find by name; unset: the first name field.
     std::function<std::string(ScenarioFile&, int slot)> shown_name{};
 };
