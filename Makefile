@@ -17,12 +17,15 @@ run: build
 	$(BUILD)/vkdemo $(BUILD)/demo
 	cd $(BUILD)/demo && ../vkedit
 
+# `make test TEST=regex` builds as always, then runs only the tests whose names match (ctest -R);
+# the fuzz smoke run belongs to the whole gate and is left out then.
+TEST ?=
 test:
 	cmake -S . -B $(TEST_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DVKEDIT_SANITIZE=ON -DVKEDIT_TESTS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
-	$(MAKE) --no-print-directory fuzz-smoke
+	$(if $(TEST),,$(MAKE) --no-print-directory fuzz-smoke)
 	cd $(TEST_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --output-on-failure -j $(JOBS)
+		ctest --output-on-failure -j $(JOBS) $(if $(TEST),-R '$(TEST)')
 
 bench: build
 	bash bench/run.sh $(BUILD)

@@ -1,9 +1,29 @@
 # Shared helpers for the end-to-end tests: the real vkedit in a private tmux server, 80 x 25.
-# A test script sources this file and is called as: bash test_x.sh <vkedit> <vkdemo>
+# A test script sources this file and is called as: bash test_x.sh <vkedit> <vkdemo> <vklayout>
 set -u
 
 VKEDIT=$(realpath "${1:?path to vkedit}")
 VKDEMO=$(realpath "${2:?path to vkdemo}")
+VKLAYOUT=$(realpath "${3:?path to vklayout}")
+# The byte positions of the files, from the program's layout: a variable per column (its base,
+# and <column>_width) and per single value (its position), and the map grid's sizes.
+LAYOUT=$("$VKLAYOUT") || { echo "vklayout failed" >&2; exit 1; }
+eval "$LAYOUT"
+unset LAYOUT
+
+# The position of a column's cell for a slot (offset_of weapon_attack 2), or of a single value
+# (offset_of header_weather).
+offset_of() {
+    local base=$1 width=${1}_width
+    if [ $# -ge 2 ]; then echo $((${!base} + $2 * ${!width})); else echo $((${!base})); fi
+}
+# The position of a map cell (X, Y) in a plane of the map data file (map_offset control 0 6),
+# or in the terrain map file (map_offset terrain 10 50).
+map_offset() {
+    local plane=0 name=map_plane_$1
+    [ "$1" = terrain ] || plane=${!name}
+    echo $((plane * map_plane_size + $3 * map_width + $2))
+}
 TEST_NAME=$(basename "$0" .sh)
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkedit-e2e.XXXXXX")
 SOCKET="$WORK/tmux.sock"

@@ -3,6 +3,8 @@
 # shows light cyan rows, the HQ list returns to the same unit, and Esc goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"
 
+HQ_DELAY=$(offset_of airunit_hq_delay 1)  # unit 2 is slot 1
+
 open_demo_menu
 keys h
 wait_row 0 "Valdremarkton Air Unit Editor"
@@ -12,7 +14,7 @@ keys Right
 wait_at 2 25 "     2"
 wait_row 5 "(c)  HQ/Delay:"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
-[ "$(byte_at "$WORK/before.OB" 5301)" != 105 ] || fail "the demo file already holds 105 for unit 2"
+[ "$(byte_at "$WORK/before.OB" $HQ_DELAY)" != 105 ] || fail "the demo file already holds 105 for unit 2"
 
 keys c
 wait_row 0 "(a) Change HQ  (b) Make Unit appear as reinforcement"
@@ -26,9 +28,9 @@ wait_at 5 25 "     5    Air Unit Delayed this Number of Turns"
 # Light magenta (PC 13) is bright magenta on the terminal.
 screen_escapes | sed -n 6p | grep -qF $'\e[95mAir Unit Delayed this Number of Turns' ||
     fail "the delay note is not light magenta"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" 5301)" 105 "HQ/delay byte of unit 2"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" $HQ_DELAY)" 105 "HQ/delay byte of unit 2"
 changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
-expect_eq "$changed" "5301 " "offsets changed in the file"
+expect_eq "$changed" "$HQ_DELAY " "offsets changed in the file"
 
 # The unit list marks it delayed.
 keys v

@@ -3,6 +3,12 @@
 # the role prompt is two light green lines, and "q" goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"
 
+RANGE=$(offset_of aircraft_range 1)
+DURABILITY=$(offset_of aircraft_durability 1)
+ROLE=$(offset_of aircraft_role 1)
+NAME=$(offset_of aircraft_name 1)
+NEXT_NAME=$(offset_of aircraft_name 2)
+
 open_demo_menu
 keys g
 wait_row 0 "Valdremarkton Aircraft Editor"
@@ -15,9 +21,10 @@ screen_escapes | sed -n 1p | sed 's/\x1b\[40m//g' | grep -qF $'\e[96mValdremarkt
 keys n
 wait_at 2 20 "     1"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
-[ "$(byte_at "$WORK/before.OB" 7365)" != 250 ] || fail "the demo file already holds range 250 for aircraft 1"
+[ "$(byte_at "$WORK/before.OB" $RANGE)" != 250 ] ||
+    fail "the demo file already holds range 250 for aircraft 1"
 
-# Range: 7364 + 1.
+# Range of aircraft 1.
 keys f
 wait_row 20 "Enter new range:"
 wait_row 21 "?"
@@ -25,9 +32,9 @@ type_text "300"
 keys Enter
 wait_gone 20 "Enter new range:"
 wait_at 8 20 "   250"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" 7365)" 250 "range byte of aircraft 1"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" $RANGE)" 250 "range byte of aircraft 1"
 
-# Name: 6500 + 12, twelve bytes and no terminator; aircraft 2's name is untouched.
+# Name: twelve bytes and no terminator; aircraft 2's name is untouched.
 keys a
 wait_row 20 "Enter new aircraft name"
 wait_row 21 "?"
@@ -36,21 +43,23 @@ keys Enter
 wait_gone 20 "Enter new aircraft name"
 wait_at 3 20 "Hawker Hurri"
 expect_eq "$(row 3)" "(a)  Aircraft Name: Hawker Hurri" "name shown on the record screen"
-expect_eq "$(dd if="$WORK/run/DEMO.OB" bs=1 skip=6512 count=12 2>/dev/null)" "Hawker Hurri" "name cell of aircraft 1"
+name_cell() { dd if="$1" bs=1 skip="$2" count=$aircraft_name_width 2>/dev/null; }
+expect_eq "$(name_cell "$WORK/run/DEMO.OB" $NAME)" "Hawker Hurri" "name cell of aircraft 1"
 changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
 for pos in $changed; do
-    [ "$pos" = 7365 ] || { [ "$pos" -ge 6512 ] && [ "$pos" -le 6523 ]; } || fail "byte $pos changed outside the edited cells"
+    [ "$pos" = $RANGE ] || { [ "$pos" -ge $NAME ] && [ "$pos" -lt $NEXT_NAME ]; } ||
+        fail "byte $pos changed outside the edited cells"
 done
-cmp -s <(dd if="$WORK/before.OB" bs=1 skip=6524 count=12 2>/dev/null) \
-    <(dd if="$WORK/run/DEMO.OB" bs=1 skip=6524 count=12 2>/dev/null) || fail "aircraft 2's name changed"
+cmp -s <(name_cell "$WORK/before.OB" $NEXT_NAME) <(name_cell "$WORK/run/DEMO.OB" $NEXT_NAME) ||
+    fail "aircraft 2's name changed"
 
-# Home arrives as "G" and edits the durability: 7418 + 1.
+# Home arrives as "G" and edits the durability.
 keys Home
 wait_row 20 "Enter new durability rating:"
 type_text "40"
 keys Enter
 wait_at 9 20 "    40"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" 7419)" 40 "durability byte of aircraft 1"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" $DURABILITY)" 40 "durability byte of aircraft 1"
 
 # Role: the codes stand in two light green prompt lines; the entry comes at row 22.
 keys b
@@ -62,7 +71,7 @@ screen_escapes | sed -n 21p | sed 's/\x1b\[40m//g' | grep -qF $'\e[92m3-Tank Des
 type_text "3"
 keys Enter
 wait_at 4 20 "Tank Destroyer"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" 7149)" 3 "role byte of aircraft 1"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" $ROLE)" 3 "role byte of aircraft 1"
 
 keys q
 wait_for "Select Editing Option"

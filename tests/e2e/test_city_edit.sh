@@ -8,6 +8,8 @@ expect_colour() {
         fail "row $1: '$3' is not drawn in colour $2"
 }
 
+CITY_X=$(offset_of city_x 2)
+
 open_demo_menu
 keys j
 wait_row 0 "Valdremarkton City Editor"
@@ -15,7 +17,7 @@ wait_at 2 20 "     1"
 keys Right
 wait_at 2 20 "     2"
 wait_row 3 "(a)  Name:"
-[ "$(byte_at "$WORK/run/DEMO.OB" 1822)" != 109 ] || fail "the demo file already holds X 109 for city 2"
+[ "$(byte_at "$WORK/run/DEMO.OB" $CITY_X)" != 109 ] || fail "the demo file already holds X 109 for city 2"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
 
 keys x
@@ -26,9 +28,9 @@ keys Enter
 wait_gone 22 "Enter New X Position"
 wait_at 5 20 "   109"
 wait_at 2 20 "     2"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" 1822)" 109 "X byte of city 2 in the file"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" $CITY_X)" 109 "X byte of city 2 in the file"
 changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
-expect_eq "$changed" "1822 " "offsets changed in the file"
+expect_eq "$changed" "$CITY_X " "offsets changed in the file"
 
 keys v
 wait_row 23 "Press (s) to select a city or any other key to continue"

@@ -3,13 +3,14 @@
 # 150 stores X 109 in counter 5, which the unit counter editor then shows.
 . "$(dirname "$0")/lib.sh" "$@"
 
-COUNTER_X=51455        # X location of counter 5
-DIVISION_345_NAME=15755
+COUNTER_X=$(offset_of counter_x 5)
+DIVISION_345_NAME=$(offset_of division_name 345)
 
 changed_offsets() { cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' '; }
 
 open_demo_menu
-division=$(dd if="$WORK/run/DEMO.OB" bs=1 skip=$DIVISION_345_NAME count=9 2>/dev/null | tr '\0' '\n' | head -n 1)
+division=$(dd if="$WORK/run/DEMO.OB" bs=1 skip=$DIVISION_345_NAME count=$division_name_width 2>/dev/null |
+    tr '\0' '\n' | head -n 1)
 [ -n "$division" ] || fail "the demo file has no name for division 345"
 keys d
 wait_row 0 "Valdremarkton Corps & Division Editor"

@@ -18,7 +18,7 @@ keys Enter
 wait_at 2 25 "   200"
 wait_at 2 35 "HQ"
 
-pos=$((51450 + 200))
+pos=$(offset_of counter_x 200)
 [ "$(byte_at "$WORK/run/DEMO.OB" $pos)" != 222 ] || fail "the demo file already holds 222 for counter 200"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
 keys a

@@ -4,8 +4,8 @@
 # The HQ list shows its rows in alternating colours and its "s" goes back to division 1.
 . "$(dirname "$0")/lib.sh" "$@"
 
-RECON=23855      # recon of division 5
-READINESS=23055  # readiness/delay of division 5
+RECON=$(offset_of division_recon 5)
+READINESS=$(offset_of division_readiness 5)  # readiness/delay
 
 changed_offsets() { cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' '; }
 

@@ -12,6 +12,8 @@ expect_colour() {
 # The name in a cell: the bytes up to the first zero byte, at most the cell width.
 name_at() { dd if="$1" bs=1 skip="$2" count="$3" 2>/dev/null | tr '\0' '\n' | head -n 1; }
 
+PRODUCT=$(offset_of factory_product 2)
+
 open_demo_menu
 keys k
 wait_row 0 "Valdremarkton Factory Editor"
@@ -25,7 +27,8 @@ expect_colour 14 93 "(z)  View City List"
 
 keys Right
 wait_at 2 25 "     2"
-[ "$(byte_at "$WORK/run/DEMO.OB" 8102)" != 253 ] || fail "the demo file already holds product 253 for factory 2"
+[ "$(byte_at "$WORK/run/DEMO.OB" $PRODUCT)" != 253 ] ||
+    fail "the demo file already holds product 253 for factory 2"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
 keys b
 wait_row 0 "0 - Hvy Industry"
@@ -38,12 +41,12 @@ type_text "300"
 keys Enter
 wait_row 0 "Valdremarkton Factory Editor"
 wait_at 4 25 "   253"
-aircraft=$(name_at "$WORK/run/DEMO.OB" $((6500 + 12 * 53)) 12)
+aircraft=$(name_at "$WORK/run/DEMO.OB" "$(offset_of aircraft_name 53)" $aircraft_name_width)
 [ -n "$aircraft" ] || fail "the demo file has no name for aircraft slot 53"
 wait_at 4 35 "$aircraft"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" 8102)" 253 "product byte of factory 2 in the file"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" $PRODUCT)" 253 "product byte of factory 2 in the file"
 changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
-expect_eq "$changed" "8102 " "offsets changed in the file"
+expect_eq "$changed" "$PRODUCT " "offsets changed in the file"
 
 # The aircraft list, numbered by product code, comes back to factory 2 after its last page.
 keys x

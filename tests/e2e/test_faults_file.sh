@@ -41,12 +41,16 @@ quit_and_check() {
 }
 
 # ---- A file size limit below the weapon table: the attack byte cannot be written ----
-# 10 KiB: the weapon names from 9700 lie below the limit, the attack column at 11200 above it.
+# 10 KiB: weapon 2's name lies below the limit, the attack column above it.
+ATTACK_2=$(offset_of weapon_attack 2)
+NAME_2=$(offset_of weapon_name 2)
+[ $((NAME_2 + weapon_name_width)) -le 10240 ] && [ "$weapon_attack" -ge 10240 ] ||
+    fail "the 10 KiB limit no longer falls between the weapon names and the attack column"
 # $1: shell lines run before vkedit besides the limit.
 size_limit_case() {
     make_demo
     cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
-    attack=$(byte_at "$WORK/run/DEMO.OB" 11202)
+    attack=$(byte_at "$WORK/run/DEMO.OB" $ATTACK_2)
     [ "$attack" != 77 ] || fail "the demo file already holds 77 for weapon 2"
     start_wrapped "$1 ulimit -f 10" ""
     open_file DEMO.OB
@@ -72,7 +76,8 @@ size_limit_case() {
     keys Enter
     wait_row 3 "(a)  Name:               Faulty"
     [ -z "$(row 23 | tr -d ' ')" ] || fail "the notice stayed after a good write"
-    expect_eq "$(od -An -c -j 9730 -N7 "$WORK/run/DEMO.OB" | tr -d ' ')" 'Faulty\0' "weapon 2 name in the file"
+    name=$(od -An -c -j $NAME_2 -N7 "$WORK/run/DEMO.OB" | tr -d ' ')
+    expect_eq "$name" 'Faulty\0' "weapon 2 name in the file"
     keys Escape
     wait_for "Select Editing Option"
     quit_and_check
@@ -85,7 +90,7 @@ size_limit_case ""
 # ---- The file removed while the weapon editor is open ----
 make_demo
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
-attack=$(byte_at "$WORK/run/DEMO.OB" 11201)
+attack=$(byte_at "$WORK/run/DEMO.OB" "$(offset_of weapon_attack 1)")
 start_wrapped "" ""
 open_file DEMO.OB
 keys a
@@ -114,9 +119,11 @@ if ! unshare -m sh -c "mount -t tmpfs -o size=64k tmpfs '$WORK/probe'" 2>/dev/nu
 fi
 make_demo
 # FULL.MD has no blocks behind it (every byte reads 0), and the filler takes every free block.
-start_wrapped "mkdir -p full && mount -t tmpfs -o size=256k tmpfs full && truncate -s 55000 full/FULL.MD && \
+start_wrapped "mkdir -p full && mount -t tmpfs -o size=256k tmpfs full && \
+truncate -s $map_data_size full/FULL.MD && \
 { dd if=/dev/zero of=full/filler bs=4k 2>/dev/null; true; }" \
-    "od -An -tu1 -j 11001 -N1 full/FULL.MD | tr -d ' ' > control.byte; stat -c %s full/FULL.MD > size" \
+    "od -An -tu1 -j $(map_offset control 1 0) -N1 full/FULL.MD | tr -d ' ' > control.byte; \
+stat -c %s full/FULL.MD > size" \
     "unshare -m"
 open_file DEMO.OB
 keys o
@@ -139,5 +146,5 @@ keys q
 wait_for "Select Editing Option"
 quit_and_check
 expect_eq "$(cat "$WORK/run/control.byte")" 0 "control byte of location 1 on the full filesystem"
-expect_eq "$(cat "$WORK/run/size")" 55000 "size of the map data file"
+expect_eq "$(cat "$WORK/run/size")" $map_data_size "size of the map data file"
 pass

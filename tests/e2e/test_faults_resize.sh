@@ -50,7 +50,7 @@ type_text "1"
 wait_row 23 "?61"
 keys Enter
 wait_at 4 25 "    61"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" 11203)" 61 "attack of weapon 3 in the file"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$(offset_of weapon_attack 3)")" 61 "attack of weapon 3 in the file"
 
 keys v
 wait_for "Press (s) to select a Weapon, (q) to Quit or any other key to continue"

@@ -6,6 +6,8 @@
 # pane closed) the program ends, also when it was started with SIGHUP ignored.
 . "$(dirname "$0")/lib.sh" "$@"
 
+ATTACK_2=$(offset_of weapon_attack 2)
+
 # As start_vkedit, recording `stty -g` before and after; $1: a command that starts vkedit.
 start_wrapped() {
     tm kill-session -t "$SESSION" >/dev/null 2>&1
@@ -66,7 +68,7 @@ for place in editor prompt list; do
         kill -s "$1" "$(vkedit_pid)"
         expect_eq "$(wait_exit)" "$2" "exit status after SIG$1 in the $place"
         expect_terminal_given_back
-        expect_eq "$(byte_at "$WORK/run/DEMO.OB" 11202)" 77 "attack of weapon 2 after SIG$1 in the $place"
+        expect_eq "$(byte_at "$WORK/run/DEMO.OB" $ATTACK_2)" 77 "attack of weapon 2 after SIG$1 in the $place"
         if [ "$place" = prompt ]; then
             cmp -s "$WORK/before.OB" "$WORK/run/DEMO.OB" || fail "the entry cut short by SIG$1 wrote to the file"
         fi
@@ -111,6 +113,7 @@ for launcher in "" "bash -c 'trap \"\" HUP; exec \"\$0\"'"; do
         [ $SECONDS -le $deadline ] || fail "vkedit still runs after its terminal went away ${what}"
         sleep 0.05
     done
-    expect_eq "$(byte_at "$WORK/run/DEMO.OB" 11202)" 77 "attack of weapon 2 after the terminal went away ${what}"
+    expect_eq "$(byte_at "$WORK/run/DEMO.OB" $ATTACK_2)" 77 \
+        "attack of weapon 2 after the terminal went away ${what}"
 done
 pass

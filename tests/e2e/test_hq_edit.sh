@@ -12,7 +12,7 @@ wait_row 17 "(w)  View Commander List"
 
 keys Right
 wait_at 2 25 "     1"
-pos=$((51450 + 1))
+pos=$(offset_of counter_x 1)
 [ "$(byte_at "$WORK/run/DEMO.OB" $pos)" != 109 ] || fail "the demo file already holds 109 for counter 1"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
 keys i

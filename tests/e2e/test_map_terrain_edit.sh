@@ -1,5 +1,5 @@
 # The map terrain editor through the real terminal: it works on VK.MAP in the working folder,
-# 1050 selects X 10, Y 50 (offset 5510), terrain 60 is stored as 55, q goes back to the menu.
+# 1050 selects X 10, Y 50, terrain 60 is stored as 55, q goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"
 
 # Row r shows the text in a colour (SGR code: 93 yellow, 96 light cyan, 97 white), as drawn.
@@ -7,6 +7,8 @@ expect_colour() {
     screen_escapes | sed -n "$(($1 + 1))p" | sed 's/\x1b\[40m//g' | grep -qF $'\e['"$2"'m'"$3" ||
         fail "row $1: '$3' is not drawn in colour $2"
 }
+
+TERRAIN=$(map_offset terrain 10 50)
 
 open_demo_menu
 keys n
@@ -27,8 +29,8 @@ expect_colour 22 97 "Enter map location in format xxyy (including zeros)"
 type_text "1050"
 keys Enter
 wait_at 4 20 "    10        50"
-before=$(byte_at "$WORK/run/VK.MAP" 5510)
-[ "$before" != 55 ] || fail "the demo map already holds 55 at 5510"
+before=$(byte_at "$WORK/run/VK.MAP" $TERRAIN)
+[ "$before" != 55 ] || fail "the demo map already holds 55 at $TERRAIN"
 wait_at 5 20 "$(printf '%6d' "$before")"
 
 keys a
@@ -37,9 +39,9 @@ wait_row 23 "?"
 type_text "60"
 keys Enter
 wait_at 5 20 "    55"
-expect_eq "$(byte_at "$WORK/run/VK.MAP" 5510)" 55 "terrain byte in VK.MAP"
+expect_eq "$(byte_at "$WORK/run/VK.MAP" $TERRAIN)" 55 "terrain byte in VK.MAP"
 changed=$(cmp -l "$WORK/before.MAP" "$WORK/run/VK.MAP" | awk '{print $1 - 1}' | tr '\n' ' ')
-expect_eq "$changed" "5510 " "offsets changed in VK.MAP"
+expect_eq "$changed" "$TERRAIN " "offsets changed in VK.MAP"
 cmp -s "$WORK/before.OB" "$WORK/run/DEMO.OB" || fail "the scenario file changed"
 
 # Next X, then Esc and the cursor keys do nothing.

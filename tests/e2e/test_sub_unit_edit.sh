@@ -4,8 +4,8 @@
 # "s" goes back to unit 1. Esc goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"
 
-QUANTITY=44652   # quantity of sub-unit 2
-ATTACHED=41054   # attached-to word of sub-unit 2
+QUANTITY=$(offset_of subunit_quantity 2)
+ATTACHED=$(offset_of subunit_attached 2)  # a word
 
 changed_offsets() { cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' '; }
 

@@ -1,5 +1,5 @@
-// Shared pieces of the unit tests: a scratch scenario file, checks of the screen model, a key
-// script with hooks, and a runner for one editor.
+// Shared pieces of the unit tests: a scratch scenario file, checks of the screen model and whole
+// screens as pictures, a key script with hooks, and a runner for one editor.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 
 #include "console/console.h"
 #include "console/script_terminal.h"
+#include "picture.h"
 
 namespace vk::test {
 
@@ -257,19 +258,17 @@ struct ScanLetter {
 };
 
 // Presses each key alone on the record screen of `file`: it opens what its case says, or leaves
-// the screen as it was (the `title`, the `record` number, an empty prompt row); no key writes.
+// the screen as it was, the picture `record_screen`; no key writes.
 template <Editor editor>
-void check_scan_letters(const TempFile& file, const std::vector<ScanLetter>& cases, const std::string& title,
-                        const std::string& record) {
+void check_scan_letters(const TempFile& file, const std::vector<ScanLetter>& cases,
+                        std::string_view record_screen) {
     for (const ScanLetter& c : cases) {
         Run<editor> w;
         w.term.press(c.code);
         w.run(file);
         const Screen& s = w.screen();
         if (c.row < 0) {
-            EXPECT_TRUE(shows(s, 0, 0, title)) << c.as;
-            EXPECT_TRUE(shows(s, 2, 25, record)) << c.as;
-            EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.as;
+            EXPECT_TRUE(looks_like(s, record_screen)) << c.as;
         } else {
             EXPECT_TRUE(shows(s, c.row, 0, c.text)) << c.as << "\n" << dump(s);
         }
@@ -301,6 +300,7 @@ void check_back_on_record(const TempFile& file, const std::vector<Typed>& cases,
 namespace vk {
 
 // The helpers every test file uses, by their short names.
+using test::looks_like;
 using test::num;
 using test::pad;
 using test::shows;

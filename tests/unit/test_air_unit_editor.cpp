@@ -38,43 +38,64 @@ void fill_units(TempFile& t) {
     t.flush();
 }
 
-TEST(AirUnitEditor, RecordScreenOfUnit1) {
-    TempFile t;
-    fill_units(t);
-    AirUnitRun a;
-    a.run(t);
-    const Screen& s = a.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Air Unit Editor", kWhite));
-    EXPECT_TRUE(shows(s, 2, 0, "Unit Number:", kLightCyan));
-    EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
-    const std::vector<std::pair<int, std::string>> labels = {
-        {3, "(a)  Name:"},       {4, "(b)  Type:"},        {5, "(c)  HQ/Delay:"},
-        {6, "(d)  Experience:"}, {7, "(e)  Non-Op:"},      {8, "(f)  Operational:"},
-        {9, "(g)  Used this Turn:"}, {10, "(h)  # Flown?:"}};
-    for (const auto& [row, label] : labels) EXPECT_TRUE(shows(s, row, 0, label, kLightCyan)) << label;
-    EXPECT_TRUE(shows(s, 3, 25, "JG 26 ", kWhite));
-    EXPECT_TRUE(shows(s, 4, 25, "     2    Ju 88A-4 Bom ", kWhite));
-    EXPECT_TRUE(shows(s, 5, 25, "     3    2nd Luftfl ", kWhite));
-    EXPECT_TRUE(shows(s, 6, 25, "    70"));
-    EXPECT_TRUE(shows(s, 7, 25, "     4"));
-    EXPECT_TRUE(shows(s, 8, 25, "    36"));
-    EXPECT_TRUE(shows(s, 9, 25, "   251"));
-    EXPECT_TRUE(shows(s, 10, 25, "     6"));
-    EXPECT_TRUE(shows(s, 12, 0, "(s)  Select Unit by Number", kYellow));
-    EXPECT_TRUE(shows(s, 13, 0, "(v)  View Unit List", kYellow));
-    EXPECT_TRUE(shows(s, 14, 0, "(w)  View Aircraft List", kYellow));
-    EXPECT_TRUE(shows(s, 15, 0, "(x)  View HQ List", kYellow));
-    EXPECT_TRUE(shows(s, 19, 0, "Use cursors to select Unit", kYellow));
-    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
-}
+// Units 1 and 2 of fill_units on the record screen.
+constexpr const char* kUnit1 = R"(
+{w:Valdremarkton Air Unit Editor}
 
-TEST(AirUnitEditor, FullNameShowsFifteenCharacters) {
+{c:Unit Number:}             {w:     1}
+{c:(a)  Name:}               {w:JG 26}
+{c:(b)  Type:}               {w:     2    Ju 88A-4 Bom}
+{c:(c)  HQ/Delay:}           {w:     3    2nd Luftfl}
+{c:(d)  Experience:}         {w:    70}
+{c:(e)  Non-Op:}             {w:     4}
+{c:(f)  Operational:}        {w:    36}
+{c:(g)  Used this Turn:}     {w:   251}
+{c:(h)  # Flown?:}           {w:     6}
+
+{y:(s)  Select Unit by Number}
+{y:(v)  View Unit List}
+{y:(w)  View Aircraft List}
+{y:(x)  View HQ List}
+
+
+
+{y:Use cursors to select Unit}
+{y:Esc to quit}
+)";
+constexpr const char* kUnit2 = R"(
+{w:Valdremarkton Air Unit Editor}
+
+{c:Unit Number:}             {w:     2}
+{c:(a)  Name:}               {w:ABCDEFGHIJKLMNO}
+{c:(b)  Type:}               {w:     0    Bf 109E}
+{c:(c)  HQ/Delay:}           {w:     5    }{m:Air Unit Delayed this Number of Turns}
+{c:(d)  Experience:}         {w:     0}
+{c:(e)  Non-Op:}             {w:     0}
+{c:(f)  Operational:}        {w:     0}
+{c:(g)  Used this Turn:}     {w:     0}
+{c:(h)  # Flown?:}           {w:     0}
+
+{y:(s)  Select Unit by Number}
+{y:(v)  View Unit List}
+{y:(w)  View Aircraft List}
+{y:(x)  View HQ List}
+
+
+
+{y:Use cursors to select Unit}
+{y:Esc to quit}
+)";
+
+TEST(AirUnitEditor, RecordScreensOfUnits1And2) {
     TempFile t;
     fill_units(t);
     AirUnitRun a;
-    a.term.press(kKeyRight);
     a.run(t);
-    EXPECT_TRUE(shows(a.screen(), 3, 25, "ABCDEFGHIJKLMNO "));
+    EXPECT_TRUE(looks_like(a.screen(), kUnit1));
+    AirUnitRun b;
+    b.term.press(kKeyRight);
+    b.run(t);
+    EXPECT_TRUE(looks_like(b.screen(), kUnit2));
 }
 
 // Stored bytes that no editor writes show their number and an empty name, and read nothing
@@ -246,10 +267,19 @@ TEST(AirUnitEditor, ChoiceLineStaysOnAnyOtherKey) {
     AirUnitRun redraw;
     redraw.term.type("cz{");
     redraw.run(t);
-    EXPECT_TRUE(shows(redraw.screen(), 0, 0, "(a) Change HQ"));
-    EXPECT_TRUE(shows(redraw.screen(), 2, 25, "     1", kWhite));
-    EXPECT_TRUE(shows(redraw.screen(), 3, 25, "JG 26"));
-    EXPECT_TRUE(shows(redraw.screen(), 3, 0, std::string(10, ' ')));  // labels not drawn
+    EXPECT_TRUE(looks_like(redraw.screen(), R"(
+{w:(a) Change HQ  (b) Make Unit appear as reinforcement}
+
+                         {w:     1}
+                         {w:JG 26}
+                         {w:     2    Ju 88A-4 Bom}
+                         {w:     3    2nd Luftfl}
+                         {w:    70}
+                         {w:     4}
+                         {w:    36}
+                         {w:   251}
+                         {w:     6}
+)"));
     AirUnitRun step;
     step.term.type("c~").press(kKeyRight);
     step.run(t);
@@ -416,10 +446,10 @@ TEST(AirUnitEditor, ScanCodesActAsTheirCharacters) {
         a.run(t);
         EXPECT_FALSE(a.left) << c.code;
         EXPECT_EQ(t.read(), t.image()) << c.code;
-        EXPECT_TRUE(shows(a.screen(), c.row, c.col, c.text)) << c.code << "\n" << test::dump(a.screen());
         if (c.text == idle) {
-            EXPECT_TRUE(shows(a.screen(), 22, 0, std::string(80, ' '))) << c.code;
-            EXPECT_TRUE(shows(a.screen(), 23, 0, std::string(80, ' '))) << c.code;
+            EXPECT_TRUE(looks_like(a.screen(), kUnit2)) << c.code;
+        } else {
+            EXPECT_TRUE(shows(a.screen(), c.row, c.col, c.text)) << c.code << "\n" << test::dump(a.screen());
         }
     }
     // In the HQ or delay choice the keys are only lower-cased: Up is "h", another key, which
@@ -461,8 +491,7 @@ TEST(AirUnitEditor, QuietKeysRedrawAndEsc) {
         a.term.type(keys);
         a.run(t);
         EXPECT_FALSE(a.left) << keys;
-        EXPECT_TRUE(shows(a.screen(), 2, 25, "     1")) << keys;
-        EXPECT_TRUE(shows(a.screen(), 22, 0, std::string(40, ' '))) << keys;
+        EXPECT_TRUE(looks_like(a.screen(), kUnit1)) << keys;
         EXPECT_EQ(t.read(), t.image()) << keys;
     }
     AirUnitRun esc;

@@ -40,36 +40,60 @@ int stored(const std::vector<uint8_t>& bytes, int32_t pos, bool word) {
     return static_cast<int16_t>(bytes.at(at) | (bytes.at(at + 1) << 8));
 }
 
+// Aircraft 0 and 1 of fill_aircraft on the record screen.
+constexpr const char* kAircraft0 = R"(
+{c:Valdremarkton Aircraft Editor}
+
+{c:Aircraft Number}     {w:     0}
+{c:(a)  Aircraft Name:} {w:Bf 109E}
+{c:(b)  Role:}          {w:Fighter}
+{c:(c)  Manuever:}      {w:    80}
+{c:(d)  Guns:}          {w:    60}
+{c:(e)  Bomb Load:}     {w:     5}
+{c:(f)  Range:}         {w:    20}
+{c:(g)  Durability:}    {w:    30}
+{c:(h)  Cost:}          {w:    40}
+{c:(i)  Available:}     {w:    12      Number of weeks after 1/41}
+{c:(j)  Pool:}          {w:  1200}
+
+{y:(s)  Select Unit by Number}
+{y:(v)  View Unit Number List}
+
+
+
+{y:Use cursors to select aircraft}
+{y:Esc to quit}
+)";
+constexpr const char* kAircraft1 = R"(
+{c:Valdremarkton Aircraft Editor}
+
+{c:Aircraft Number}     {w:     1}
+{c:(a)  Aircraft Name:} {w:ABCDEFGHIJKL}
+{c:(b)  Role:}          {w:Bomber}
+{c:(c)  Manuever:}      {w:     0}
+{c:(d)  Guns:}          {w:     0}
+{c:(e)  Bomb Load:}     {w:     0}
+{c:(f)  Range:}         {w:     0}
+{c:(g)  Durability:}    {w:     0}
+{c:(h)  Cost:}          {w:     0}
+{c:(i)  Available:}     {w:     0      Number of weeks after 1/41}
+{c:(j)  Pool:}          {w:     0}
+
+{y:(s)  Select Unit by Number}
+{y:(v)  View Unit Number List}
+
+
+
+{y:Use cursors to select aircraft}
+{y:Esc to quit}
+)";
+
 TEST(AircraftEditor, RecordScreenOfAircraft0) {
     TempFile t;
     fill_aircraft(t);
     AircraftRun a;
     a.run(t);
-    const Screen& s = a.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Aircraft Editor", kLightCyan));
-    EXPECT_TRUE(shows(s, 2, 0, "Aircraft Number", kLightCyan));
-    EXPECT_TRUE(shows(s, 2, 15, " "));  // no colon
-    EXPECT_TRUE(shows(s, 2, 20, "     0", kWhite));
-    const std::vector<std::pair<int, std::string>> labels = {
-        {3, "(a)  Aircraft Name:"}, {4, "(b)  Role:"},       {5, "(c)  Manuever:"},
-        {6, "(d)  Guns:"},          {7, "(e)  Bomb Load:"},  {8, "(f)  Range:"},
-        {9, "(g)  Durability:"},    {10, "(h)  Cost:"},      {11, "(i)  Available:"},
-        {12, "(j)  Pool:"}};
-    for (const auto& [row, label] : labels) EXPECT_TRUE(shows(s, row, 0, label, kLightCyan)) << label;
-    EXPECT_TRUE(shows(s, 3, 20, "Bf 109E     ", kWhite));
-    EXPECT_TRUE(shows(s, 4, 20, "Fighter ", kWhite));
-    EXPECT_TRUE(shows(s, 5, 20, "    80"));
-    EXPECT_TRUE(shows(s, 6, 20, "    60"));
-    EXPECT_TRUE(shows(s, 7, 20, "     5"));
-    EXPECT_TRUE(shows(s, 8, 20, "    20"));
-    EXPECT_TRUE(shows(s, 9, 20, "    30"));
-    EXPECT_TRUE(shows(s, 10, 20, "    40"));
-    EXPECT_TRUE(shows(s, 11, 20, "    12      Number of weeks after 1/41", kWhite));
-    EXPECT_TRUE(shows(s, 12, 20, "  1200"));
-    EXPECT_TRUE(shows(s, 14, 0, "(s)  Select Unit by Number", kYellow));
-    EXPECT_TRUE(shows(s, 15, 0, "(v)  View Unit Number List", kYellow));
-    EXPECT_TRUE(shows(s, 19, 0, "Use cursors to select aircraft", kYellow));
-    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
+    EXPECT_TRUE(looks_like(a.screen(), kAircraft0));
 }
 
 TEST(AircraftEditor, FullNameShowsTwelveCharactersOnly) {
@@ -263,8 +287,7 @@ TEST(AircraftEditor, KeysThatDoNothing) {
         a.term.type(keys).type("n");  // the editor still takes keys afterwards
         a.run(t);
         EXPECT_FALSE(a.left) << keys;
-        EXPECT_TRUE(shows(a.screen(), 2, 20, "     1")) << keys;
-        EXPECT_TRUE(shows(a.screen(), 20, 0, "Esc to quit" + std::string(20, ' '))) << keys;
+        EXPECT_TRUE(looks_like(a.screen(), kAircraft1)) << keys;
         EXPECT_EQ(t.read(), t.image()) << keys;
     }
 }
@@ -313,10 +336,10 @@ TEST(AircraftEditor, ScanCodesActAsTheirCharacters) {
         EXPECT_EQ(a.left, c.leaves) << c.code;
         EXPECT_EQ(t.read(), t.image()) << c.code;
         if (c.leaves) continue;
-        EXPECT_TRUE(shows(a.screen(), c.row, c.col, c.text)) << c.code << "\n" << test::dump(a.screen());
         if (c.text == idle) {
-            EXPECT_TRUE(shows(a.screen(), 20, 0, "Esc to quit" + std::string(20, ' '))) << c.code;
-            EXPECT_TRUE(shows(a.screen(), 23, 0, std::string(80, ' '))) << c.code;
+            EXPECT_TRUE(looks_like(a.screen(), kAircraft1)) << c.code;
+        } else {
+            EXPECT_TRUE(shows(a.screen(), c.row, c.col, c.text)) << c.code << "\n" << test::dump(a.screen());
         }
     }
 }

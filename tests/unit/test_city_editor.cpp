@@ -32,23 +32,34 @@ TEST(CityEditor, RecordScreenTextsColoursAndValues) {
     CityRun w;
     w.run(t);
     const Screen& s = w.con.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton City Editor", kWhite));
-    EXPECT_TRUE(shows(s, 2, 0, "City Number:", kLightCyan));
-    EXPECT_TRUE(shows(s, 2, 20, "     1", kWhite));
-    EXPECT_TRUE(shows(s, 3, 0, "(a)  Name:", kLightCyan));
-    EXPECT_TRUE(shows(s, 4, 0, "(b)  Control:", kLightCyan));
-    EXPECT_TRUE(shows(s, 5, 0, "(x)  X Position:", kLightCyan));
-    EXPECT_TRUE(shows(s, 6, 0, "(y)  Y Position:", kLightCyan));
+    // Values at column 20, the name at 22.
+    EXPECT_TRUE(looks_like(s, R"(
+{w:Valdremarkton City Editor}
+
+{c:City Number:}        {w:     1}
+{c:(a)  Name:}          {w:  Berlin}
+{c:(b)  Control:}       {w:     0}
+{c:(x)  X Position:}    {w:    77}
+{c:(y)  Y Position:}    {w:    33}
+
+{y:(s)  Select City by Number}
+{y:(v)  View City List}
+
+
+
+
+
+
+
+
+
+{y:Use cursors to select city}
+{y:Esc to quit}
+)"));
     // Each value row is blanked with 56 white spaces from column 20 first.
     EXPECT_TRUE(shows(s, 3, 20, "  Berlin" + std::string(48, ' '), kWhite));
     EXPECT_TRUE(shows(s, 3, 76, "    ", kLightGrey));
     EXPECT_TRUE(shows(s, 4, 20, "     0" + std::string(50, ' '), kWhite));
-    EXPECT_TRUE(shows(s, 5, 20, "    77", kWhite));
-    EXPECT_TRUE(shows(s, 6, 20, "    33", kWhite));
-    EXPECT_TRUE(shows(s, 8, 0, "(s)  Select City by Number", kYellow));
-    EXPECT_TRUE(shows(s, 9, 0, "(v)  View City List", kYellow));
-    EXPECT_TRUE(shows(s, 19, 0, "Use cursors to select city", kYellow));
-    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
 }
 
 TEST(CityEditor, AFullNameShowsNoMoreThanItsCell) {
@@ -57,8 +68,29 @@ TEST(CityEditor, AFullNameShowsNoMoreThanItsCell) {
     CityRun w;
     w.term.press(kKeyRight);
     w.run(t);
-    EXPECT_TRUE(shows(w.con.screen(), 2, 20, "     2"));
-    EXPECT_TRUE(shows(w.con.screen(), 3, 22, "ABCDEFGHIJKL "));
+    EXPECT_TRUE(looks_like(w.con.screen(), R"(
+{w:Valdremarkton City Editor}
+
+{c:City Number:}        {w:     2}
+{c:(a)  Name:}          {w:  ABCDEFGHIJKL}
+{c:(b)  Control:}       {w:     1}
+{c:(x)  X Position:}    {w:     0}
+{c:(y)  Y Position:}    {w:     0}
+
+{y:(s)  Select City by Number}
+{y:(v)  View City List}
+
+
+
+
+
+
+
+
+
+{y:Use cursors to select city}
+{y:Esc to quit}
+)"));
     CityRun l;
     l.term.type("v");
     l.run(t);
@@ -174,14 +206,32 @@ TEST(CityEditor, ListHasNoHeaderAndQContinues) {
     CityRun first;
     first.term.type("v");
     first.run(t);
-    const Screen& s = first.con.screen();
-    EXPECT_TRUE(shows(s, 0, 0, std::string(80, ' ')));
-    EXPECT_TRUE(shows(s, 1, 0, "     1", kWhite));
-    EXPECT_TRUE(shows(s, 1, 10, "Berlin", kWhite));
-    EXPECT_TRUE(shows(s, 2, 0, "     2", kLightCyan));
-    EXPECT_TRUE(shows(s, 3, 0, "     3", kWhite));
-    EXPECT_TRUE(shows(s, 22, 0, "    22", kLightCyan));
-    EXPECT_TRUE(shows(s, 23, 0, "Press (s) to select a city or any other key to continue", kYellow));
+    EXPECT_TRUE(looks_like(first.con.screen(), R"(
+
+{w:     1}    {w:Berlin}
+{c:     2}    {c:ABCDEFGHIJKL}
+{w:     3}    {w:Next}
+{c:     4}
+{w:     5}
+{c:     6}
+{w:     7}
+{c:     8}
+{w:     9}
+{c:    10}
+{w:    11}
+{c:    12}
+{w:    13}
+{c:    14}
+{w:    15}
+{c:    16}
+{w:    17}
+{c:    18}
+{w:    19}
+{c:    20}
+{w:    21}
+{c:    22}
+{y:Press (s) to select a city or any other key to continue}
+)"));
 
     // "q" turns the page like any key; colours keep alternating across the page.
     CityRun second;
@@ -194,11 +244,17 @@ TEST(CityEditor, ListHasNoHeaderAndQContinues) {
     CityRun last;
     last.term.type("vqqqqqq");  // six page turns
     last.run(t);
-    const Screen& l = last.con.screen();
-    EXPECT_TRUE(shows(l, 1, 0, "   133", kWhite));
-    EXPECT_TRUE(shows(l, 7, 0, "   139", kWhite));
-    EXPECT_TRUE(shows(l, 7, 10, "Last", kWhite));
-    EXPECT_TRUE(shows(l, 8, 0, "Press (s) to select a city or any other key to continue", kYellow));
+    EXPECT_TRUE(looks_like(last.con.screen(), R"(
+
+{w:   133}
+{c:   134}
+{w:   135}
+{c:   136}
+{w:   137}
+{c:   138}
+{w:   139}    {w:Last}
+{y:Press (s) to select a city or any other key to continue}
+)"));
     CityRun after;
     after.term.type("s9\rvqqqqqqq");
     after.run(t);

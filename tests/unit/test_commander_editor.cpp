@@ -32,27 +32,40 @@ void fill_commanders(TempFile& t) {
     t.flush();
 }
 
+// Commander 1 of fill_commanders on the record screen.
+constexpr const char* kCommander1 = R"(
+{w:Valdremarkton Commander Editor}
+
+{c:Commander:}               {w:     1}
+{c:(a)  Name:}               {w:Guderian}
+{c:(b)  Leadership:}         {w:    90}
+{c:(c)  Political Rating:}   {w:    40}
+{c:(d)  Service:}            {w:     1    Heer}
+{c:(e)  Unknown 1:}          {w:     7}
+
+{y:(s)  Select Commander by Number}
+{y:(v)  View Commander List}
+
+
+
+
+
+
+
+
+{y:Use cursors to select commander}
+{y:Esc to quit}
+)";
+
 TEST(CommanderEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
     fill_commanders(t);
     CommanderRun w;
     w.run(t);
     const Screen& s = w.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Commander Editor", kWhite));
-    const std::vector<std::string> labels = {"Commander:",         "(a)  Name:",    "(b)  Leadership:",
-                                             "(c)  Political Rating:", "(d)  Service:", "(e)  Unknown 1:"};
-    for (size_t i = 0; i < labels.size(); ++i)
-        EXPECT_TRUE(shows(s, int(i) + 2, 0, labels[i], kLightCyan)) << labels[i];
-    EXPECT_TRUE(shows(s, 9, 0, "(s)  Select Commander by Number", kYellow));
-    EXPECT_TRUE(shows(s, 10, 0, "(v)  View Commander List", kYellow));
-    EXPECT_TRUE(shows(s, 19, 0, "Use cursors to select commander", kYellow));
-    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
-    EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
+    EXPECT_TRUE(looks_like(s, kCommander1));
+    // Each value row is blanked with 51 white spaces from column 25 first.
     EXPECT_TRUE(shows(s, 3, 25, pad("Guderian", 51), kWhite));
-    EXPECT_TRUE(shows(s, 4, 25, pad("    90", 51), kWhite));
-    EXPECT_TRUE(shows(s, 5, 25, "    40", kWhite));
-    EXPECT_TRUE(shows(s, 6, 25, pad("     1    Heer", 51), kWhite));
-    EXPECT_TRUE(shows(s, 7, 25, "     7", kWhite));
     EXPECT_TRUE(shows(s, 7, 76, "    ", kLightGrey));
 }
 
@@ -253,9 +266,7 @@ TEST(CommanderEditor, QuietKeysAndEsc) {
         CommanderRun w;
         w.term.type(keys);
         w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 2, 25, "     1")) << keys;
-        EXPECT_TRUE(shows(w.screen(), 3, 25, "Guderian")) << keys;
-        EXPECT_TRUE(shows(w.screen(), 22, 0, std::string(40, ' '))) << keys;
+        EXPECT_TRUE(looks_like(w.screen(), kCommander1)) << keys;
         EXPECT_EQ(t.read(), t.image()) << keys;
     }
     CommanderRun esc;
@@ -283,7 +294,7 @@ TEST(CommanderEditor, ScanCodeKeysActAsTheirLetters) {
     };
     TempFile t;
     fill_commanders(t);
-    test::check_scan_letters<CDR>(t, cases, "Valdremarkton Commander Editor", "     1");
+    test::check_scan_letters<CDR>(t, cases, kCommander1);
 }
 
 }  // namespace

@@ -40,35 +40,65 @@ void fill(TempFile& t) {
     t.flush();
 }
 
+// Unit 1 of fill on the record screen: the type's short name follows the name at column 35.
+constexpr const char* kUnit1 = R"(
+{w:Valdremarkton Corps & Division Editor}
+
+{c:Unit Number:}             {w:     1}
+{c:(a)  Name:}               {w:XLVII Pz KPz Korps}
+{c:(b)  Type:}               {w:     2    Pz Korps}
+{c:(c)  Service:}            {w:     2    LW}
+{c:(d)  HQ:}                 {w:     1    HGr Mitte}
+{c:(e)  Entrenchment:}       {w:    11}
+{c:(f)  Unknown 1:}          {w:    12}
+{c:(g)  Unknown 2:}          {w:    13}
+{c:(h)  X Location:}         {w:    44}
+{c:(i)  Y Location:}         {w:    55}
+{c:(j)  Unit Symbol:}        {w:    66}
+
+{y:(s)  Select Unit by Number}
+{y:(v)  View Corp/Division Unit List}
+{y:(x)  View HQ List}
+
+
+{y:Use cursors to select Unit}
+{y:Esc to quit}
+)";
+
 TEST(CorpsEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
     fill(t);
     CorpsRun c;
     c.run(t);
-    const Screen& s = c.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Corps & Division Editor", kWhite));
-    EXPECT_TRUE(shows(s, 2, 0, "Unit Number:", kLightCyan));
-    EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
-    const char* labels[] = {"(a)  Name:", "(b)  Type:", "(c)  Service:", "(d)  HQ:", "(e)  Entrenchment:",
-                            "(f)  Unknown 1:", "(g)  Unknown 2:", "(h)  X Location:", "(i)  Y Location:",
-                            "(j)  Unit Symbol:"};
-    for (int i = 0; i < 10; ++i) EXPECT_TRUE(shows(s, 3 + i, 0, labels[i], kLightCyan)) << labels[i];
-    EXPECT_TRUE(shows(s, 3, 25, "XLVII Pz K", kWhite));
-    EXPECT_TRUE(shows(s, 3, 35, "Pz Korps", kWhite));
-    EXPECT_TRUE(shows(s, 4, 25, "     2    Pz Korps"));
-    EXPECT_TRUE(shows(s, 4, 25, "     2", kWhite));
-    EXPECT_TRUE(shows(s, 5, 25, "     2    LW"));
-    EXPECT_TRUE(shows(s, 6, 25, "     1    HGr Mitte"));
-    EXPECT_TRUE(shows(s, 6, 35, "HGr Mitte", kWhite));
-    const int values[] = {11, 12, 13, 44, 55, 66};
-    for (int i = 0; i < 6; ++i) EXPECT_TRUE(shows(s, 7 + i, 25, num(values[i]), kWhite));
-    EXPECT_TRUE(shows(s, 13, 0, std::string(80, ' ')));
-    EXPECT_TRUE(shows(s, 14, 0, "(s)  Select Unit by Number", kYellow));
-    EXPECT_TRUE(shows(s, 15, 0, "(v)  View Corp/Division Unit List", kYellow));
-    EXPECT_TRUE(shows(s, 16, 0, "(x)  View HQ List", kYellow));
-    EXPECT_TRUE(shows(s, 17, 0, std::string(80, ' ')));
-    EXPECT_TRUE(shows(s, 19, 0, "Use cursors to select Unit", kYellow));
-    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
+    EXPECT_TRUE(looks_like(c.screen(), kUnit1));
+
+    // Unit 2 stands for division 345: its name and type in light green, the rest white again.
+    CorpsRun d;
+    d.term.press(kKeyRight);
+    d.run(t);
+    EXPECT_TRUE(looks_like(d.screen(), R"(
+{w:Valdremarkton Corps & Division Editor}
+
+{c:Unit Number:}             {w:     2}
+{c:(a)  Name:}               {g:Gross D}{w:   }{g:Pz Div}
+{c:(b)  Type:}               {w:     3    Pz Div}
+{c:(c)  Service:}            {w:     0    SS}
+{c:(d)  HQ:}                 {w:     0}
+{c:(e)  Entrenchment:}       {w:     0}
+{c:(f)  Unknown 1:}          {w:     0}
+{c:(g)  Unknown 2:}          {w:     0}
+{c:(h)  X Location:}         {w:     0}
+{c:(i)  Y Location:}         {w:     0}
+{c:(j)  Unit Symbol:}        {w:     0}
+
+{y:(s)  Select Unit by Number}
+{y:(v)  View Corp/Division Unit List}
+{y:(x)  View HQ List}
+
+
+{y:Use cursors to select Unit}
+{y:Esc to quit}
+)"));
 }
 
 // Name cells against what row 3 shows and in which colour.
@@ -285,8 +315,9 @@ TEST(CorpsEditor, SteppingSelectAndKeys) {
             f.flush();
         };
         r.run(f);
-        EXPECT_TRUE(shows(r.screen(), 7, 25, k.redraws ? "    77" : "    11")) << k.key.code;
-        EXPECT_TRUE(shows(r.screen(), 0, 0, "Valdremarkton Corps & Division Editor")) << k.key.code;
+        std::string redrawn = kUnit1;
+        redrawn.replace(redrawn.find("{w:    11}"), 10, "{w:    77}");
+        EXPECT_TRUE(looks_like(r.screen(), k.redraws ? redrawn : kUnit1)) << k.key.code;
         EXPECT_EQ(f.read(), f.image()) << k.key.code;
     }
 
@@ -441,7 +472,7 @@ TEST(CorpsEditor, ScanCodeKeysActAsTheirLetters) {
     };
     TempFile t;
     fill(t);
-    test::check_scan_letters<C>(t, cases, "Valdremarkton Corps & Division Editor", "     1");
+    test::check_scan_letters<C>(t, cases, kUnit1);
 }
 
 }  // namespace

@@ -24,30 +24,43 @@ void fill_counters(TempFile& t) {
     t.flush();
 }
 
+// Counter 1 of fill_counters on the record screen.
+constexpr const char* kCounter1 = R"(
+{w:Valdremarkton Unit Counter Editor}
+
+{c:Unit Number:}             {w:     1}
+{c:(a)  X Location:}         {w:     2}
+{c:(b)  Y Location:}         {w:     3}
+{c:(c)  Counter Symbol:}     {w:     4}
+{c:(d)  Unknown 1:}          {w:     5}
+
+
+
+
+
+
+
+{y:(s)  Select Unit by Number}
+{y:(v)  View Unit Counter List}
+
+
+
+{y:Use cursors to select Unit}
+{y:Esc to quit}
+)";
+
 TEST(CounterEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
     fill_counters(t);
     CounterRun w;
     w.run(t);
     const Screen& s = w.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Unit Counter Editor", kWhite));
-    EXPECT_TRUE(shows(s, 2, 0, "Unit Number:", kLightCyan));
-    EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
+    EXPECT_TRUE(looks_like(s, kCounter1));
+    // Three white spaces stand beside the number; each value row is blanked with 51 white
+    // spaces from column 25 first.
     EXPECT_TRUE(shows(s, 2, 35, "   ", kWhite));
-    EXPECT_TRUE(shows(s, 3, 0, "(a)  X Location:", kLightCyan));
-    EXPECT_TRUE(shows(s, 4, 0, "(b)  Y Location:", kLightCyan));
-    EXPECT_TRUE(shows(s, 5, 0, "(c)  Counter Symbol:", kLightCyan));
-    EXPECT_TRUE(shows(s, 6, 0, "(d)  Unknown 1:", kLightCyan));
-    // Each value row is blanked with 51 white spaces from column 25 first.
     EXPECT_TRUE(shows(s, 3, 25, "     2" + std::string(45, ' '), kWhite));
     EXPECT_TRUE(shows(s, 3, 76, "    ", kLightGrey));
-    EXPECT_TRUE(shows(s, 4, 25, "     3", kWhite));
-    EXPECT_TRUE(shows(s, 5, 25, "     4", kWhite));
-    EXPECT_TRUE(shows(s, 6, 25, "     5", kWhite));
-    EXPECT_TRUE(shows(s, 14, 0, "(s)  Select Unit by Number", kYellow));
-    EXPECT_TRUE(shows(s, 15, 0, "(v)  View Unit Counter List", kYellow));
-    EXPECT_TRUE(shows(s, 19, 0, "Use cursors to select Unit", kYellow));
-    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
     // The mark beside the number does not move the cursor from below the last value.
     EXPECT_EQ(s.row, 7);
     EXPECT_EQ(s.col, 0);
@@ -71,8 +84,29 @@ TEST(CounterEditor, HqMarkFrom200On) {
     CounterRun hq;
     hq.term.type("s200\r");
     hq.run(t);
-    EXPECT_TRUE(shows(hq.screen(), 3, 25, "     1"));  // 200 % 100 + 1
-    EXPECT_TRUE(shows(hq.screen(), 6, 25, "     4"));
+    EXPECT_TRUE(looks_like(hq.screen(), R"(
+{w:Valdremarkton Unit Counter Editor}
+
+{c:Unit Number:}             {w:   200}    {w:HQ}
+{c:(a)  X Location:}         {w:     1}
+{c:(b)  Y Location:}         {w:     2}
+{c:(c)  Counter Symbol:}     {w:    23}
+{c:(d)  Unknown 1:}          {w:     4}
+
+
+
+
+
+
+
+{y:(s)  Select Unit by Number}
+{y:(v)  View Unit Counter List}
+
+
+
+{y:Use cursors to select Unit}
+{y:Esc to quit}
+)"));
 }
 
 TEST(CounterEditor, SteppingAndSelect) {
@@ -150,9 +184,7 @@ TEST(CounterEditor, QuietKeysChangeNothing) {
         CounterRun w;
         w.term.type(keys);
         w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 2, 25, "     1")) << keys;
-        EXPECT_TRUE(shows(w.screen(), 3, 25, "     2")) << keys;
-        EXPECT_TRUE(shows(w.screen(), 22, 0, std::string(40, ' '))) << keys;
+        EXPECT_TRUE(looks_like(w.screen(), kCounter1)) << keys;
         EXPECT_EQ(t.read(), t.image()) << keys;
     }
     CounterRun esc;
@@ -247,7 +279,7 @@ TEST(CounterEditor, ScanCodeKeysActAsTheirLetters) {
     };
     TempFile t;
     fill_counters(t);
-    test::check_scan_letters<U>(t, cases, "Valdremarkton Unit Counter Editor", "     1");
+    test::check_scan_letters<U>(t, cases, kCounter1);
 }
 
 }  // namespace

@@ -33,35 +33,43 @@ void fill(TempFile& t) {
     t.flush();
 }
 
+// Division 1 of fill on the record screen; its HQ reference 201 is HQ slot 1.
+constexpr const char* kDivision1 = R"(
+{w:Valdremarkton Division Editor}
+
+{c:Division Number:}         {w:     1}
+{c:(a)  Name:}               {w:7th Pz}
+{c:(b)  Type:}               {w:     3    Pz Div}
+{c:(c)  Service:}            {w:     1    Heer}
+{c:(d)  HQ:}                 {w:   201    HGr Mitte  Army Group}
+{c:(e)  Experience:}         {w:    80}
+{c:(f)  Readiness/Delay:}    {w:    90}
+{c:(g)  Recon:}              {w:    10}
+{c:(h)  Infantry:}           {w:    20}
+{c:(i)  Artillery:}          {w:    30}
+{c:(j)  ATG:}                {w:    40}
+{c:(k)  Flak:}               {w:    50}
+{y:(s)  Select Unit by Number}
+{y:(v)  View Unit List}
+{y:(w)  View Corps/Division List:}
+{y:(x)  View HQ List}
+
+{y:Use cursors to select Unit}
+{y:Esc to quit}
+)";
+
+// Division 1 after a redraw of the values, with its experience changed to 66 in the file.
+std::string division1_redrawn() {
+    std::string p = kDivision1;
+    return p.replace(p.find("{w:    80}"), 10, "{w:    66}");
+}
+
 TEST(DivisionEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
     fill(t);
     DivRun d;
     d.run(t);
-    const Screen& s = d.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Division Editor", kWhite));
-    EXPECT_TRUE(shows(s, 2, 0, "Division Number:", kLightCyan));
-    EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
-    const char* labels[] = {"(a)  Name:", "(b)  Type:", "(c)  Service:", "(d)  HQ:", "(e)  Experience:",
-                            "(f)  Readiness/Delay:", "(g)  Recon:", "(h)  Infantry:", "(i)  Artillery:",
-                            "(j)  ATG:", "(k)  Flak:"};
-    for (int i = 0; i < 11; ++i) EXPECT_TRUE(shows(s, 3 + i, 0, labels[i], kLightCyan)) << labels[i];
-    EXPECT_TRUE(shows(s, 3, 25, "7th Pz   ", kWhite));
-    EXPECT_TRUE(shows(s, 4, 25, "     3    Pz Div", kWhite));
-    EXPECT_TRUE(shows(s, 5, 25, "     1    Heer", kWhite));
-    EXPECT_TRUE(shows(s, 6, 25, "   201    HGr Mitte  Army Group", kWhite));
-    EXPECT_TRUE(shows(s, 7, 25, "    80", kWhite));
-    EXPECT_TRUE(shows(s, 8, 25, "    90", kWhite));
-    const int strengths[] = {10, 20, 30, 40, 50};
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(shows(s, 9 + i, 25, num(strengths[i]), kWhite));
-    EXPECT_TRUE(shows(s, 14, 0, "(s)  Select Unit by Number", kYellow));
-    EXPECT_TRUE(shows(s, 15, 0, "(v)  View Unit List", kYellow));
-    EXPECT_TRUE(shows(s, 16, 0, "(w)  View Corps/Division List:", kYellow));
-    EXPECT_TRUE(shows(s, 17, 0, "(x)  View HQ List", kYellow));
-    EXPECT_TRUE(shows(s, 19, 0, "Use cursors to select Unit", kYellow));
-    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
-    EXPECT_TRUE(shows(s, 18, 0, std::string(80, ' ')));
-    EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' ')));
+    EXPECT_TRUE(looks_like(d.screen(), kDivision1));
 }
 
 TEST(DivisionEditor, SteppingAndSelect) {
@@ -251,22 +259,66 @@ TEST(DivisionEditor, ReadinessAndDelayDisplay) {
 TEST(DivisionEditor, HelpListsBeforeTypeAndServicePrompts) {
     TempFile t;
     fill(t);
+    // The unit types in two columns, the right one from column 32, on a cleared screen.
     DivRun type;
     type.term.type("b");
     type.run(t);
-    EXPECT_TRUE(shows(type.screen(), 0, 0, pad("1 - Pz Army", 32) + "22 - Army Group", kWhite));
-    EXPECT_TRUE(shows(type.screen(), 20, 0, "21 - Rec Tank Sqn "));
-    EXPECT_TRUE(shows(type.screen(), 22, 0, "Enter Type", kWhite));
-    EXPECT_TRUE(shows(type.screen(), 23, 0, "?"));
+    EXPECT_TRUE(looks_like(type.screen(), R"(
+{w:1 - Pz Army                     22 - Army Group}
+{w:2 - Pz Korps                    23 - Army}
+{w:3 - Pz Div                      24 - Korps}
+{w:4 - PzGr Div                    25 - Corps}
+{w:5 - Mot Div                     26 - Infantry Div (German)}
+{w:6 - Pz Bn                       27 - Mtn Div}
+{w:7 - Pz Co                       28 - Cav Div}
+{w:8 - JPz Bn                      29 - VG Div}
+{w:9 - Jpz Btry                    30 - LW Div}
+{w:10 - StuG Bn                    31 - FJ Div}
+{w:11 - Pz Bde                     32 - Arbn Div}
+{w:12 - Cav Grp                    33 - Inf Div (CW)}
+{w:13 - Armoured Div (CW)          34 - Artillery}
+{w:14 - Armored Div (US)           35 - Anti-Tank}
+{w:15 - Bde (CW)                   36 - FLAK}
+{w:16 - Armoured Regt              37 - Inf Div (US)}
+{w:17 - Tank Regt                  38 - Arbn Bde}
+{w:18 - Tank Dest Bde              39 - Bde (German & Allied)}
+{w:19 - Tank Bn}
+{w:20 - Tank Dest Bn}
+{w:21 - Rec Tank Sqn}
+
+{w:Enter Type}
+?
+)"));
 
     DivRun service;
     service.term.type("c");
     service.run(t);
-    EXPECT_TRUE(shows(service.screen(), 0, 0, "0 - SS", kWhite));
-    EXPECT_TRUE(shows(service.screen(), 1, 0, "1 - Heer "));
-    EXPECT_TRUE(shows(service.screen(), 14, 0, "14 - New Zealand", kWhite));
-    EXPECT_TRUE(shows(service.screen(), 15, 0, std::string(80, ' ')));
-    EXPECT_TRUE(shows(service.screen(), 22, 0, "Enter Service", kWhite));
+    EXPECT_TRUE(looks_like(service.screen(), R"(
+{w:0 - SS}
+{w:1 - Heer}
+{w:2 - Luftwaffe}
+{w:3 - Italian}
+{w:4 - French}
+{w:5 - Dutch}
+{w:6 - Belgian}
+{w:7 - Polish}
+{w:8 - British}
+{w:9 - US}
+{w:10 - Canadian}
+{w:11 - (blank)}
+{w:12 - Indian}
+{w:13 - South African}
+{w:14 - New Zealand}
+
+
+
+
+
+
+
+{w:Enter Service}
+?
+)"));
 
     // The other prompts stand on the record screen.
     struct Prompt { const char* key; const char* text; };
@@ -306,8 +358,7 @@ TEST(DivisionEditor, KeysThatRedrawAndKeysThatDoNothing) {
             t.flush();
         };
         d.run(t);
-        EXPECT_TRUE(shows(d.screen(), 7, 25, c.redraws ? "    66" : "    80")) << c.name;
-        EXPECT_TRUE(shows(d.screen(), 0, 0, "Valdremarkton Division Editor")) << c.name;
+        EXPECT_TRUE(looks_like(d.screen(), c.redraws ? division1_redrawn() : kDivision1)) << c.name;
     }
 }
 
@@ -376,10 +427,7 @@ TEST(DivisionEditor, EveryLetterAndExtendedKey) {
             continue;
         }
         const bool redraw = c.acts_as != 0 && redraws.find(c.acts_as) != std::string::npos;
-        EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Division Editor")) << c.name;
-        EXPECT_TRUE(shows(s, 7, 25, redraw ? "    66" : "    80")) << c.name;
-        EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.name;
-        EXPECT_TRUE(shows(s, 23, 0, std::string(80, ' '))) << c.name;
+        EXPECT_TRUE(looks_like(s, redraw ? division1_redrawn() : kDivision1)) << c.name;
     }
 }
 

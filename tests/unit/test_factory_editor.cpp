@@ -58,33 +58,64 @@ void fill(TempFile& t) {
     t.flush();
 }
 
+// Factories 1 and 2 of fill on the record screen.
+constexpr const char* kFactory1 = R"(
+{w:Valdremarkton Factory Editor}
+
+{c:Factory Number:}          {w:     1}
+{c:(a)  Location:}           {w:     5    Essen}
+{c:(b)  Product:}            {w:   150    W fifty}
+{c:(c)  Quantity:}           {w:    30}
+{c:(d)  Unknown 1:}          {w:     7}
+{c:(e)  Delay:}              {w:    12}
+
+
+{y:(s)  Select Factory by Number}
+{y:(v)  View Factory List}
+{y:(w)  View Weapon List}
+{y:(x)  View Aircraft List}
+{y:(z)  View City List}
+
+
+
+
+{y:Use cursors to select Factory}
+{y:Esc to quit}
+)";
+constexpr const char* kFactory2 = R"(
+{w:Valdremarkton Factory Editor}
+
+{c:Factory Number:}          {w:     2}
+{c:(a)  Location:}           {w:     6    Koenigsbergx}
+{c:(b)  Product:}            {w:     3    Oil}
+{c:(c)  Quantity:}           {w:     0}
+{c:(d)  Unknown 1:}          {w:     0}
+{c:(e)  Delay:}              {w:     0}
+
+
+{y:(s)  Select Factory by Number}
+{y:(v)  View Factory List}
+{y:(w)  View Weapon List}
+{y:(x)  View Aircraft List}
+{y:(z)  View City List}
+
+
+
+
+{y:Use cursors to select Factory}
+{y:Esc to quit}
+)";
+
 TEST(FactoryEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
     fill(t);
     const Screen s = screen_after(t, "");
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Factory Editor", kWhite));
-    EXPECT_TRUE(shows(s, 2, 0, "Factory Number:", kLightCyan));
-    EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
-    const struct { int row; const char* label; std::string value; } rows[] = {
-        {3, "(a)  Location:", "     5    Essen" + std::string(36, ' ')},
-        {4, "(b)  Product:", "   150    W fifty" + std::string(34, ' ')},
-        {5, "(c)  Quantity:", "    30" + std::string(45, ' ')},
-        {6, "(d)  Unknown 1:", "     7" + std::string(45, ' ')},
-        {7, "(e)  Delay:", "    12" + std::string(45, ' ')},
-    };
-    for (const auto& r : rows) {
-        EXPECT_TRUE(shows(s, r.row, 0, r.label, kLightCyan)) << r.label;
-        // The 51 blanked cells from column 25 are white, the value and its name too.
-        EXPECT_TRUE(shows(s, r.row, 25, r.value, kWhite)) << r.label;
-        EXPECT_TRUE(shows(s, r.row, 76, "    ", kLightGrey)) << r.label;
+    EXPECT_TRUE(looks_like(s, kFactory1));
+    // Before each value 51 cells from column 25 are blanked in white; the rest of the row stays.
+    for (int row = 3; row <= 7; ++row) {
+        EXPECT_TRUE(shows(s, row, 25, test::text_at(s, row, 25, 51), kWhite)) << row;
+        EXPECT_TRUE(shows(s, row, 76, "    ", kLightGrey)) << row;
     }
-    const struct { int row; const char* text; } help[] = {
-        {10, "(s)  Select Factory by Number"}, {11, "(v)  View Factory List"},
-        {12, "(w)  View Weapon List"},         {13, "(x)  View Aircraft List"},
-        {14, "(z)  View City List"},           {19, "Use cursors to select Factory"},
-        {20, "Esc to quit"},
-    };
-    for (const auto& h : help) EXPECT_TRUE(shows(s, h.row, 0, h.text, kYellow)) << h.text;
 }
 
 TEST(FactoryEditor, ProductNamesByCodeClass) {
@@ -201,16 +232,32 @@ TEST(FactoryEditor, PromptsAndTheProductMenu) {
         EXPECT_TRUE(shows(s, 22, 0, p.prompt, kWhite)) << p.key;
     }
     // The product menu stands alone on a cleared screen, in white, above its prompt.
-    const Screen b = screen_after(t, "b");
-    const char* menu[] = {"0 - Hvy Industry", "1 - Artillery", "2 - Armored Cars",    "3 - Oil",
-                          "4 - Resource",     "5 - Manpower",  "6 - Railyard",        "101-199 Weapon Type",
-                          "200-253 Aircraft Type"};
-    for (int row = 0; row < 9; ++row)
-        EXPECT_TRUE(shows(b, row, 0, std::string(menu[row]), kWhite) && shows(b, row, 30, std::string(50, ' ')))
-            << row;
-    for (int row = 9; row < 22; ++row) EXPECT_EQ(b.row_text(row), std::string(80, ' ')) << row;
-    EXPECT_TRUE(shows(b, 22, 0, "Enter Product", kWhite));
-    EXPECT_TRUE(shows(b, 23, 0, "?"));
+    EXPECT_TRUE(looks_like(screen_after(t, "b"), R"(
+{w:0 - Hvy Industry}
+{w:1 - Artillery}
+{w:2 - Armored Cars}
+{w:3 - Oil}
+{w:4 - Resource}
+{w:5 - Manpower}
+{w:6 - Railyard}
+{w:101-199 Weapon Type}
+{w:200-253 Aircraft Type}
+
+
+
+
+
+
+
+
+
+
+
+
+
+{w:Enter Product}
+?
+)"));
 }
 
 TEST(FactoryEditor, SteppingSelectAndKeys) {
@@ -249,8 +296,12 @@ TEST(FactoryEditor, SteppingSelectAndKeys) {
     TempFile t;
     fill(t);
     test::check_steps<F>(t, cases, 25, [](const test::EditorRun& w, const Case& c) {
-        EXPECT_TRUE(shows(w.screen(), 0, 0, "Valdremarkton Factory Editor")) << c.name;
-        EXPECT_TRUE(shows(w.screen(), 22, 0, std::string(30, ' '))) << c.name;
+        if (c.shown <= 2) {
+            EXPECT_TRUE(looks_like(w.screen(), c.shown == 1 ? kFactory1 : kFactory2)) << c.name;
+        } else {
+            EXPECT_TRUE(shows(w.screen(), 0, 0, "Valdremarkton Factory Editor")) << c.name;
+            EXPECT_TRUE(shows(w.screen(), 22, 0, std::string(30, ' '))) << c.name;
+        }
     });
     EXPECT_EQ(t.read(), t.image());
     // Extended keys arrive as capitals and act as their lower-case letters: Shift+F4 ("W") opens

@@ -44,38 +44,65 @@ void fill_hqs(TempFile& t) {
     t.flush();
 }
 
+// HQs 0 and 1 of fill_hqs on the record screen; the editor opens on HQ 0.
+constexpr const char* kHq0 = R"(
+{w:Valdremarkton HQ Editor}
+
+{c:Unit Number:}             {w:     0}
+{c:(a)  Name:}               {w:OKH}
+{c:(b)  Type:}               {w:    22    Army Group}
+{c:(c)  Service:}            {w:     1    Heer}
+{c:(d)  Commander:}          {w:     3    Rommel}
+{c:(e)  Reporting to:}       {w:     0    OKH}
+{c:(f)  Activated (?):}      {w:     0}
+{c:(g)  Replacement:}        {w:     0}
+{c:(h)  Unknown 2:}          {w:     0}
+{c:(i)  X Location:}         {w:     0}
+{c:(j)  Y Location:}         {w:     0}
+{c:(k)  Unit Symbol:}        {w:     0}
+
+{y:(s)  Select Unit by Number}
+{y:(v)  View HQ List}
+{y:(w)  View Commander List}
+{y:Use cursors to select Unit}
+{y:Esc to quit}
+)";
+constexpr const char* kHq1 = R"(
+{w:Valdremarkton HQ Editor}
+
+{c:Unit Number:}             {w:     1}
+{c:(a)  Name:}               {w:ABCDEFGHIJ}
+{c:(b)  Type:}               {w:    36    Artillery}
+{c:(c)  Service:}            {w:     2    Lw}
+{c:(d)  Commander:}          {w:     3    Rommel}
+{c:(e)  Reporting to:}       {w:     0    OKH}
+{c:(f)  Activated (?):}      {w:   200}
+{c:(g)  Replacement:}        {w:    80}
+{c:(h)  Unknown 2:}          {w:     9}
+{c:(i)  X Location:}         {w:    40}
+{c:(j)  Y Location:}         {w:    50}
+{c:(k)  Unit Symbol:}        {w:    60}
+
+{y:(s)  Select Unit by Number}
+{y:(v)  View HQ List}
+{y:(w)  View Commander List}
+{y:Use cursors to select Unit}
+{y:Esc to quit}
+)";
+
 TEST(HqEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
     fill_hqs(t);
+    HqRun z;
+    z.run(t);
+    EXPECT_TRUE(looks_like(z.screen(), kHq0));
     HqRun w;
     w.term.press(kKeyRight);
     w.run(t);
     const Screen& s = w.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton HQ Editor", kWhite));
-    const std::vector<std::string> labels = {
-        "Unit Number:",        "(a)  Name:",        "(b)  Type:",        "(c)  Service:",
-        "(d)  Commander:",     "(e)  Reporting to:", "(f)  Activated (?):", "(g)  Replacement:",
-        "(h)  Unknown 2:",     "(i)  X Location:",  "(j)  Y Location:",  "(k)  Unit Symbol:"};
-    for (size_t i = 0; i < labels.size(); ++i)
-        EXPECT_TRUE(shows(s, int(i) + 2, 0, labels[i], kLightCyan)) << labels[i];
-    EXPECT_TRUE(shows(s, 15, 0, "(s)  Select Unit by Number", kYellow));
-    EXPECT_TRUE(shows(s, 16, 0, "(v)  View HQ List", kYellow));
-    EXPECT_TRUE(shows(s, 17, 0, "(w)  View Commander List", kYellow));
-    EXPECT_TRUE(shows(s, 18, 0, "Use cursors to select Unit", kYellow));
-    EXPECT_TRUE(shows(s, 19, 0, "Esc to quit", kYellow));
-
-    EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
+    EXPECT_TRUE(looks_like(s, kHq1));
+    // Each value row is blanked with 51 white spaces from column 25 first.
     EXPECT_TRUE(shows(s, 3, 25, pad("ABCDEFGHIJ", 51), kWhite));
-    EXPECT_TRUE(shows(s, 4, 25, pad("    36    Artillery", 51), kWhite));
-    EXPECT_TRUE(shows(s, 5, 25, pad("     2    Lw", 51), kWhite));
-    EXPECT_TRUE(shows(s, 6, 25, pad("     3    Rommel", 51), kWhite));
-    EXPECT_TRUE(shows(s, 7, 25, pad("     0    OKH", 51), kWhite));
-    EXPECT_TRUE(shows(s, 8, 25, "   200", kWhite));
-    EXPECT_TRUE(shows(s, 9, 25, "    80", kWhite));
-    EXPECT_TRUE(shows(s, 10, 25, "     9", kWhite));
-    EXPECT_TRUE(shows(s, 11, 25, "    40", kWhite));
-    EXPECT_TRUE(shows(s, 12, 25, "    50", kWhite));
-    EXPECT_TRUE(shows(s, 13, 25, "    60", kWhite));
     EXPECT_TRUE(shows(s, 13, 76, "    ", kLightGrey));
 }
 
@@ -376,9 +403,7 @@ TEST(HqEditor, QuietKeysAndEsc) {
         HqRun w;
         w.term.type(keys);
         w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 2, 25, "     0")) << keys;
-        EXPECT_TRUE(shows(w.screen(), 3, 25, "OKH")) << keys;
-        EXPECT_TRUE(shows(w.screen(), 22, 0, std::string(40, ' '))) << keys;
+        EXPECT_TRUE(looks_like(w.screen(), kHq0)) << keys;
         EXPECT_EQ(t.read(), t.image()) << keys;
     }
     HqRun esc;
@@ -428,7 +453,7 @@ TEST(HqEditor, ScanCodeKeysActAsTheirLetters) {
     };
     TempFile t;
     fill_hqs(t);
-    test::check_scan_letters<HQ>(t, cases, "Valdremarkton HQ Editor", "     0");
+    test::check_scan_letters<HQ>(t, cases, kHq0);
 }
 
 }  // namespace

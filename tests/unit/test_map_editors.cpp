@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <functional>
 
 #include <unistd.h>
@@ -69,28 +71,42 @@ struct MapRun : test::EditorRun {
 
 // ---- Terrain editor ----
 
+// The terrain editor's screen of location 0 holding terrain `terrain`, and below it `notice`.
+std::string terrain_screen(const std::string& terrain, const std::string& notice = "") {
+    return R"(
+{c:Valdremarkton Map Terrain Editor}
+
+
+                         {c:X}         {c:Y}
+{c:Map Location:}       {w:     0}    {w:     0}
+{c:Terrain:}            {w:)" + terrain + R"(}
+
+{y:(a)  New Terrain}
+{y:(x)  Next X}
+{y:(z)  Previous X}
+{y:(y)  Next Y}
+{y:(t)  Previous Y}
+
+{y:(s)  Select Map Location}
+{y:(q)  Quit}
+
+
+
+
+
+
+
+
+)" + notice;
+}
+
 TEST(MapTerrainEditor, ScreenOpensOnLocationZero) {
     TerrainMap map;
     map.file.set(0, 42);
     map.file.flush();
     MapRun w;
     w.terrain(map.file.dir());
-    const Screen& s = w.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Map Terrain Editor", kLightCyan));
-    EXPECT_TRUE(shows(s, 3, 25, "X", kLightCyan));
-    EXPECT_TRUE(shows(s, 3, 35, "Y", kLightCyan));
-    EXPECT_TRUE(shows(s, 4, 0, "Map Location:", kLightCyan));
-    EXPECT_TRUE(shows(s, 5, 0, "Terrain:", kLightCyan));
-    const struct { int row; const char* text; } help[] = {
-        {7, "(a)  New Terrain"}, {8, "(x)  Next X"},    {9, "(z)  Previous X"},
-        {10, "(y)  Next Y"},     {11, "(t)  Previous Y"}, {13, "(s)  Select Map Location"},
-        {14, "(q)  Quit"},
-    };
-    for (const auto& h : help) EXPECT_TRUE(shows(s, h.row, 0, h.text, kYellow)) << h.text;
-    EXPECT_TRUE(shows(s, 4, 20, "     0", kWhite));
-    EXPECT_TRUE(shows(s, 4, 30, "     0", kWhite));
-    EXPECT_TRUE(shows(s, 5, 20, "    42", kWhite));
-    EXPECT_TRUE(shows(s, 23, 0, std::string(80, ' ')));  // no notice
+    EXPECT_TRUE(looks_like(w.screen(), terrain_screen("    42")));
 }
 
 // The stepping keys are the same in both editors; each case starts from a typed location.
@@ -163,16 +179,12 @@ TEST(MapTerrainEditor, TerrainEntriesAreClamped) {
 
 TEST(MapTerrainEditor, KeysAreLowerCasedAndEscAndCursorKeysDoNothing) {
     TerrainMap map;
-    MapRun plain;
-    plain.terrain(map.file.dir());
-    const std::string start = test::dump(plain.screen());
-
     MapRun idle;
     idle.term.type("\x1bmkpbvw{");
     idle.term.press(kKeyUp).press(kKeyDown).press(kKeyLeft).press(kKeyRight);
     idle.terrain(map.file.dir());
     EXPECT_FALSE(idle.left);
-    EXPECT_EQ(test::dump(idle.screen()), start);
+    EXPECT_TRUE(looks_like(idle.screen(), terrain_screen("     0")));
 
     const struct { std::string name; std::function<void(ScriptTerminal&)> keys; } quits[] = {
         {"q", [](ScriptTerminal& k) { k.type("q"); }},
@@ -204,8 +216,8 @@ TEST(MapTerrainEditor, MissingMapFileShowsZerosAndSaysSo) {
     TempFile elsewhere;  // a folder without VK.MAP
     MapRun w;
     w.terrain(elsewhere.dir());
-    EXPECT_TRUE(shows(w.screen(), 5, 20, "     0", kWhite));
-    EXPECT_TRUE(shows(w.screen(), 23, 0, "The file could not be opened:", kLightMagenta));
+    const std::string notice = "{m:The file could not be opened: No such file or directory.}";
+    EXPECT_TRUE(looks_like(w.screen(), terrain_screen("     0", notice)));
     MapRun edit;
     edit.term.type("a5\r");
     edit.terrain(elsewhere.dir());
@@ -227,6 +239,51 @@ TEST(MapDataEditor, AsksForTheFileName) {
     EXPECT_TRUE(shows(w.screen(), 1, 0, "? "));
 }
 
+// A number right-aligned in `width` characters, as the screens show numbers.
+std::string field(int value, int width = 6) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%*d", width, value);
+    return text;
+}
+
+// The map data editor's screen for the file `name` at a location: its offset, X and Y, the five
+// values (supply, control, unknown 1, HQ, unknown 2), the control's name, a notice on row 23.
+std::string map_data_screen(const std::string& name, int offset, int x, int y,
+                            const std::array<int, 5>& values, const std::string& control = "",
+                            const std::string& notice = "") {
+    std::string v[5];
+    for (size_t i = 0; i < 5; ++i) v[i] = "{w:" + field(values[i]) + "}";
+    if (!control.empty()) v[1] += "    {w:" + control + "}";
+    return R"(
+{c:Valdremarkton Map Data Editor  - Only Works with Full Size Map}
+{c:Map Data File:}      {c:)" + name + R"(}
+{c:Offset:}       {w:)" + field(offset, 12) + R"(}
+                         {c:X}         {c:Y}
+{c:Location:}           {w:)" + field(x) + "}    {w:" + field(y) + R"(}
+{c:(a)  Supply Level:}  )" + v[0] + R"(
+{c:(b)  Control:}       )" + v[1] + R"(
+{c:(c)  Unknown 1:}     )" + v[2] + R"(
+{c:(d)  HQ:}            )" + v[3] + R"(
+{c:(e)  Unknown 2:}     )" + v[4] + R"(
+
+{y:(x)  Next X}
+{y:(z)  Previous X}
+{y:(y)  Next Y}
+{y:(t)  Previous Y}
+{y:(v)  X + 1 Convert to Allied}
+{y:(f)  X - 1 Convert to Allied}
+{y:(n)  X + 1 Convert to Axis}
+{y:(h)  X - 1 Convert to Axis}
+{y:(s)  Select Map Location}
+{y:(q)  Quit}
+
+
+)" + notice;
+}
+
+// Location 0 of MapData: its control byte 32 has no name.
+constexpr std::array<int, 5> kLocation0 = {1, 32, 63, 94, 125};
+
 TEST(MapDataEditor, ScreenOfALocation) {
     MapData md;
     const int i = G::index(5, 12);
@@ -235,49 +292,15 @@ TEST(MapDataEditor, ScreenOfALocation) {
     MapRun w(md.file.path());
     w.term.type("s0512\r");
     w.map_data();
-    const Screen& s = w.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Map Data Editor  - Only Works with Full Size Map", kLightCyan));
-    EXPECT_TRUE(shows(s, 1, 0, "Map Data File:", kLightCyan));
-    EXPECT_TRUE(shows(s, 1, 20, md.file.path(), kLightCyan));
-    EXPECT_TRUE(shows(s, 2, 0, "Offset:", kLightCyan));
-    EXPECT_TRUE(shows(s, 2, 14, "        1325", kWhite));
-    EXPECT_TRUE(shows(s, 3, 25, "X", kLightCyan));
-    EXPECT_TRUE(shows(s, 3, 35, "Y", kLightCyan));
-    EXPECT_TRUE(shows(s, 4, 0, "Location:", kLightCyan));
-    EXPECT_TRUE(shows(s, 4, 20, "     5", kWhite));
-    EXPECT_TRUE(shows(s, 4, 30, "    12", kWhite));
-    const struct { int row; const char* label; int plane; } fields[] = {
-        {5, "(a)  Supply Level:", G::kPlaneSupply}, {7, "(c)  Unknown 1:", G::kPlaneUnknown1},
-        {8, "(d)  HQ:", G::kPlaneHq},               {9, "(e)  Unknown 2:", G::kPlaneUnknown2},
-    };
-    for (const auto& f : fields) {
-        EXPECT_TRUE(shows(s, f.row, 0, f.label, kLightCyan)) << f.label;
-        EXPECT_TRUE(shows(s, f.row, 20, num(marker(f.plane, i)), kWhite)) << f.label;
-    }
+    // Location 1325: the markers of its planes, Allied control and no HQ name beside the HQ.
     EXPECT_EQ(G::plane_offset(G::kPlaneHq, i), 34325);
-    EXPECT_TRUE(shows(s, 6, 0, "(b)  Control:", kLightCyan));
-    EXPECT_TRUE(shows(s, 6, 20, "   103", kWhite));
-    EXPECT_TRUE(shows(s, 6, 30, "Allied", kWhite));
-    EXPECT_TRUE(shows(s, 8, 26, std::string(54, ' '), kLightGrey));  // no HQ name
-    const struct { int row; const char* text; } help[] = {
-        {11, "(x)  Next X"},
-        {12, "(z)  Previous X"},
-        {13, "(y)  Next Y"},
-        {14, "(t)  Previous Y"},
-        {15, "(v)  X + 1 Convert to Allied"},
-        {16, "(f)  X - 1 Convert to Allied"},
-        {17, "(n)  X + 1 Convert to Axis"},
-        {18, "(h)  X - 1 Convert to Axis"},
-        {19, "(s)  Select Map Location"},
-        {20, "(q)  Quit"},
-    };
-    for (const auto& h : help) EXPECT_TRUE(shows(s, h.row, 0, h.text, kYellow)) << h.text;
-    EXPECT_TRUE(shows(s, 23, 0, std::string(80, ' ')));  // no notice
+    EXPECT_TRUE(looks_like(w.screen(),
+                           map_data_screen(md.file.path(), 1325, 5, 12, {76, 103, 138, 169, 200}, "Allied")));
 
+    // It opens on location 0.
     MapRun start(md.file.path());
     start.map_data();
-    EXPECT_TRUE(shows(start.screen(), 2, 14, "           0"));
-    EXPECT_TRUE(at_location(start.screen(), 0, 0));
+    EXPECT_TRUE(looks_like(start.screen(), map_data_screen(md.file.path(), 0, 0, 0, kLocation0)));
 }
 
 TEST(MapDataEditor, ControlNames) {
@@ -431,15 +454,12 @@ TEST(MapDataEditor, NumberEntriesAreClampedIntoTheirPlane) {
 
 TEST(MapDataEditor, KeysThatDoNothingAndQuit) {
     MapData md;
-    MapRun plain(md.file.path());
-    plain.map_data();
-    const std::string start = test::dump(plain.screen());
     MapRun idle(md.file.path());
     idle.term.type("\x1bgijklmopruw{");
     idle.term.press(kKeyRight).press(kKeyLeft).press(kKeyDown);
     idle.map_data();
     EXPECT_FALSE(idle.left);
-    EXPECT_EQ(test::dump(idle.screen()), start);
+    EXPECT_TRUE(looks_like(idle.screen(), map_data_screen(md.file.path(), 0, 0, 0, kLocation0)));
     EXPECT_EQ(md.file.read(), md.file.image());
 
     const struct { std::string name; std::function<void(ScriptTerminal&)> keys; } quits[] = {
@@ -483,9 +503,8 @@ TEST(MapDataEditor, MissingFileShowsZerosAndSaysSo) {
     const std::string missing = (t.dir() / "NONE.MD").string();
     MapRun w(missing);
     w.map_data();
-    EXPECT_TRUE(shows(w.screen(), 1, 20, missing, kLightCyan));
-    EXPECT_TRUE(shows(w.screen(), 5, 20, "     0", kWhite));
-    EXPECT_TRUE(shows(w.screen(), 23, 0, "The file could not be opened:", kLightMagenta));
+    const std::string notice = "{m:The file could not be opened: No such file or directory.}";
+    EXPECT_TRUE(looks_like(w.screen(), map_data_screen(missing, 0, 0, 0, {0, 0, 0, 0, 0}, "", notice)));
     MapRun convert(missing);
     convert.term.type("v");
     convert.map_data();

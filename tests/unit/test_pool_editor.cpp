@@ -48,26 +48,44 @@ void fill(TempFile& t) {
     t.flush();
 }
 
+// The pool screen of fill: every word in screen order, the political points before the
+// preparation points.
+constexpr const char* kPool = R"(
+{w:Valdremarkton Pool Editor}
+
+{c:(a)  German Squads:}      {w:   101}
+{c:(b)  Allied Squads:}      {w:   202}
+{c:(c)  German Artillery:}   {w:   303}
+{c:(d)  Allied Artillery:}   {w:   404}
+{c:(e)  German ATG:}         {w:   505}
+{c:(f)  Allied ATG:}         {w:   606}
+{c:(g)  German Flak:}        {w:   707}
+{c:(h)  Allied AA:}          {w:   808}
+{c:(i)  German Political:}   {w:   909}
+{c:(j)  Allied Political:}   {w:  1010}
+{c:(k)  Amphibious Prep Pts:}{w:  1111}
+{c:(l)  Airborne Prep Pts:}  {w:  1212}
+
+
+
+
+
+
+{w:Esc to quit}
+)";
+
 TEST(PoolEditor, ScreenTextsColoursAndValuesInScreenOrder) {
     TempFile t;
     fill(t);
-    t.set_word(55096, -25536);  // 40000, written elsewhere, reads as negative
-    t.flush();
     PoolRun w;
     w.run(t);
-    const Screen& s = w.con.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Pool Editor", kWhite));
-    EXPECT_EQ(s.row_text(1), std::string(80, ' '));
-    for (size_t i = 0; i < std::size(kFields); ++i) {
-        const PoolField& f = kFields[i];
-        const int16_t value = f.pos == 55096 ? -25536 : int16_t(101 * (i + 1));
-        EXPECT_TRUE(shows(s, f.row, 0, f.label, kLightCyan)) << f.label;
-        EXPECT_TRUE(shows(s, f.row, 25, Console::format_int(value), kWhite)) << f.label;
-    }
-    EXPECT_TRUE(shows(s, 11, 25, "-25536"));
-    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kWhite));
-    // No number label, no stepping or list help.
-    for (int row : {14, 15, 16, 17, 18, 19, 21, 22}) EXPECT_EQ(s.row_text(row), std::string(80, ' ')) << row;
+    EXPECT_TRUE(looks_like(w.con.screen(), kPool));
+
+    t.set_word(55096, -25536);  // 40000, written elsewhere, reads as negative
+    t.flush();
+    PoolRun n;
+    n.run(t);
+    EXPECT_TRUE(shows(n.con.screen(), 11, 25, "-25536", kWhite));
 }
 
 TEST(PoolEditor, EachLetterWritesItsOwnWord) {
@@ -131,9 +149,13 @@ TEST(PoolEditor, CursorKeysArriveAsLetters) {
         c.keys(w.term);
         w.run(t);
         const Screen& s = w.con.screen();
-        EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Pool Editor")) << c.prompt;
-        EXPECT_TRUE(shows(s, 2, 25, "   101")) << c.prompt;
-        EXPECT_TRUE(shows(s, 22, 0, c.prompt + std::string(40 - c.prompt.size(), ' '))) << c.prompt;
+        if (c.prompt.empty()) {
+            EXPECT_TRUE(looks_like(s, kPool));
+        } else {
+            EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Pool Editor")) << c.prompt;
+            EXPECT_TRUE(shows(s, 2, 25, "   101")) << c.prompt;
+            EXPECT_TRUE(shows(s, 22, 0, c.prompt + std::string(40 - c.prompt.size(), ' '))) << c.prompt;
+        }
         EXPECT_FALSE(w.left) << c.prompt;
     }
     // The Up arrow edits the Allied AA word.
@@ -165,8 +187,12 @@ TEST(PoolEditor, ScanCodesActAsTheirCharacters) {
         for (const PoolField& f : kFields)
             if (f.letter == c.letter) prompt = f.prompt;
         EXPECT_FALSE(w.left) << c.code;
-        EXPECT_TRUE(shows(w.con.screen(), 22, 0, prompt + std::string(40 - prompt.size(), ' '))) << c.code;
-        EXPECT_TRUE(shows(w.con.screen(), 2, 25, "   101")) << c.code;
+        if (prompt.empty()) {
+            EXPECT_TRUE(looks_like(w.con.screen(), kPool)) << c.code;
+        } else {
+            EXPECT_TRUE(shows(w.con.screen(), 22, 0, pad(prompt, 40))) << c.code;
+            EXPECT_TRUE(shows(w.con.screen(), 2, 25, "   101")) << c.code;
+        }
     }
 }
 
@@ -183,8 +209,30 @@ TEST(PoolEditor, EscLeavesAndAShortFileShowsZeros) {
     m.term.type("\x1b");
     m.run(short_file);
     EXPECT_TRUE(m.left);
-    EXPECT_TRUE(shows(m.con.screen(), 2, 25, "     0"));
-    EXPECT_TRUE(shows(m.con.screen(), 13, 25, "     0"));
+    const char* zeros = R"(
+{w:Valdremarkton Pool Editor}
+
+{c:(a)  German Squads:}      {w:     0}
+{c:(b)  Allied Squads:}      {w:     0}
+{c:(c)  German Artillery:}   {w:     0}
+{c:(d)  Allied Artillery:}   {w:     0}
+{c:(e)  German ATG:}         {w:     0}
+{c:(f)  Allied ATG:}         {w:     0}
+{c:(g)  German Flak:}        {w:     0}
+{c:(h)  Allied AA:}          {w:     0}
+{c:(i)  German Political:}   {w:     0}
+{c:(j)  Allied Political:}   {w:     0}
+{c:(k)  Amphibious Prep Pts:}{w:     0}
+{c:(l)  Airborne Prep Pts:}  {w:     0}
+
+
+
+
+
+
+{w:Esc to quit}
+)";
+    EXPECT_TRUE(looks_like(m.con.screen(), zeros));
 
     // A word that cannot be read shows 0, not what an earlier visit read from another file.
     PoolRun again;
@@ -193,7 +241,7 @@ TEST(PoolEditor, EscLeavesAndAShortFileShowsZeros) {
         P(again.con, t.path());
         P(again.con, short_file.path());
     });
-    for (const PoolField& f : kFields) EXPECT_TRUE(shows(again.con.screen(), f.row, 25, "     0")) << f.label;
+    EXPECT_TRUE(looks_like(again.con.screen(), zeros));
 }
 
 }  // namespace

@@ -25,31 +25,38 @@ void fill_header(TempFile& t) {
     t.flush();
 }
 
+// The header of fill_header on the screen: no record number, no select or list lines, and
+// cleared cells between a number and its name.
+constexpr const char* kHeader = R"(
+{w:Valdremarkton Scenario Data Editor}
+
+{c:(a)  Date:}               {w:    15}
+{c:(b)  Month:}              {w:     6}
+{c:(c)  Year:}               {w:    44}
+{c:(d)  Scenario ID Number:} {w:    12}
+{c:(e)  Map Minimum X:}      {w:     3}
+{c:(f)  Map Minimum Y:}      {w:     4}
+{c:(g)  Map Maximum X:}      {w:   109}
+{c:(h)  Map Maximum Y:}      {w:    99}
+{c:(i)  Player:}             {w:     1}    {w:Axis}
+{c:(j)  Weather:}            {w:     3}    {w:Snow}
+
+
+
+
+
+
+
+
+{y:Esc to quit}
+)";
+
 TEST(ScenarioDataEditor, ScreenTextsColoursAndValues) {
     TempFile t;
     fill_header(t);
     ScnRun w;
     w.run(t.path());
-    const Screen& s = w.con.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Scenario Data Editor", kWhite));
-    const struct { int row; const char* label; const char* value; } rows[] = {
-        {2, "(a)  Date:", "    15"},          {3, "(b)  Month:", "     6"},
-        {4, "(c)  Year:", "    44"},          {5, "(d)  Scenario ID Number:", "    12"},
-        {6, "(e)  Map Minimum X:", "     3"}, {7, "(f)  Map Minimum Y:", "     4"},
-        {8, "(g)  Map Maximum X:", "   109"}, {9, "(h)  Map Maximum Y:", "    99"},
-        {10, "(i)  Player:", "     1"},       {11, "(j)  Weather:", "     3"},
-    };
-    for (const auto& r : rows) {
-        EXPECT_TRUE(shows(s, r.row, 0, r.label, kLightCyan)) << r.label;
-        EXPECT_TRUE(shows(s, r.row, 25, r.value, kWhite)) << r.label;
-    }
-    EXPECT_TRUE(shows(s, 10, 31, "    ", kLightGrey));  // cleared cells between number and name
-    EXPECT_TRUE(shows(s, 10, 35, "Axis", kWhite));
-    EXPECT_TRUE(shows(s, 11, 35, "Snow", kWhite));
-    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
-    // No record number, no select or list lines.
-    EXPECT_TRUE(shows(s, 1, 0, std::string(80, ' ')));
-    EXPECT_TRUE(shows(s, 19, 0, std::string(80, ' ')));
+    EXPECT_TRUE(looks_like(w.con.screen(), kHeader));
 }
 
 TEST(ScenarioDataEditor, CodesWithoutANameShowTheNumberAlone) {
@@ -143,10 +150,6 @@ TEST(ScenarioDataEditor, PromptsStandOnRow22InWhite) {
 TEST(ScenarioDataEditor, KeysThatDoNothingAndEsc) {
     TempFile t;
     fill_header(t);
-    ScnRun plain;
-    plain.run(t.path());
-    const std::string before = test::dump(plain.con.screen());
-
     // s, q, k..z and the Left, Right and Down arrows leave the screen as it is; "{" redraws it.
     // So do End ("O"), PgDn ("Q"), Ins ("R"), Del ("S"), F1 (";") and a byte above 127.
     ScnRun w;
@@ -155,7 +158,7 @@ TEST(ScenarioDataEditor, KeysThatDoNothingAndEsc) {
     w.term.press(kKeyLeft).press(kKeyRight).press(kKeyDown);
     w.run(t.path());
     EXPECT_FALSE(w.left);
-    EXPECT_EQ(test::dump(w.con.screen()), before);
+    EXPECT_TRUE(looks_like(w.con.screen(), kHeader));
     EXPECT_EQ(t.read(), t.image());
 
     ScnRun esc;
@@ -189,10 +192,34 @@ TEST(ScenarioDataEditor, MissingFileShowsZerosAndANotice) {
     ScnRun w;
     w.term.type("a5\r");
     w.run((t.dir() / "NOPE.OB").string());
-    const Screen& s = w.con.screen();
-    EXPECT_TRUE(shows(s, 2, 25, "     0", kWhite));
-    // The write that could not happen says so after the redraw.
-    EXPECT_TRUE(shows(s, 23, 0, "The file is not open: nothing was written.", kLightMagenta));
+    // The write that could not happen says so after the redraw; player 0 is "Allied", weather 0
+    // "Clear".
+    EXPECT_TRUE(looks_like(w.con.screen(), R"(
+{w:Valdremarkton Scenario Data Editor}
+
+{c:(a)  Date:}               {w:     0}
+{c:(b)  Month:}              {w:     0}
+{c:(c)  Year:}               {w:     0}
+{c:(d)  Scenario ID Number:} {w:     0}
+{c:(e)  Map Minimum X:}      {w:     0}
+{c:(f)  Map Minimum Y:}      {w:     0}
+{c:(g)  Map Maximum X:}      {w:     0}
+{c:(h)  Map Maximum Y:}      {w:     0}
+{c:(i)  Player:}             {w:     0}    {w:Allied}
+{c:(j)  Weather:}            {w:     0}    {w:Clear}
+
+
+
+
+
+
+
+
+{y:Esc to quit}
+
+
+{m:The file is not open: nothing was written.}
+)"));
     EXPECT_FALSE(std::filesystem::exists(t.dir() / "NOPE.OB"));
 
     ScnRun first;

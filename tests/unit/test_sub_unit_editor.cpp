@@ -103,34 +103,39 @@ void fill(TempFile& t) {
 }
 
 std::string select(int n) { return "s" + std::to_string(n) + "\r"; }
+// Sub-unit 1 of fill on the record screen: its name cut to its cell, not run on into "Next".
+constexpr const char* kSub1 = R"(
+{w:Valdremarkton Sub Unit Editor}
+
+{c:Unit Number:}             {w:     1}
+{c:(a)  Name:}               {w:Grenadier}
+{c:(b)  Type:}               {w:    36    FLAK}
+{c:(c)  Service:}            {w:     2    LW}
+{c:(d)  Attached to:}        {w:     5    5th Pz     Pz Div}
+{c:(e)  Weapon:}             {w:     7    Pak 40 Long Gun}
+{c:(f)  Quantity:}           {w:   120}
+{c:(g)  Experience:}         {w:    80}
+{c:(h)  Readiness/Delay:}    {w:    75}
+
+{y:(s)  Select Unit by Number}
+{y:(v)  View Unit List}
+{y:(w)  View Weapon List}
+{y:(x)  View HQ List}
+{y:(y)  View Division List}
+{y:(z)  View Corps List}
+
+{y:Use cursors to select Unit}
+{y:Esc to quit}
+)";
+
 TEST(SubUnitEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
     fill(t);
     SubRun w;
     w.run(t);
     const Screen& s = w.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Sub Unit Editor", kWhite));
-    const std::vector<std::pair<int, std::string>> labels = {
-        {2, "Unit Number:"},     {3, "(a)  Name:"},       {4, "(b)  Type:"},
-        {5, "(c)  Service:"},    {6, "(d)  Attached to:"}, {7, "(e)  Weapon:"},
-        {8, "(f)  Quantity:"},   {9, "(g)  Experience:"}, {10, "(h)  Readiness/Delay:"}};
-    for (const auto& [row, text] : labels) EXPECT_TRUE(shows(s, row, 0, text, kLightCyan)) << text;
-    const std::vector<std::pair<int, std::string>> help = {
-        {12, "(s)  Select Unit by Number"}, {13, "(v)  View Unit List"}, {14, "(w)  View Weapon List"},
-        {15, "(x)  View HQ List"},          {16, "(y)  View Division List"}, {17, "(z)  View Corps List"},
-        {19, "Use cursors to select Unit"}, {20, "Esc to quit"}};
-    for (const auto& [row, text] : help) EXPECT_TRUE(shows(s, row, 0, text, kYellow)) << text;
-
-    EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
-    EXPECT_TRUE(shows(s, 3, 25, "Grenadier ", kWhite));  // cut to its cell, not run on into "Next"
-    EXPECT_TRUE(shows(s, 4, 25, "    36    FLAK ", kWhite));
-    EXPECT_TRUE(shows(s, 5, 25, "     2    LW ", kWhite));
-    EXPECT_TRUE(shows(s, 6, 25, "     5    5th Pz     Pz Div ", kWhite));
-    EXPECT_TRUE(shows(s, 7, 25, "     7    Pak 40 Long Gun ", kWhite));
-    EXPECT_TRUE(shows(s, 8, 25, "   120", kWhite));
-    EXPECT_TRUE(shows(s, 9, 25, "    80", kWhite));
-    EXPECT_TRUE(shows(s, 10, 25, "    75", kWhite));
-    // The 51-space blank was written at column 25 of every value row.
+    EXPECT_TRUE(looks_like(s, kSub1));
+    // The 51-space blank was written in white at column 25 of every value row.
     for (int row = 3; row <= 10; ++row) EXPECT_EQ(s.at(row, 75).attr, kWhite) << row;
     EXPECT_EQ(s.at(11, 25).attr, kLightGrey);
 }
@@ -234,8 +239,7 @@ TEST(SubUnitEditor, QuietKeysChangeNothing) {
         SubRun w;
         w.term.type(keys);
         w.run(t);
-        EXPECT_TRUE(shows(w.screen(), 2, 25, "     1")) << keys;
-        EXPECT_TRUE(shows(w.screen(), 22, 0, std::string(40, ' '))) << keys;
+        EXPECT_TRUE(looks_like(w.screen(), kSub1)) << keys;
         EXPECT_EQ(t.read(), t.image()) << keys;
     }
 }
@@ -291,6 +295,9 @@ TEST(SubUnitEditor, EveryKeyOnTheRecordScreen) {
         {"Alt+F2", {105, true}, 'i'},   {"Alt+F5", {108, true}, 'l'},   {"Alt+F10", {113, true}, 'q'},
     };
     cases.insert(cases.end(), others.begin(), others.end());
+    // A redraw shows the experience changed in the file while the editor waited.
+    std::string redrawn = kSub1;
+    redrawn.replace(redrawn.find("{w:    80}"), 10, "{w:    66}");
     TempFile t;
     fill(t);
     for (const Case& c : cases) {
@@ -309,11 +316,7 @@ TEST(SubUnitEditor, EveryKeyOnTheRecordScreen) {
             EXPECT_TRUE(shows(s, opens->second.row, 0, opens->second.text)) << c.name << "\n" << test::dump(s);
             continue;
         }
-        EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Sub Unit Editor")) << c.name;
-        EXPECT_TRUE(shows(s, 2, 25, "     1")) << c.name;
-        EXPECT_TRUE(shows(s, 9, 25, c.acts_as == kRedraw ? "    66" : "    80")) << c.name;
-        EXPECT_TRUE(shows(s, 22, 0, std::string(80, ' '))) << c.name;
-        EXPECT_TRUE(shows(s, 23, 0, std::string(80, ' '))) << c.name;
+        EXPECT_TRUE(looks_like(s, c.acts_as == kRedraw ? redrawn : kSub1)) << c.name;
     }
 }
 
@@ -728,8 +731,33 @@ TEST(SubUnitEditor, EscLeavesAndAMissingFileShowsZeros) {
     w.term.type("\x1b");
     w.run("/nonexistent/vk-no-such-file");
     EXPECT_TRUE(w.left);
-    EXPECT_TRUE(shows(w.screen(), 4, 25, "     0"));
-    EXPECT_TRUE(shows(w.screen(), 23, 0, "The file could not be opened", kLightMagenta));
+    // Service 0 is "SS"; type 0 is thirteen spaces.
+    EXPECT_TRUE(looks_like(w.screen(), R"(
+{w:Valdremarkton Sub Unit Editor}
+
+{c:Unit Number:}             {w:     1}
+{c:(a)  Name:}
+{c:(b)  Type:}               {w:     0}
+{c:(c)  Service:}            {w:     0    SS}
+{c:(d)  Attached to:}        {w:     0}
+{c:(e)  Weapon:}             {w:     0}
+{c:(f)  Quantity:}           {w:     0}
+{c:(g)  Experience:}         {w:     0}
+{c:(h)  Readiness/Delay:}    {w:     0}
+
+{y:(s)  Select Unit by Number}
+{y:(v)  View Unit List}
+{y:(w)  View Weapon List}
+{y:(x)  View HQ List}
+{y:(y)  View Division List}
+{y:(z)  View Corps List}
+
+{y:Use cursors to select Unit}
+{y:Esc to quit}
+
+
+{m:The file could not be opened: No such file or directory.}
+)"));
 
     // An attachment on a file that is not open is not passed off as written.
     SubRun d;

@@ -24,29 +24,37 @@ void fill_weapons(TempFile& t) {
     t.flush();
 }
 
+// Weapon 1 of fill_weapons on its record screen.
+constexpr const char* kWeapon1 = R"(
+{w:Valdremarkton Weapon Editor}
+
+{c:Weapon Number:}           {w:     1}
+{c:(a)  Name:}               {w:Panzer IIIJ}
+{c:(b)  Attack Rating:}      {w:    45}
+{c:(c)  Defense Rating:}     {w:    50}
+{c:(d)  Available:}          {w:    12    Number of weeks after 1/41}
+{c:(e)  Cost:}               {w:    30}
+{c:(f)  Pool:}               {w:  1500}
+
+{y:(s)  Select Weapon by Number}
+{y:(v)  View Weapon List}
+
+
+
+
+
+
+
+{y:Use cursors to select Weapon}
+{y:Esc to quit}
+)";
+
 TEST(WeaponEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
     fill_weapons(t);
     WeaponRun w;
     w.run(t);
-    const Screen& s = w.con.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Weapon Editor", kWhite));
-    EXPECT_TRUE(shows(s, 2, 0, "Weapon Number:", kLightCyan));
-    EXPECT_TRUE(shows(s, 2, 25, "     1", kWhite));
-    EXPECT_TRUE(shows(s, 3, 0, "(a)  Name:", kLightCyan));
-    EXPECT_TRUE(shows(s, 3, 25, "Panzer IIIJ  ", kWhite));
-    EXPECT_TRUE(shows(s, 4, 0, "(b)  Attack Rating:", kLightCyan));
-    EXPECT_TRUE(shows(s, 4, 25, "    45"));
-    EXPECT_TRUE(shows(s, 5, 25, "    50"));
-    EXPECT_TRUE(shows(s, 6, 0, "(d)  Available:", kLightCyan));
-    EXPECT_TRUE(shows(s, 6, 25, "    12    Number of weeks after 1/41", kWhite));
-    EXPECT_TRUE(shows(s, 7, 25, "    30"));
-    EXPECT_TRUE(shows(s, 8, 0, "(f)  Pool:", kLightCyan));
-    EXPECT_TRUE(shows(s, 8, 25, "  1500"));
-    EXPECT_TRUE(shows(s, 10, 0, "(s)  Select Weapon by Number", kYellow));
-    EXPECT_TRUE(shows(s, 11, 0, "(v)  View Weapon List", kYellow));
-    EXPECT_TRUE(shows(s, 19, 0, "Use cursors to select Weapon", kYellow));
-    EXPECT_TRUE(shows(s, 20, 0, "Esc to quit", kYellow));
+    EXPECT_TRUE(looks_like(w.con.screen(), kWeapon1));
 }
 
 TEST(WeaponEditor, SteppingAndSelect) {
@@ -169,21 +177,36 @@ TEST(WeaponEditor, FullNameShows13OnTheScreenAnd15InTheList) {
 TEST(WeaponEditor, ListPagesColoursAndReturns) {
     TempFile t;
     fill_weapons(t);
+    // The first page: weapons 1 to 22 in alternating colours, a name cut to 15 characters.
     WeaponRun w;
     w.term.type("v");
     w.run(t);
-    const Screen& s = w.con.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "    No.   Name             Attack   Defense   Available   Cost     Pool", kYellow));
-    EXPECT_TRUE(shows(s, 1, 0, "     1", kWhite));
-    EXPECT_TRUE(shows(s, 1, 10, "Panzer IIIJ", kWhite));
-    EXPECT_TRUE(shows(s, 1, 25, "    45", kWhite));
-    EXPECT_TRUE(shows(s, 1, 35, "    50"));
-    EXPECT_TRUE(shows(s, 1, 45, "    12"));
-    EXPECT_TRUE(shows(s, 1, 55, "    30"));
-    EXPECT_TRUE(shows(s, 1, 65, "  1500"));
-    EXPECT_TRUE(shows(s, 2, 0, "     2", kLightCyan));
-    EXPECT_TRUE(shows(s, 22, 0, "    22", kLightCyan));
-    EXPECT_TRUE(shows(s, 23, 0, "Press (s) to select a Weapon, (q) to Quit or any other key to continue", kYellow));
+    EXPECT_TRUE(looks_like(w.con.screen(), R"(
+{y:    No.   Name             Attack   Defense   Available   Cost     Pool}
+{w:     1}    {w:Panzer IIIJ}    {w:    45}    {w:    50}    {w:    12}    {w:    30}    {w:  1500}
+{c:     2}    {c:ABCDEFGHIJKLMNO     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:     3}    {w:next}           {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:     4}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:     5}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:     6}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:     7}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:     8}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:     9}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    10}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    11}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    12}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    13}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    14}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    15}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    16}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    17}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    18}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    19}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    20}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    21}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    22}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{y:Press (s) to select a Weapon, (q) to Quit or any other key to continue}
+)"));
 
     // The second page continues the colours: weapon 23 is white.
     WeaponRun p2;
@@ -196,9 +219,22 @@ TEST(WeaponEditor, ListPagesColoursAndReturns) {
     WeaponRun last;
     last.term.type("vxxxx");
     last.run(t);
-    EXPECT_TRUE(shows(last.con.screen(), 1, 0, "    89"));
-    EXPECT_TRUE(shows(last.con.screen(), 12, 0, "   100" + std::string(74, ' ')));
-    EXPECT_TRUE(shows(last.con.screen(), 13, 0, "Press (s) to select a Weapon"));
+    EXPECT_TRUE(looks_like(last.con.screen(), R"(
+{y:    No.   Name             Attack   Defense   Available   Cost     Pool}
+{w:    89}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    90}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    91}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    92}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    93}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    94}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    95}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    96}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    97}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:    98}                   {c:     0}    {c:     0}    {c:     0}    {c:     0}    {c:     0}
+{w:    99}                   {w:     0}    {w:     0}    {w:     0}    {w:     0}    {w:     0}
+{c:   100}
+{y:Press (s) to select a Weapon, (q) to Quit or any other key to continue}
+)"));
 
     // Leaving the list, by "q" on any page or past the last page, shows weapon 1.
     for (const char* keys : {"Mvxq", "Mvxxxxx", "Mvq"}) {
@@ -225,11 +261,32 @@ TEST(WeaponEditor, Weapon100ShowsNoValuesAndIsNeverWritten) {
     w.term.type("s100\r").type("aZZ\r").type("b50\r").type("f77\r");
     w.run(t);
     EXPECT_EQ(t.read(), t.image());
-    const Screen& s = w.con.screen();
-    EXPECT_TRUE(shows(s, 2, 25, "   100"));
-    EXPECT_TRUE(shows(s, 3, 25, std::string(20, ' ')));
-    EXPECT_TRUE(shows(s, 8, 25, std::string(20, ' ')));
-    EXPECT_TRUE(shows(s, 23, 0, "This number lies past the end of the table: nothing was written.", kLightMagenta));
+    EXPECT_TRUE(looks_like(w.con.screen(), R"(
+{w:Valdremarkton Weapon Editor}
+
+{c:Weapon Number:}           {w:   100}
+{c:(a)  Name:}
+{c:(b)  Attack Rating:}
+{c:(c)  Defense Rating:}
+{c:(d)  Available:}          {w:          Number of weeks after 1/41}
+{c:(e)  Cost:}
+{c:(f)  Pool:}
+
+{y:(s)  Select Weapon by Number}
+{y:(v)  View Weapon List}
+
+
+
+
+
+
+
+{y:Use cursors to select Weapon}
+{y:Esc to quit}
+
+
+{m:This number lies past the end of the table: nothing was written.}
+)"));
 }
 
 TEST(WeaponEditor, APromptOverANoticeLeavesNoneOfItBehind) {
@@ -252,8 +309,7 @@ TEST(WeaponEditor, QuietKeysAndRedraw) {
         WeaponRun w;
         w.term.type(keys);
         w.run(t);
-        EXPECT_TRUE(shows(w.con.screen(), 2, 25, "     1")) << keys;
-        EXPECT_TRUE(shows(w.con.screen(), 22, 0, std::string(40, ' '))) << keys;
+        EXPECT_TRUE(looks_like(w.con.screen(), kWeapon1)) << keys;
         EXPECT_EQ(t.read(), t.image());
     }
 }
@@ -263,8 +319,32 @@ TEST(WeaponEditor, EscLeavesAndClosedFileShowsZeros) {
     w.term.type("\x1b");
     w.run("/nonexistent/vk-no-such-file");
     EXPECT_TRUE(w.left);
-    EXPECT_TRUE(shows(w.con.screen(), 4, 25, "     0"));
-    EXPECT_TRUE(shows(w.con.screen(), 23, 0, "The file could not be opened", kLightMagenta));
+    EXPECT_TRUE(looks_like(w.con.screen(), R"(
+{w:Valdremarkton Weapon Editor}
+
+{c:Weapon Number:}           {w:     1}
+{c:(a)  Name:}
+{c:(b)  Attack Rating:}      {w:     0}
+{c:(c)  Defense Rating:}     {w:     0}
+{c:(d)  Available:}          {w:     0    Number of weeks after 1/41}
+{c:(e)  Cost:}               {w:     0}
+{c:(f)  Pool:}               {w:     0}
+
+{y:(s)  Select Weapon by Number}
+{y:(v)  View Weapon List}
+
+
+
+
+
+
+
+{y:Use cursors to select Weapon}
+{y:Esc to quit}
+
+
+{m:The file could not be opened: No such file or directory.}
+)"));
 }
 
 TEST(WeaponEditor, ShortFileReadsZerosAndEmptyNames) {
@@ -273,9 +353,29 @@ TEST(WeaponEditor, ShortFileReadsZerosAndEmptyNames) {
     t.flush();
     WeaponRun w;
     w.run(t);
-    EXPECT_TRUE(shows(w.con.screen(), 3, 25, "Tiger "));
-    EXPECT_TRUE(shows(w.con.screen(), 4, 25, "     0"));
-    EXPECT_TRUE(shows(w.con.screen(), 8, 25, "     0"));
+    EXPECT_TRUE(looks_like(w.con.screen(), R"(
+{w:Valdremarkton Weapon Editor}
+
+{c:Weapon Number:}           {w:     1}
+{c:(a)  Name:}               {w:Tiger}
+{c:(b)  Attack Rating:}      {w:     0}
+{c:(c)  Defense Rating:}     {w:     0}
+{c:(d)  Available:}          {w:     0    Number of weeks after 1/41}
+{c:(e)  Cost:}               {w:     0}
+{c:(f)  Pool:}               {w:     0}
+
+{y:(s)  Select Weapon by Number}
+{y:(v)  View Weapon List}
+
+
+
+
+
+
+
+{y:Use cursors to select Weapon}
+{y:Esc to quit}
+)"));
 }
 
 }  // namespace
