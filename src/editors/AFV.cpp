@@ -10,6 +10,8 @@ namespace {
 
 namespace L = layout;
 
+std::string weeks_note(RunningEditor&) { return "Number of weeks after 1/41"; }
+
 ListView weapon_list() {
     return ListView{.header = kWeaponListHeader,
                     .first = 1,
@@ -20,27 +22,19 @@ ListView weapon_list() {
 }
 
 const EditorDesc& weapon_editor() {
+    static const fields::Table& t = table_facts("weapons");
     static const EditorDesc desc{
         .title = "Valdremarkton Weapon Editor",
         .number_label = "Weapon Number:",
-        // Stepping stops at 98; select and the list reach 99 and 100 too.
-        .numbers = {.first = 1, .last_stepped = 98, .last_selectable = 100},
-        .fields =
-            {
-                Field{.letter = 'a', .row = 3, .label = "Name", .kind = FieldKind::Name, .column = L::weapon_name,
-                      .shown = 13, .prompt = "Enter new Weapon name", .name_slot = 15},
-                Field{.letter = 'b', .row = 4, .label = "Attack Rating", .column = L::weapon_attack,
-                      .prompt = "Enter Attack Rating", .clamp = within(0, 100)},
-                Field{.letter = 'c', .row = 5, .label = "Defense Rating", .column = L::weapon_defense,
-                      .prompt = "Enter Defense Rating", .clamp = within(1, 100)},
-                Field{.letter = 'd', .row = 6, .label = "Available", .column = L::weapon_delay,
-                      .prompt = "Enter new delay in weeks from 1/41:", .prompt_row = 20, .clamp = upto(222),
-                      .extra = beside(6, kLookupCol, [](RunningEditor&) { return "Number of weeks after 1/41"; })},
-                Field{.letter = 'e', .row = 7, .label = "Cost", .column = L::weapon_cost, .prompt = "Enter Cost",
-                      .clamp = within(1, 99)},
-                Field{.letter = 'f', .row = 8, .label = "Pool", .kind = FieldKind::Word, .column = L::weapon_pool,
-                      .prompt = "Enter Pool", .clamp = upto(32000)},
-            },
+        .numbers = t.numbers,
+        .fields = {name_field(t, 3, 13, "Enter new Weapon name"),
+                   entry_field(t, "attack", 4, "Enter Attack Rating"),
+                   entry_field(t, "defense", 5, "Enter Defense Rating"),
+                   Field{.fact = fact(t, "available"), .row = 6,
+                         .prompt = "Enter new delay in weeks from 1/41:", .prompt_row = 20,
+                         .extra = beside(6, kLookupCol, weeks_note)},
+                   entry_field(t, "cost", 7, "Enter Cost"),
+                   entry_field(t, "pool", 8, "Enter Pool")},
         .commands = {{'s', 10, "Select Weapon by Number", go(Go::Select)},
                      {'v', 11, "View Weapon List", show_list(weapon_list())},
                      {'/', 0, {}, find_by_name()}},

@@ -3,7 +3,6 @@
 // above it. Two lists help with the numbers: the aircraft names ("w") and the HQ names ("x").
 #include "editors/common_lists.h"
 #include "editors/editors.h"
-#include "editors/entry.h"
 #include "editors/record_editor.h"
 
 namespace vk {
@@ -19,8 +18,6 @@ constexpr int kAircraftCut = 12;
 constexpr int kHqCut = 10;
 // An HQ/delay byte above this is a delay of (value - 100) turns.
 constexpr int kDelayBase = 100;
-constexpr int kHighestHq = 49;
-constexpr int kHighestDelay = 199;
 
 bool is_delay(int hq_delay) { return hq_delay > kDelayBase; }
 
@@ -36,9 +33,9 @@ void show_aircraft_name(RunningEditor& ed) {
 
 // An HQ shows its number and, in white, its name; a delay shows the turns and, in light
 // magenta, what they mean.
-void show_hq_delay(RunningEditor& ed) {
+void show_hq_delay(RunningEditor& ed, const Field& f) {
     Console& con = ed.con;
-    const int value = ed.byte(L::airunit_hq_delay);
+    const int value = ed.byte(f.column());
     if (is_delay(value)) {
         con.print_at(kHqRow, kValueCol, Console::format_int(static_cast<int16_t>(value - kDelayBase)));
         con.set_colour(kLightMagenta);
@@ -50,9 +47,9 @@ void show_hq_delay(RunningEditor& ed) {
     }
 }
 
-// "a" asks for an HQ, "b" for a delay in turns, stored as 100 + turns. Any other
-// key goes back to the keys of the record screen, with the choice line still showing.
-Go edit_hq_delay(RunningEditor& ed) {
+// "a" asks for an HQ, "b" for a delay in turns, stored as 100 + turns. Any other key goes back to
+// the keys of the record screen, with the choice line still showing.
+Go edit_hq_delay(RunningEditor& ed, const Field& f) {
     Console& con = ed.con;
     con.clear_screen();
     con.set_colour(kWhite);
@@ -61,17 +58,10 @@ Go edit_hq_delay(RunningEditor& ed) {
     do {
         k = lower_key(con.wait_key());
     } while (key_below(k, 'a'));
-    if (k == 'a') {
-        con.print_at(22, 0, "Enter HQ");
-        if (const auto hq = enter_int(con)) ed.put_byte(L::airunit_hq_delay, upto(kHighestHq).apply(*hq));
-    } else if (k == 'b') {
-        con.print_at(22, 0, "Enter Number of Turns Delayed from 1st Turn of Scenario");
-        if (const auto turns = enter_int(con))
-            ed.put_byte(L::airunit_hq_delay, within(1, kHighestDelay).apply(*turns + kDelayBase));
-    } else {
-        return Go::WaitKey;
-    }
-    return Go::Screen;
+    const fields::Choice* choice = f.choice(k);
+    if (choice == nullptr) return Go::WaitKey;
+    return enter_choice(ed, f, *choice,
+                        k == 'a' ? "Enter HQ" : "Enter Number of Turns Delayed from 1st Turn of Scenario");
 }
 
 ListColumn aircraft_column(int col) {
@@ -87,8 +77,11 @@ ListColumn hq_column(int col) {
                       }};
 }
 
+constexpr const char* kUnitListHeader =
+    "    No.   Name           Type          HQ           Exp  Non-Op Oper  Used Flown";
+
 ListView unit_list() {
-    return ListView{.header = "    No.   Name           Type          HQ           Exp  Non-Op Oper  Used Flown",
+    return ListView{.header = kUnitListHeader,
                     .first = 1,
                     .last = L::kAirUnitSlots,
                     .slot_offset = -1,
@@ -105,34 +98,28 @@ ListView names_of(const Column& names, int cut, std::vector<int> breaks) {
     return reference_list(names.first, names.last(), 0, std::move(breaks), name);
 }
 
-Field count(char letter, int row, const char* label, Column column, const char* prompt, int hi) {
-    return byte_field(letter, row, label, column, prompt, upto(hi));
-}
-
 const EditorDesc& air_unit_editor() {
+    static const fields::Table& t = table_facts("airunits");
     static const EditorDesc desc{
         .title = "Valdremarkton Air Unit Editor",
         .number_label = "Unit Number:",
-        .numbers = {.first = 1, .last_stepped = 200, .last_selectable = 200, .slot_offset = -1},
-        .fields =
-            {
-                Field{.letter = 'a', .row = 3, .label = "Name", .kind = FieldKind::Name, .column = L::airunit_name,
-                      .shown = 15, .prompt = "Enter new Unit name", .name_slot = 15},
-                Field{.letter = 'b', .row = kTypeRow, .label = "Type", .column = L::airunit_type,
-                      .prompt = "Enter Type", .clamp = upto(53), .extra = show_aircraft_name},
-                Field{.letter = 'c', .row = kHqRow, .label = "HQ/Delay", .column = L::airunit_hq_delay,
-                      .show = show_hq_delay, .edit = edit_hq_delay},
-                count('d', 6, "Experience", L::airunit_experience, "Enter Experience", 100),
-                count('e', 7, "Non-Op", L::airunit_nonop, "Enter Non Operational Aircraft", 250),
-                count('f', 8, "Operational", L::airunit_operational, "Enter Operational Aircraft", 250),
-                count('g', 9, "Used this Turn", L::airunit_missions,
-                      "Enter codes 251-254 to indicate various missions flown - See Text File.", 255),
-                count('h', 10, "# Flown?", L::airunit_flown,
-                      "Enter quantity of aircraft which have already flown missions (?)", 250),
-            },
+        .numbers = t.numbers,
+        .fields = {name_field(t, 3, 15, "Enter new Unit name"),
+                   Field{.fact = fact(t, "type"), .row = kTypeRow, .prompt = "Enter Type",
+                         .extra = show_aircraft_name},
+                   Field{.fact = fact(t, "hq_delay"), .row = kHqRow, .show = show_hq_delay,
+                         .edit = edit_hq_delay},
+                   entry_field(t, "experience", 6, "Enter Experience"),
+                   entry_field(t, "non_op", 7, "Enter Non Operational Aircraft"),
+                   entry_field(t, "operational", 8, "Enter Operational Aircraft"),
+                   entry_field(t, "used_this_turn", 9,
+                               "Enter codes 251-254 to indicate various missions flown - See Text File."),
+                   entry_field(t, "flown", 10,
+                               "Enter quantity of aircraft which have already flown missions (?)")},
         .commands = {{'s', 12, "Select Unit by Number", go(Go::Select)},
                      {'v', 13, "View Unit List", show_list(unit_list())},
-                     {'w', 14, "View Aircraft List", show_list(names_of(L::aircraft_name, kAircraftCut, {20, 40, 53}))},
+                     {'w', 14, "View Aircraft List",
+                      show_list(names_of(L::aircraft_name, kAircraftCut, {20, 40, 53}))},
                      {'x', 15, "View HQ List", show_list(names_of(L::hq_name, kHqCut, {20, 40, 49}))},
                      {'/', 0, {}, find_by_name()}},
         .help = {{19, "Use cursors to select Unit"}, {20, "Esc to quit"}},

@@ -18,20 +18,19 @@ using vocab::ServiceVariant;
 using vocab::TypeVariant;
 
 constexpr int kHqNameCut = 10;
-constexpr int kNameSlot = 10;
 // The entry that leaves the name edit without writing.
 constexpr std::string_view kCancelEntry = "q";
 
 // ---- Record screen ----
 
-// Row 3: the unit's name, or the referenced division's name in light green; the unit's type
-// short name follows at 35 in the same colour.
-void show_name(RunningEditor& ed) {
+// The unit's name, or the referenced division's name in light green; the unit's type short name
+// follows beside it in the same colour.
+void show_name(RunningEditor& ed, const Field& f) {
     const bool reference = is_division_reference(ed.file, ed.slot());
     Console& con = ed.con;
     con.set_colour(reference ? kLightGreen : kWhite);
-    con.print_at(3, ed.desc.value_col, corps_display_name(ed.file, ed.slot()));
-    con.print_at(3, kLookupCol, vocab::unit_type_name(ed.byte(L::corps_type), TypeVariant::Standard));
+    con.print_at(f.row, ed.desc.value_col, corps_display_name(ed.file, ed.slot()));
+    con.print_at(f.row, kLookupCol, vocab::unit_type_name(ed.byte(L::corps_type), TypeVariant::Standard));
     con.set_colour(kWhite);
 }
 
@@ -41,17 +40,18 @@ void show_hq_name(RunningEditor& ed) {
 
 // The name edit warns before a division reference is overwritten; the entry "q" writes nothing,
 // for every unit.
-Go edit_name(RunningEditor& ed) {
+Go edit_name(RunningEditor& ed, const Field& f) {
     Console& con = ed.con;
     clear_notice(con);
     if (is_division_reference(ed.file, ed.slot())) {
         con.set_colour(kLightMagenta);
-        con.print_at(21, 0, "WARNING!  Change Division Names only in the Division Editor! Enter 'q' to quit.");
+        con.print_at(21, 0,
+                     "WARNING!  Change Division Names only in the Division Editor! Enter 'q' to quit.");
     }
     con.set_colour(kWhite);
     con.print_at(22, 0, "Enter new Unit name");
     const auto entry = enter_text(con);
-    if (entry && *entry != kCancelEntry) ed.put_name(L::corps_name, *entry, kNameSlot);
+    if (entry && *entry != kCancelEntry) ed.put_name(f.column(), *entry, f.fact->name_slot);
     return Go::Screen;
 }
 
@@ -59,35 +59,35 @@ Go edit_name(RunningEditor& ed) {
 
 // In the HQ list, numbered 0..49, "s" leaves like "q".
 const EditorDesc& corps_editor() {
+    static const fields::Table& t = table_facts("corps");
     static const EditorDesc desc{
         .title = "Valdremarkton Corps & Division Editor",
         .number_label = "Unit Number:",
-        .numbers = {.first = 1, .last_stepped = 199, .last_selectable = 199},
-        .fields =
-            {
-                Field{.letter = 'a', .row = 3, .label = "Name", .kind = FieldKind::Name, .column = L::corps_name,
-                      .shown = 10, .name_slot = kNameSlot, .show = show_name, .edit = edit_name},
-                type_field('b', 4, L::corps_type, within(1, 54), TypeVariant::Standard),
-                service_field('c', 5, L::corps_service, ServiceVariant::Standard),
-                Field{.letter = 'd', .row = 6, .label = "HQ", .column = L::corps_hq, .prompt = "Enter HQ",
-                      .prompt_colour = kWhite, .clamp = upto(49), .extra = show_hq_name},
-                byte_field('e', 7, "Entrenchment", L::corps_entrenchment, "Enter Entrenchment", upto(100)),
-                byte_field('f', 8, "Unknown 1", L::corps_unknown1, "Enter Unknown 1", upto(255)),
-                byte_field('g', 9, "Unknown 2", L::corps_unknown2, "Enter Unknown 2", upto(250)),
-                // The unit's counter: the same cells the unit counter and HQ editors edit.
-                byte_field('h', 10, "X Location", L::counter_x, "Enter X", upto(109)),
-                byte_field('i', 11, "Y Location", L::counter_y, "Enter Y", upto(99)),
-                byte_field('j', 12, "Unit Symbol", L::counter_symbol, "Enter Symbol", upto(100)),
-            },
+        .numbers = t.numbers,
+        .fields = {Field{.fact = fact(t, "name"), .row = 3, .shown = 10, .show = show_name,
+                         .edit = edit_name},
+                   type_field(t, 4, TypeVariant::Standard),
+                   service_field(t, 5, ServiceVariant::Standard),
+                   Field{.fact = fact(t, "hq"), .row = 6, .prompt = "Enter HQ", .prompt_colour = kWhite,
+                         .extra = show_hq_name},
+                   entry_field(t, "entrenchment", 7, "Enter Entrenchment"),
+                   entry_field(t, "unknown1", 8, "Enter Unknown 1"),
+                   entry_field(t, "unknown2", 9, "Enter Unknown 2"),
+                   // The unit's counter: the same cells the unit counter and HQ editors edit.
+                   entry_field(t, "x", 10, "Enter X"),
+                   entry_field(t, "y", 11, "Enter Y"),
+                   entry_field(t, "symbol", 12, "Enter Symbol")},
         .commands = {{'s', 14, "Select Unit by Number", go(Go::Select)},
                      {'v', 15, "View Corp/Division Unit List",
-                      show_list(corps_list_view(0, kSelectUnitOrContinue, Go::Select, TypeVariant::Standard))},
-                     {'x', 16, "View HQ List", show_list(hq_list_view(0, kHqListHeader, kQuitOrContinue, Go::First))},
+                      show_list(corps_list_view(0, kSelectUnitOrContinue, Go::Select,
+                                                TypeVariant::Standard))},
+                     {'x', 16, "View HQ List",
+                      show_list(hq_list_view(0, kHqListHeader, kQuitOrContinue, Go::First))},
                      {'/', 0, {}, find_by_name()}},
         .help = {{19, "Use cursors to select Unit"}, {20, "Esc to quit"}},
         .select_prompt = "Enter Unit Number",
         // A division reference is found by the division's name it shows.
-        .shown_name = [](ScenarioFile& file, int slot) { return corps_display_name(file, slot); },
+        .shown_name = corps_display_name,
     };
     return desc;
 }

@@ -1,5 +1,5 @@
 // The city editor: cities 1 to 139, city n in slot n. Values stand at column 20, the name at 22,
-// shown no longer than its 12-byte cell. x and y edit the position; the list has no header and
+// shown no longer than its cell (scenario/layout.h). x and y edit the position; the list has no header and
 // "q" at a page break only turns the page.
 #include "editors/common_lists.h"
 #include "editors/editors.h"
@@ -12,7 +12,7 @@ namespace {
 
 namespace L = layout;
 
-constexpr int kLastCity = L::kCitySlots - 1;  // 139
+constexpr int kLastCity = L::kCitySlots - 1;
 
 ListView city_list() {
     return ListView{.first = 1,
@@ -26,24 +26,18 @@ ListView city_list() {
 constexpr int kCityNameWidth = static_cast<int>(L::city_name.width);
 
 const EditorDesc& city_editor() {
+    static const fields::Table& t = table_facts("cities");
     static const EditorDesc desc{
         .title = "Valdremarkton City Editor",
         .number_label = "City Number:",
-        .numbers = {.first = 1, .last_stepped = kLastCity, .last_selectable = kLastCity},
+        .numbers = t.numbers,
         .value_col = 20,
         .blank = 56,
-        .fields =
-            {
-                Field{.letter = 'a', .row = 3, .label = "Name", .kind = FieldKind::Name, .column = L::city_name,
-                      .shown = kCityNameWidth, .value_col = 22, .prompt = "Enter new city name",
-                      .name_slot = kCityNameWidth},
-                Field{.letter = 'b', .row = 4, .label = "Control", .column = L::city_control,
-                      .prompt = std::string(vocab::kCityControlPrompt), .clamp = within(0, 1)},
-                Field{.letter = 'x', .row = 5, .label = "X Position", .column = L::city_x,
-                      .prompt = "Enter New X Position", .clamp = upto(109)},
-                Field{.letter = 'y', .row = 6, .label = "Y Position", .column = L::city_y,
-                      .prompt = "Enter Y Position", .clamp = upto(99)},
-            },
+        .fields = {Field{.fact = fact(t, "name"), .row = 3, .shown = kCityNameWidth, .value_col = 22,
+                         .prompt = "Enter new city name"},
+                   entry_field(t, "control", 4, std::string(vocab::kCityControlPrompt)),
+                   entry_field(t, "x", 5, "Enter New X Position"),
+                   entry_field(t, "y", 6, "Enter Y Position")},
         .commands = {{'s', 8, "Select City by Number", go(Go::Select)},
                      {'v', 9, "View City List", show_list(city_list())},
                      {'/', 0, {}, find_by_name()}},

@@ -37,7 +37,8 @@ HqReference resolve_hq_reference(ScenarioFile& file, int v) {
             vocab::unit_type_name(read_byte_at(file, L::hq_type, slot), TypeVariant::DivisionHqType)};
 }
 
-// Row 6: the referenced name at 35, "Single Unit" over a name that begins with "x", the type at 46.
+// The referenced name beside the value, "Single Unit" over a name that begins with "x", then the
+// type.
 void show_hq_reference(RunningEditor& ed) {
     const HqReference ref = resolve_hq_reference(ed.file, ed.byte(L::division_hq));
     ed.con.print_at(6, kLookupCol, ref.name);
@@ -48,38 +49,40 @@ void show_hq_reference(RunningEditor& ed) {
 
 // ---- The description ----
 
-// The corps list's "s" selects a division; the HQ list, numbered 200..249 as HQ references are
-// typed, has its own header spacing and its "s" leaves like "q".
+// The HQ list, numbered 200..249 as HQ references are typed, has its own header spacing and its
+// "s" leaves like "q".
+ListView hq_list() {
+    return hq_list_view(kHqRefHqBase,
+                        "    No. Name      Type      Commander     HQ           Act?   Repl   Unk2",
+                        kQuitOrContinue, Go::First);
+}
+
+// The corps list's "s" selects a division.
 const EditorDesc& division_editor() {
+    static const fields::Table& t = table_facts("divisions");
     static const EditorDesc desc{
         .title = "Valdremarkton Division Editor",
         .number_label = "Division Number:",
-        .numbers = {.first = 1, .last_stepped = 799, .last_selectable = 799},
+        .numbers = t.numbers,
         .blank = 55,
-        .fields =
-            {
-                name_field('a', 3, "Name", L::division_name, 9, "Enter new Unit name", 9),
-                type_field('b', 4, L::division_type, within(1, 39), TypeVariant::Standard),
-                service_field('c', 5, L::division_service, ServiceVariant::Standard),
-                Field{.letter = 'd', .row = 6, .label = "HQ", .column = L::division_hq, .prompt = "Enter HQ",
-                      .prompt_colour = kWhite, .clamp = upto(250), .extra = show_hq_reference},
-                byte_field('e', 7, "Experience", L::division_experience, "Enter Experience", upto(100)),
-                readiness_field('f', 8, L::division_readiness),
-                byte_field('g', 9, "Recon", L::division_recon, "Enter recon", upto(250)),
-                byte_field('h', 10, "Infantry", L::division_infantry, "Enter Infantry Quantity", upto(250)),
-                byte_field('i', 11, "Artillery", L::division_artillery, "Enter Artillery Quantity", upto(250)),
-                byte_field('j', 12, "ATG", L::division_atg, "Enter Anti-Tank Gun Quantity", upto(250)),
-                byte_field('k', 13, "Flak", L::division_flak, "Enter FLAK Quantity", upto(250)),
-            },
+        .fields = {name_field(t, 3, 9, "Enter new Unit name"),
+                   type_field(t, 4, TypeVariant::Standard),
+                   service_field(t, 5, ServiceVariant::Standard),
+                   Field{.fact = fact(t, "hq"), .row = 6, .prompt = "Enter HQ", .prompt_colour = kWhite,
+                         .extra = show_hq_reference},
+                   entry_field(t, "experience", 7, "Enter Experience"),
+                   readiness_field(t, 8),
+                   entry_field(t, "recon", 9, "Enter recon"),
+                   entry_field(t, "infantry", 10, "Enter Infantry Quantity"),
+                   entry_field(t, "artillery", 11, "Enter Artillery Quantity"),
+                   entry_field(t, "atg", 12, "Enter Anti-Tank Gun Quantity"),
+                   entry_field(t, "flak", 13, "Enter FLAK Quantity")},
         .commands = {{'s', 14, "Select Unit by Number", go(Go::Select)},
                      {'v', 15, "View Unit List",
                       show_list(division_list_view(kSelectUnitOrContinue, TypeVariant::Standard))},
                      {'w', 16, "View Corps/Division List:",
                       show_list(corps_list_view(0, kQuitOrContinue, Go::Select, TypeVariant::Standard))},
-                     {'x', 17, "View HQ List",
-                      show_list(hq_list_view(
-                          kHqRefHqBase, "    No. Name      Type      Commander     HQ           Act?   Repl   Unk2",
-                          kQuitOrContinue, Go::First))},
+                     {'x', 17, "View HQ List", show_list(hq_list())},
                      {'o', 0, {}, go(Go::Values)},
                      {'p', 0, {}, go(Go::Values)},
                      {'r', 0, {}, go(Go::Values)},

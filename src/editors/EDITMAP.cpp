@@ -11,7 +11,11 @@ namespace vk {
 
 namespace {
 
-constexpr int kMaxTerrain = 55;
+// The terrain byte's facts: its column in VK.MAP and the clamp of its entry.
+const fields::Field& terrain() {
+    static const fields::Field& f = *fact(table_facts("terrain"), "terrain");
+    return f;
+}
 
 void draw_terrain_screen(Console& con, ScenarioFile& file, int i) {
     con.clear_screen();
@@ -29,7 +33,7 @@ void draw_terrain_screen(Console& con, ScenarioFile& file, int i) {
     con.print_at(13, 0, "(s)  Select Map Location");
     con.print_at(14, 0, "(q)  Quit");
     mapscreen::draw_location(con, i);
-    mapscreen::draw_byte(con, file, 5, mapgrid::terrain_offset(i));
+    mapscreen::draw_byte(con, file, 5, terrain().column.at(i));
 }
 
 }  // namespace
@@ -54,8 +58,8 @@ void EDITMAP(Console& con, const std::string&) {
                 break;
             }
             if (key == 'a') {
-                if (const auto level = mapscreen::ask_number(con, "Enter terrain Level", upto(kMaxTerrain)))
-                    mapscreen::put_byte(file, mapgrid::terrain_offset(i), *level, notice);
+                if (const auto level = mapscreen::ask_number(con, "Enter terrain Level", terrain().clamp))
+                    mapscreen::put_byte(file, terrain().column.at(i), *level, notice);
                 break;
             }
             if (key == 'q') {

@@ -20,7 +20,7 @@ constexpr int kWeaponCodeBase = 100;
 constexpr int kAircraftCodeBase = 200;
 
 // Location 0 is no city and shows ten spaces; any other location names the city in that slot,
-// cut to its 12-byte cell. A location past the city table shows no name.
+// cut to its cell. A location past the city table shows no name.
 std::string location_name(ScenarioFile& file, int location) {
     if (location == 0) return spaces(10);
     return read_name_at(file, L::city_name, location, 12);
@@ -44,7 +44,8 @@ std::string product_name(ScenarioFile& file, int code) {
 }
 
 Draw name_beside(int row, Column column, std::string (*name_of)(ScenarioFile&, int)) {
-    return beside(row, kLookupCol, [column, name_of](RunningEditor& ed) { return name_of(ed.file, ed.byte(column)); });
+    return beside(row, kLookupCol,
+                  [column, name_of](RunningEditor& ed) { return name_of(ed.file, ed.byte(column)); });
 }
 
 ListView factory_list() {
@@ -99,26 +100,22 @@ ListView city_list() {
 }
 
 const EditorDesc& factory_editor() {
+    static const fields::Table& t = table_facts("factories");
     static const EditorDesc desc{
         .title = "Valdremarkton Factory Editor",
         .number_label = "Factory Number:",
-        .numbers = {.first = 1, .last_stepped = L::kFactoryCount, .last_selectable = L::kFactoryCount},
-        .fields =
-            {
-                // A negative location stores 1 while 0 stays 0 (no city).
-                Field{.letter = 'a', .row = 3, .label = "Location", .column = L::factory_location,
-                      .prompt = "Enter new Factory Location", .prompt_colour = kWhite,
-                      .clamp = Clamp{L::kCitySlots - 1, L::kCitySlots - 1, 0, 1},
-                      .extra = name_beside(3, L::factory_location, location_name)},
-                // The product menu is printed on a cleared screen in white: the values leave white current.
-                Field{.letter = 'b', .row = 4, .label = "Product", .column = L::factory_product,
-                      .prompt = "Enter Product", .prompt_colour = kWhite, .clamp = upto(253),
-                      .help = &vocab::product_help(), .extra = name_beside(4, L::factory_product, product_name)},
-                byte_field('c', 5, "Quantity", L::factory_quantity, "Enter Quantity Rating", upto(250)),
-                // Unknown 1 above 221 stores 222.
-                byte_field('d', 6, "Unknown 1", L::factory_unknown1, "Enter Unknown 1", Clamp{221, 222, 1, 0}),
-                byte_field('e', 7, "Delay", L::factory_delay, "Enter Delay", upto(250)),
-            },
+        .numbers = t.numbers,
+        .fields = {Field{.fact = fact(t, "location"), .row = 3, .prompt = "Enter new Factory Location",
+                         .prompt_colour = kWhite,
+                         .extra = name_beside(3, L::factory_location, location_name)},
+                   // The product menu is printed on a cleared screen in white: the values leave white
+                   // current.
+                   Field{.fact = fact(t, "product"), .row = 4, .prompt = "Enter Product",
+                         .prompt_colour = kWhite, .help = &vocab::product_help(),
+                         .extra = name_beside(4, L::factory_product, product_name)},
+                   entry_field(t, "quantity", 5, "Enter Quantity Rating"),
+                   entry_field(t, "unknown1", 6, "Enter Unknown 1"),
+                   entry_field(t, "delay", 7, "Enter Delay")},
         .commands = {{'s', 10, "Select Factory by Number", go(Go::Select)},
                      {'v', 11, "View Factory List", show_list(factory_list())},
                      {'w', 12, "View Weapon List", show_list(weapon_list())},

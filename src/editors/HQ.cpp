@@ -19,9 +19,8 @@ namespace L = layout;
 using vocab::ServiceVariant;
 using vocab::TypeVariant;
 
-constexpr int kLastHq = L::kHqSlots - 1;  // 49
-constexpr int kHqNameWidth = static_cast<int>(L::hq_name.width);                // 10
-constexpr int kCommanderNameWidth = static_cast<int>(L::commander_name.width);  // 13
+constexpr int kHqNameWidth = static_cast<int>(L::hq_name.width);
+constexpr int kCommanderNameWidth = static_cast<int>(L::commander_name.width);
 
 // A commander byte past the commander table, or a reporting-to byte past the HQ table, shows
 // its number with an empty name: the guarded read gives nothing for such a slot.
@@ -49,36 +48,26 @@ ListView commander_list() {
 }
 
 const EditorDesc& hq_editor() {
+    static const fields::Table& t = table_facts("hqs");
     static const EditorDesc desc{
         .title = "Valdremarkton HQ Editor",
         .number_label = "Unit Number:",
-        .numbers = {.first = 0, .last_stepped = kLastHq, .last_selectable = kLastHq},
-        .fields =
-            {
-                Field{.letter = 'a', .row = 3, .label = "Name", .kind = FieldKind::Name, .column = L::hq_name,
-                      .shown = kHqNameWidth, .prompt = "Enter new Unit name", .name_slot = kHqNameWidth},
-                type_field('b', 4, L::hq_type, upto(39), TypeVariant::Standard, "Enter Type:"),
-                service_field('c', 5, L::hq_service, ServiceVariant::Hq),
-                Field{.letter = 'd', .row = 6, .label = "Commander", .column = L::hq_commander,
-                      .prompt = "Enter Commander", .clamp = upto(99),
-                      .extra = beside(6, kLookupCol, commander_name)},
-                Field{.letter = 'e', .row = 7, .label = "Reporting to", .column = L::hq_reporting_to,
-                      .prompt = "Enter next higher HQ in chain of command", .clamp = upto(kLastHq),
-                      .extra = beside(7, kLookupCol, superior_name)},
-                Field{.letter = 'f', .row = 8, .label = "Activated (?)", .column = L::hq_activated,
-                      .prompt = "Enter value", .clamp = upto(250)},
-                Field{.letter = 'g', .row = 9, .label = "Replacement", .column = L::hq_replacement,
-                      .prompt = "Enter Replacement Level", .clamp = upto(100)},
-                Field{.letter = 'h', .row = 10, .label = "Unknown 2", .column = L::hq_unknown2,
-                      .prompt = "Enter Unknown Value 2", .clamp = upto(250)},
-                // The counter of HQ h: written 0..109 here, on the map, unlike the counter editor.
-                Field{.letter = 'i', .row = 11, .label = "X Location", .column = L::counter_x,
-                      .prompt = "Enter X", .clamp = upto(109)},
-                Field{.letter = 'j', .row = 12, .label = "Y Location", .column = L::counter_y,
-                      .prompt = "Enter Y", .clamp = upto(99)},
-                Field{.letter = 'k', .row = 13, .label = "Unit Symbol", .column = L::counter_symbol,
-                      .prompt = "Enter Symbol", .clamp = upto(100)},
-            },
+        .numbers = t.numbers,
+        .fields = {name_field(t, 3, kHqNameWidth, "Enter new Unit name"),
+                   type_field(t, 4, TypeVariant::Standard, "Enter Type:"),
+                   service_field(t, 5, ServiceVariant::Hq),
+                   Field{.fact = fact(t, "commander"), .row = 6, .prompt = "Enter Commander",
+                         .extra = beside(6, kLookupCol, commander_name)},
+                   Field{.fact = fact(t, "reporting_to"), .row = 7,
+                         .prompt = "Enter next higher HQ in chain of command",
+                         .extra = beside(7, kLookupCol, superior_name)},
+                   entry_field(t, "activated", 8, "Enter value"),
+                   entry_field(t, "replacement", 9, "Enter Replacement Level"),
+                   entry_field(t, "unknown2", 10, "Enter Unknown Value 2"),
+                   // The counter of HQ h: written 0..109 here, on the map, unlike the counter editor.
+                   entry_field(t, "x", 11, "Enter X"),
+                   entry_field(t, "y", 12, "Enter Y"),
+                   entry_field(t, "symbol", 13, "Enter Symbol")},
         .commands = {{'s', 15, "Select Unit by Number", go(Go::Select)},
                      {'v', 16, "View HQ List", show_list(hq_list())},
                      {'w', 17, "View Commander List", show_list(commander_list())},

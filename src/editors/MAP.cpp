@@ -5,6 +5,7 @@
 // previous X), n and h to the Axis. Holding v walks the map converting as fast as the keys come:
 // each key costs one byte write and a redraw of the screen model. q leaves.
 #include <string>
+#include <vector>
 
 #include "console/typed_text.h"
 #include "editors/editors.h"
@@ -19,22 +20,26 @@ namespace {
 
 namespace G = mapgrid;
 
+namespace L = layout;
+
+// The facts of each field (letter, label, column, clamp) and where the screen shows it.
 struct MapDataField {
-    char letter;
+    const fields::Field* fact;
     int row;
-    const char* label;
-    int plane;
     const char* prompt;  // number entries; the control field asks for a side instead
-    int max;
 };
 
-constexpr MapDataField kFields[] = {
-    {'a', 5, "(a)  Supply Level:", G::kPlaneSupply, "Enter Supply Level", 250},
-    {'b', 6, "(b)  Control:", G::kPlaneControl, nullptr, 0},
-    {'c', 7, "(c)  Unknown 1:", G::kPlaneUnknown1, "Enter Unknown 1", 255},
-    {'d', 8, "(d)  HQ:", G::kPlaneHq, "Enter HQ", 249},
-    {'e', 9, "(e)  Unknown 2:", G::kPlaneUnknown2, "Enter Unknown 2", 255},
-};
+const std::vector<MapDataField>& map_data_fields() {
+    static const fields::Table& t = table_facts("mapdata");
+    static const std::vector<MapDataField> list = {
+        {fact(t, "supply"), 5, "Enter Supply Level"},
+        {fact(t, "control"), 6, nullptr},
+        {fact(t, "unknown1"), 7, "Enter Unknown 1"},
+        {fact(t, "hq"), 8, "Enter HQ"},
+        {fact(t, "unknown2"), 9, "Enter Unknown 2"},
+    };
+    return list;
+}
 
 constexpr const char* kHelp[] = {
     "(x)  Next X",
@@ -68,7 +73,7 @@ void draw_map_data_screen(MapData& m) {
     con.print_at(2, 0, "Offset:");
     mapscreen::draw_headings(con);
     con.print_at(4, 0, "Location:");
-    for (const MapDataField& f : kFields) con.print_at(f.row, 0, f.label);
+    for (const MapDataField& f : map_data_fields()) con.print_at(f.row, 0, field_label(*f.fact));
     con.set_colour(kYellow);
     int row = kHelpRow;
     for (const char* line : kHelp) con.print_at(row++, 0, line);
@@ -76,23 +81,23 @@ void draw_map_data_screen(MapData& m) {
     con.set_colour(kWhite);
     con.print_at(2, 14, Console::format_long(m.i));
     mapscreen::draw_location(con, m.i);
-    for (const MapDataField& f : kFields) {
-        const int value = mapscreen::draw_byte(con, m.file, f.row, G::plane_offset(f.plane, m.i));
-        if (f.plane != G::kPlaneControl) continue;
+    for (const MapDataField& f : map_data_fields()) {
+        const int value = mapscreen::draw_byte(con, m.file, f.row, f.fact->column.at(m.i));
+        if (f.prompt != nullptr) continue;
         const std::string side = vocab::map_control_name(value);
         if (!side.empty()) con.print_at(f.row, 30, side);
     }
     mapscreen::show_notice(con, m.notice);
 }
 
-void put(MapData& m, int plane, int value) {
-    mapscreen::put_byte(m.file, G::plane_offset(plane, m.i), value, m.notice);
+void put(MapData& m, const Column& column, int value) {
+    mapscreen::put_byte(m.file, column.at(m.i), value, m.notice);
 }
 
 // Steps with `to`, then hands the location reached to `side`.
 void convert(MapData& m, int (*to)(int), int side) {
     m.i = to(m.i);
-    put(m, G::kPlaneControl, side);
+    put(m, L::mapdata_control, side);
 }
 
 // The control answer names a side only as "g" or "a", exactly as typed; any other answer
@@ -102,8 +107,8 @@ void enter_control(MapData& m) {
     m.con.set_colour(kWhite);
     m.con.print_at(22, 0, vocab::kMapControlPrompt);
     const auto answer = enter_text(m.con);
-    if (answer == vocab::kMapControlAnswerAxis) put(m, G::kPlaneControl, vocab::kMapControlAxis);
-    if (answer == vocab::kMapControlAnswerAllied) put(m, G::kPlaneControl, vocab::kMapControlAllied);
+    if (answer == vocab::kMapControlAnswerAxis) put(m, L::mapdata_control, vocab::kMapControlAxis);
+    if (answer == vocab::kMapControlAnswerAllied) put(m, L::mapdata_control, vocab::kMapControlAllied);
 }
 
 // Acts on one key; false when nothing happened, so the screen stays as it is.
@@ -123,9 +128,10 @@ bool act(MapData& m, int key) {
     case 'b': enter_control(m); return true;
     default: break;
     }
-    for (const MapDataField& f : kFields) {
-        if (f.letter != key || f.prompt == nullptr) continue;
-        if (const auto value = mapscreen::ask_number(m.con, f.prompt, upto(f.max))) put(m, f.plane, *value);
+    for (const MapDataField& f : map_data_fields()) {
+        if (f.fact->letter != key || f.prompt == nullptr) continue;
+        if (const auto value = mapscreen::ask_number(m.con, f.prompt, f.fact->clamp))
+            put(m, f.fact->column, *value);
         return true;
     }
     return false;

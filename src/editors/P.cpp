@@ -10,30 +10,23 @@ namespace vk {
 
 namespace {
 
-namespace L = layout;
-
-Field pool_word(char letter, int row, const char* label, Cell cell, const char* prompt) {
-    return word_field(letter, row, label, single(cell), prompt, upto(32000));
-}
-
 const EditorDesc& pool_editor() {
+    static const fields::Table& t = table_facts("pools");
     static const EditorDesc desc = single_record_editor(
-        "Valdremarkton Pool Editor", {20, "Esc to quit", kWhite},
+        t, "Valdremarkton Pool Editor", {20, "Esc to quit", kWhite},
         {
-            pool_word('a', 2, "German Squads", L::pool_german_squads, "Enter German Squads"),
-            pool_word('b', 3, "Allied Squads", L::pool_allied_squads, "Enter Allied Squads"),
-            pool_word('c', 4, "German Artillery", L::pool_german_artillery, "Enter German Artillery"),
-            pool_word('d', 5, "Allied Artillery", L::pool_allied_artillery, "Enter Allied Artillery"),
-            pool_word('e', 6, "German ATG", L::pool_german_atg, "Enter German ATG"),
-            pool_word('f', 7, "Allied ATG", L::pool_allied_atg, "Enter Allied ATG"),
-            pool_word('g', 8, "German Flak", L::pool_german_flak, "Enter German FLAK"),
-            pool_word('h', 9, "Allied AA", L::pool_allied_aa, "Enter Allied AA"),
-            pool_word('i', 10, "German Political", L::pool_german_political, "Enter German Political Points"),
-            pool_word('j', 11, "Allied Political", L::pool_allied_political, "Enter Allied Political Points"),
-            pool_word('k', 12, "Amphibious Prep Pts", L::pool_amphibious_points,
-                      "Enter Amphibious Preparation Points"),
-            pool_word('l', 13, "Airborne Prep Pts", L::pool_airborne_points,
-                      "Enter Airborne Preparation Points"),
+            entry_field(t, "german_squads", 2, "Enter German Squads"),
+            entry_field(t, "allied_squads", 3, "Enter Allied Squads"),
+            entry_field(t, "german_artillery", 4, "Enter German Artillery"),
+            entry_field(t, "allied_artillery", 5, "Enter Allied Artillery"),
+            entry_field(t, "german_atg", 6, "Enter German ATG"),
+            entry_field(t, "allied_atg", 7, "Enter Allied ATG"),
+            entry_field(t, "german_flak", 8, "Enter German FLAK"),
+            entry_field(t, "allied_aa", 9, "Enter Allied AA"),
+            entry_field(t, "german_political", 10, "Enter German Political Points"),
+            entry_field(t, "allied_political", 11, "Enter Allied Political Points"),
+            entry_field(t, "amphibious_prep", 12, "Enter Amphibious Preparation Points"),
+            entry_field(t, "airborne_prep", 13, "Enter Airborne Preparation Points"),
         });
     return desc;
 }

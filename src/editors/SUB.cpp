@@ -4,7 +4,6 @@
 // divisions and corps/division units.
 #include "editors/common_lists.h"
 #include "editors/editors.h"
-#include "editors/entry.h"
 #include "editors/lookups.h"
 #include "editors/record_editor.h"
 #include "scenario/vocab.h"
@@ -22,11 +21,6 @@ using vocab::TypeVariant;
 constexpr int kLastDivisionNumber = 800;
 constexpr int kCorpsBase = 1000;
 constexpr int kHqBase = 2000;
-
-// What the attachment menu stores.
-constexpr Clamp kDivisionEntry = upto(799);
-constexpr Clamp kCorpsEntry = within(1000, 1199);
-constexpr Clamp kHqEntry = within(2000, 2049);
 
 constexpr int kFormationTypeCol = 46;
 constexpr int kWeaponNameCut = 15;
@@ -69,25 +63,24 @@ void show_attached_formation(RunningEditor& ed) {
 }
 
 void show_weapon_name(RunningEditor& ed) {
-    ed.con.print_at(7, kLookupCol, read_name_at(ed.file, L::weapon_name, ed.byte(L::subunit_weapon), kWeaponNameCut));
+    ed.con.print_at(7, kLookupCol,
+                    read_name_at(ed.file, L::weapon_name, ed.byte(L::subunit_weapon), kWeaponNameCut));
 }
 
 // ---- Menus ----
 
-struct Attachment {
+// What each choice of the attachment menu asks; its clamp is the field's.
+constexpr struct {
     char key;
     const char* prompt;
-    Clamp clamp;
-};
-
-constexpr Attachment kAttachments[] = {
-    {'a', "Enter Division Unit Number (1-799)", kDivisionEntry},
-    {'b', "Enter Corps or Division Unit Number (1000-1199)", kCorpsEntry},
-    {'c', "Enter HQ Unit Number (2000-2049)", kHqEntry},
+} kAttachmentPrompts[] = {
+    {'a', "Enter Division Unit Number (1-799)"},
+    {'b', "Enter Corps or Division Unit Number (1000-1199)"},
+    {'c', "Enter HQ Unit Number (2000-2049)"},
 };
 
 // Only a, b, c and q are taken; every other key, Esc too, is ignored.
-Go edit_attachment(RunningEditor& ed) {
+Go edit_attachment(RunningEditor& ed, const Field& f) {
     Console& con = ed.con;
     con.clear_screen();
     con.set_colour(kWhite);
@@ -98,13 +91,11 @@ Go edit_attachment(RunningEditor& ed) {
     for (;;) {
         const int k = lower_key(con.wait_key());
         if (k == 'q') return Go::Screen;
-        for (const Attachment& a : kAttachments) {
-            if (a.key != k) continue;
-            con.print_at(22, 0, a.prompt);
-            if (const auto entry = enter_int(con))
-                ed.put_word(L::subunit_attached, static_cast<int16_t>(a.clamp.apply(*entry)));
-            return Go::Screen;
-        }
+        const fields::Choice* choice = f.choice(k);
+        if (choice == nullptr) continue;
+        for (const auto& p : kAttachmentPrompts)
+            if (p.key == k) return enter_choice(ed, f, *choice, p.prompt);
+        return Go::Screen;
     }
 }
 
@@ -113,8 +104,8 @@ Go edit_attachment(RunningEditor& ed) {
 // The attached-to formation's name; a division reference first blanks 10 cells.
 ListColumn formation_column(int col) {
     return ListColumn{col, [](ListRow& row) {
-                          const Formation f =
-                              attached_formation(row.file, read_word_at(row.file, L::subunit_attached, row.slot));
+                          const Formation f = attached_formation(
+                              row.file, read_word_at(row.file, L::subunit_attached, row.slot));
                           if (!f.division_reference) return f.name;
                           std::string text = f.name;
                           if (static_cast<int>(text.size()) < kReferenceBlank)
@@ -131,8 +122,11 @@ ListColumn weapon_name_column(int col) {
                       }};
 }
 
+constexpr const char* kUnitListHeader =
+    "     #   Name           Type        HQ        Wpn              Qty   Exp  Ready";
+
 ListView unit_list() {
-    return ListView{.header = "     #   Name           Type        HQ        Wpn              Qty   Exp  Ready",
+    return ListView{.header = kUnitListHeader,
                     .first = 1,
                     .last = 1199,
                     .breaks = every(22, 1188, 1199),
@@ -141,7 +135,8 @@ ListView unit_list() {
                                 service_column(19, L::subunit_service, ServiceVariant::Standard),
                                 type_column(24, L::subunit_type, TypeVariant::SubUnit), formation_column(36),
                                 weapon_name_column(46), byte_column(60, L::subunit_quantity),
-                                byte_column(66, L::subunit_experience), byte_column(72, L::subunit_readiness)}};
+                                byte_column(66, L::subunit_experience),
+                                byte_column(72, L::subunit_readiness)}};
 }
 
 ListView weapon_list() {
@@ -158,24 +153,21 @@ ListView weapon_list() {
 // In the HQ and corps lists, numbered as they are typed into an attached-to field, "s" leaves
 // like "q".
 const EditorDesc& sub_unit_editor() {
+    static const fields::Table& t = table_facts("subunits");
     static const EditorDesc desc{
         .title = "Valdremarkton Sub Unit Editor",
         .number_label = "Unit Number:",
-        .numbers = {.first = 1, .last_stepped = 1199, .last_selectable = 1199},
-        .fields =
-            {
-                name_field('a', 3, "Name", L::subunit_name, 9, "Enter new Unit name", 9),
-                type_field('b', 4, L::subunit_type, upto(39), TypeVariant::SubUnit),
-                service_field('c', 5, L::subunit_service, ServiceVariant::Standard),
-                Field{.letter = 'd', .row = 6, .label = "Attached to", .kind = FieldKind::Word,
-                      .column = L::subunit_attached, .extra = show_attached_formation, .edit = edit_attachment},
-                Field{.letter = 'e', .row = 7, .label = "Weapon", .column = L::subunit_weapon,
-                      .prompt = "Enter Weapon", .prompt_colour = kWhite, .clamp = upto(99),
-                      .extra = show_weapon_name},
-                byte_field('f', 8, "Quantity", L::subunit_quantity, "Enter Quantity", upto(250)),
-                byte_field('g', 9, "Experience", L::subunit_experience, "Enter Experience", upto(100)),
-                readiness_field('h', 10, L::subunit_readiness),
-            },
+        .numbers = t.numbers,
+        .fields = {name_field(t, 3, 9, "Enter new Unit name"),
+                   type_field(t, 4, TypeVariant::SubUnit),
+                   service_field(t, 5, ServiceVariant::Standard),
+                   Field{.fact = fact(t, "attached_to"), .row = 6, .extra = show_attached_formation,
+                         .edit = edit_attachment},
+                   Field{.fact = fact(t, "weapon"), .row = 7, .prompt = "Enter Weapon",
+                         .prompt_colour = kWhite, .extra = show_weapon_name},
+                   entry_field(t, "quantity", 8, "Enter Quantity"),
+                   entry_field(t, "experience", 9, "Enter Experience"),
+                   readiness_field(t, 10)},
         .commands = {{'s', 12, "Select Unit by Number", go(Go::Select)},
                      {'v', 13, "View Unit List", show_list(unit_list())},
                      {'w', 14, "View Weapon List", show_list(weapon_list())},
@@ -185,7 +177,8 @@ const EditorDesc& sub_unit_editor() {
                      {'y', 16, "View Division List",
                       show_list(division_list_view(kQuitOrContinue, TypeVariant::SubUnit))},
                      {'z', 17, "View Corps List",
-                      show_list(corps_list_view(kCorpsBase, kQuitOrContinue, Go::First, TypeVariant::SubUnit))},
+                      show_list(
+                          corps_list_view(kCorpsBase, kQuitOrContinue, Go::First, TypeVariant::SubUnit))},
                      {'/', 0, {}, find_by_name()}},
         .help = {{19, "Use cursors to select Unit"}, {20, "Esc to quit"}},
         .select_prompt = "Enter Unit Number",

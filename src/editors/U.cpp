@@ -11,8 +11,8 @@ namespace {
 
 namespace L = layout;
 
-constexpr int kLastCounter = L::kCounterSlots - 1;  // 249
-constexpr int kFirstHqCounter = L::kCorpsSlots;     // 200
+constexpr int kLastCounter = L::kCounterSlots - 1;
+constexpr int kFirstHqCounter = L::kCorpsSlots;
 
 // "HQ" beside the number of an HQ counter, three spaces otherwise. The cursor stays where the field
 // values left it.
@@ -31,26 +31,20 @@ ListView counter_list() {
                     // Pages of 22 rows, with a short page ending at 100 and at 200 and a last page of 5.
                     .breaks = paged_by_hundreds(kLastCounter),
                     .prompt = kSelectUnitOrContinue,
-                    .columns = {number_column(0), byte_column(10, L::counter_x), byte_column(20, L::counter_y),
-                                byte_column(30, L::counter_symbol), byte_column(40, L::counter_unknown1)}};
+                    .columns = {number_column(0), byte_column(10, L::counter_x),
+                                byte_column(20, L::counter_y), byte_column(30, L::counter_symbol),
+                                byte_column(40, L::counter_unknown1)}};
 }
 
 const EditorDesc& counter_editor() {
+    static const fields::Table& t = table_facts("counters");
     static const EditorDesc desc{
         .title = "Valdremarkton Unit Counter Editor",
         .number_label = "Unit Number:",
-        .numbers = {.first = 1, .last_stepped = kLastCounter, .last_selectable = kLastCounter},
-        .fields =
-            {
-                Field{.letter = 'a', .row = 3, .label = "X Location", .column = L::counter_x, .prompt = "Enter X",
-                      .clamp = upto(222)},
-                Field{.letter = 'b', .row = 4, .label = "Y Location", .column = L::counter_y, .prompt = "Enter Y",
-                      .clamp = upto(99)},
-                Field{.letter = 'c', .row = 5, .label = "Counter Symbol", .column = L::counter_symbol,
-                      .prompt = "Enter Symbol", .clamp = upto(100)},
-                Field{.letter = 'd', .row = 6, .label = "Unknown 1", .column = L::counter_unknown1,
-                      .prompt = "Enter Unknown 1", .clamp = upto(255)},
-            },
+        .numbers = t.numbers,
+        .fields = {entry_field(t, "x", 3, "Enter X"), entry_field(t, "y", 4, "Enter Y"),
+                   entry_field(t, "symbol", 5, "Enter Symbol"),
+                   entry_field(t, "unknown1", 6, "Enter Unknown 1")},
         .commands = {{'s', 14, "Select Unit by Number", go(Go::Select)},
                      {'v', 15, "View Unit Counter List", show_list(counter_list())}},
         .help = {{19, "Use cursors to select Unit"}, {20, "Esc to quit"}},

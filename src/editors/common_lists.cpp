@@ -22,7 +22,8 @@ ListColumn referenced_name_column(int col, Column ref, Column names, int cut) {
 }
 
 ListColumn type_column(int col, Column types, TypeVariant variant) {
-    return lookup_column(col, types, [variant](ScenarioFile&, int code) { return vocab::unit_type_name(code, variant); });
+    return lookup_column(col, types,
+                         [variant](ScenarioFile&, int code) { return vocab::unit_type_name(code, variant); });
 }
 
 ListColumn service_column(int col, Column services, ServiceVariant variant) {

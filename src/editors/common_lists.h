@@ -32,25 +32,26 @@ ListColumn type_column(int col, Column types, vocab::TypeVariant variant);
 // The name in `names` of the slot the byte in `ref` names, cut to `cut`.
 ListColumn referenced_name_column(int col, Column ref, Column names, int cut);
 
-// Weapon: number, name (15), attack, defense, delay, cost, pool at 0, 10, 25, 35, 45, 55, 65.
+// The columns of each list, in screen order; where each stands and how far a name is cut is in
+// common_lists.cpp, the cells they read in scenario/layout.h.
+// Weapon: number, name, attack, defense, delay, cost, pool.
 std::vector<ListColumn> weapon_list_columns();
-// Aircraft: number, name (12), role short name, manoeuvre, guns, bomb load, range, durability,
-// cost, delay, pool at 0, 8, 22, 28, 34, 40, 46, 52, 58, 64, 70. With `role_as_character`, a
-// role without a name shows as the one-character text of its byte.
+// Aircraft: number, name, role short name, manoeuvre, guns, bomb load, range, durability, cost,
+// delay, pool. With `role_as_character`, a role without a name shows as the one-character text of
+// its byte.
 std::vector<ListColumn> aircraft_list_columns(bool role_as_character);
-// HQ: number, name, type short name, commander's name (13), superior HQ's name (10), activated,
-// replacement, unknown 2 at 0, 8, 18, 29, 42, 51, 58, 65.
+// HQ: number, name, type short name, commander's name, superior HQ's name, activated,
+// replacement, unknown 2.
 std::vector<ListColumn> hq_list_columns(vocab::TypeVariant types = vocab::TypeVariant::Standard);
-// Corps/division unit: number, shown name, service, type, HQ name (10), entrenchment, unknown 1,
-// unknown 2, counter X and Y at 0, 8, 19, 26, 36, 45, 52, 59, 66, 73.
+// Corps/division unit: number, shown name, service, type, HQ name, entrenchment, unknown 1,
+// unknown 2, counter X and Y.
 std::vector<ListColumn> corps_list_columns(vocab::TypeVariant types);
-// Division: number, name (9), service, type, experience, readiness/delay as stored, recon,
-// infantry, artillery, ATG, flak at 0, 8, 19, 24, 32, 38, 45, 52, 59, 66, 72.
+// Division: number, name, service, type, experience, readiness/delay as stored, recon, infantry,
+// artillery, ATG, flak.
 std::vector<ListColumn> division_list_columns(vocab::TypeVariant types);
-// Commander: number, name (13), leadership, political rating, service code, its abbreviation,
-// delay at 0, 10, 25, 35, 45, 53, 58.
+// Commander: number, name, leadership, political rating, service code, its abbreviation, delay.
 std::vector<ListColumn> commander_list_columns(vocab::ServiceVariant services);
-// City: number and name at 0 and 10.
+// City: number and name.
 std::vector<ListColumn> city_list_columns();
 
 // The HQ list over HQ slots 0..49, numbered from number_base; pauses after rows 21, 41 and 50.

@@ -1,7 +1,5 @@
 #include "editors/lookups.h"
 
-#include "editors/entry.h"
-
 namespace vk {
 
 namespace L = layout;
@@ -26,46 +24,39 @@ std::string corps_display_name(ScenarioFile& file, int corps_slot) {
     return read_name_at(file, L::corps_name, corps_slot, 10);
 }
 
-void show_readiness_delay(RunningEditor& ed, int row, const Column& column) {
+void show_readiness_delay(RunningEditor& ed, const Field& f) {
     Console& con = ed.con;
-    const int value = ed.byte(column);
-    if (!column.has(ed.slot())) return;
+    if (!f.column().has(ed.slot())) return;
+    const int value = ed.byte(f.column());
     if (value > 100) {
         con.set_colour(kLightMagenta);
-        con.print_at(row, 5, "Appears in      ");
-        con.print_at(row, ed.desc.value_col, Console::format_int(static_cast<int16_t>(value - 100)));
-        con.print_at(row, kLookupCol, "turns");
+        con.print_at(f.row, 5, "Appears in      ");
+        con.print_at(f.row, ed.desc.value_col, Console::format_int(static_cast<int16_t>(value - 100)));
+        con.print_at(f.row, kLookupCol, "turns");
         con.set_colour(kWhite);
     } else {
-        con.print_at(row, ed.desc.value_col, Console::format_int(static_cast<int16_t>(value)));
+        con.print_at(f.row, ed.desc.value_col, Console::format_int(static_cast<int16_t>(value)));
     }
 }
 
-Go edit_readiness_delay(RunningEditor& ed, const Column& column) {
+Go edit_readiness_delay(RunningEditor& ed, const Field& f) {
     Console& con = ed.con;
     con.clear_screen();
     con.set_colour(kWhite);
     con.print_at(0, 0, "(a)  Enter Readiness");
     con.print_at(1, 0, "(b)  Enter Delay in Turns");
-    int k = 0;
+    const fields::Choice* choice = nullptr;
     do {
-        k = lower_key(con.wait_key());
-    } while (k != 'a' && k != 'b');
-    con.print_at(22, 0, k == 'a' ? "Enter Readiness" : "Enter Delay in Turns");
-    const auto entry = enter_int(con);
-    if (!entry) return Go::Screen;
-    const int value = upto(99).apply(*entry);
-    ed.put_byte(column, k == 'a' ? value : 100 + value);
-    return Go::Screen;
+        choice = f.choice(lower_key(con.wait_key()));
+    } while (choice == nullptr);
+    return enter_choice(ed, f, *choice, choice->key == 'a' ? "Enter Readiness" : "Enter Delay in Turns");
 }
 
-Field readiness_field(char letter, int row, Column column) {
-    return Field{.letter = letter,
+Field readiness_field(const fields::Table& table, int row) {
+    return Field{.fact = fact(table, "readiness_delay"),
                  .row = row,
-                 .label = "Readiness/Delay",
-                 .column = column,
-                 .show = [row, column](RunningEditor& ed) { show_readiness_delay(ed, row, column); },
-                 .edit = [column](RunningEditor& ed) { return edit_readiness_delay(ed, column); }};
+                 .show = show_readiness_delay,
+                 .edit = edit_readiness_delay};
 }
 
 }  // namespace vk

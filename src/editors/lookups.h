@@ -21,11 +21,12 @@ std::string corps_display_name(ScenarioFile& file, int corps_slot);
 // The readiness/delay row: a stored value of 100 or less is the readiness, in white; above 100,
 // "Appears in      " over the label from column 5, the delay at the value column and "turns" at
 // column 35, all in light magenta; the colour is white again afterwards.
-void show_readiness_delay(RunningEditor& ed, int row, const Column& column);
+void show_readiness_delay(RunningEditor& ed, const Field& field);
 // The readiness/delay menu: "(a)  Enter Readiness" or "(b)  Enter Delay in Turns"; only a and b
-// are taken. The readiness is stored as 0..99, a delay of d turns as 100 + d.
-Go edit_readiness_delay(RunningEditor& ed, const Column& column);
-// The "Readiness/Delay" field: the row above, the menu as its edit.
-Field readiness_field(char letter, int row, Column column);
+// are taken; the field's choices give what each stores (a readiness as typed, a delay of d turns
+// as 100 + d).
+Go edit_readiness_delay(RunningEditor& ed, const Field& field);
+// The "readiness_delay" field of the table on its row, shown and edited as above.
+Field readiness_field(const fields::Table& table, int row);
 
 }  // namespace vk

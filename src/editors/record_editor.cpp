@@ -1,6 +1,8 @@
 #include "editors/record_editor.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "editors/entry.h"
 #include "scenario/cp437_case.h"
@@ -11,7 +13,36 @@ std::string spaces(int n) { return std::string(static_cast<size_t>(std::max(n, 0
 
 int RunningEditor::slot() const { return desc.numbers.slot(n); }
 
-std::string field_label(const Field& field) { return std::string{'(', field.letter, ')'} + "  " + field.label + ":"; }
+std::string field_label(const fields::Field& fact) {
+    return std::string{'(', fact.letter, ')'} + "  " + std::string(fact.label) + ":";
+}
+std::string field_label(const Field& field) { return field_label(*field.fact); }
+
+const fields::Choice* Field::choice(int key) const {
+    for (const fields::Choice& c : fact->choices)
+        if (c.key == key) return &c;
+    return nullptr;
+}
+
+namespace {
+[[noreturn]] void missing_fact(std::string_view table, std::string_view name) {
+    std::fprintf(stderr, "vkedit: no field facts for %.*s %.*s\n", static_cast<int>(table.size()),
+                 table.data(), static_cast<int>(name.size()), name.data());
+    std::abort();
+}
+}  // namespace
+
+const fields::Table& table_facts(std::string_view table) {
+    const fields::Table* t = fields::find_table(table);
+    if (t == nullptr) missing_fact(table, {});
+    return *t;
+}
+
+const fields::Field* fact(const fields::Table& table, std::string_view name) {
+    const fields::Field* f = fields::find_field(table, name);
+    if (f == nullptr) missing_fact(table.name, name);
+    return f;
+}
 
 std::string command_line(const Command& command) {
     return std::string{'(', command.key, ')'} + "  " + command.text;
@@ -21,8 +52,12 @@ void RunningEditor::note(WriteResult result) {
     if (result != WriteResult::Written) notice = write_notice(result, file);
 }
 
-void RunningEditor::put_byte(const Column& column, int value) { note(write_byte_at(file, column, slot(), value)); }
-void RunningEditor::put_word(const Column& column, int16_t value) { note(write_word_at(file, column, slot(), value)); }
+void RunningEditor::put_byte(const Column& column, int value) {
+    note(write_byte_at(file, column, slot(), value));
+}
+void RunningEditor::put_word(const Column& column, int16_t value) {
+    note(write_word_at(file, column, slot(), value));
+}
 void RunningEditor::put_name(const Column& column, std::string_view text, int k) {
     note(write_name_at(file, column, slot(), text, k));
 }
@@ -32,19 +67,19 @@ namespace {
 void default_show(RunningEditor& ed, const Field& f) {
     Console& con = ed.con;
     con.set_cursor(f.row, f.value_col >= 0 ? f.value_col : ed.desc.value_col);
-    if (!f.column.has(ed.slot())) {
+    if (!f.column().has(ed.slot())) {
         con.print_line("");
         return;
     }
-    switch (f.kind) {
-    case FieldKind::Byte:
-        con.print_line(Console::format_int(static_cast<int16_t>(ed.byte(f.column))));
+    switch (f.kind()) {
+    case Kind::Byte:
+        con.print_line(Console::format_int(static_cast<int16_t>(ed.byte(f.column()))));
         break;
-    case FieldKind::Word:
-        con.print_line(Console::format_int(ed.word(f.column)));
+    case Kind::Word:
+        con.print_line(Console::format_int(ed.word(f.column())));
         break;
-    case FieldKind::Name:
-        con.print_line(ed.name(f.column, f.shown));
+    case Kind::Name:
+        con.print_line(ed.name(f.column(), f.shown));
         break;
     }
 }
@@ -53,12 +88,13 @@ void draw_values(RunningEditor& ed) {
     const EditorDesc& d = ed.desc;
     Console& con = ed.con;
     con.set_colour(kWhite);
-    if (!d.number_label.empty()) con.print_at(2, d.value_col, Console::format_int(static_cast<int16_t>(ed.n)));
+    if (!d.number_label.empty())
+        con.print_at(2, d.value_col, Console::format_int(static_cast<int16_t>(ed.n)));
     const std::string blank = spaces(d.blank);
     for (const Field& f : d.fields) {
         if (d.blank > 0) con.print_at(f.row, d.value_col, blank);
         if (f.show)
-            f.show(ed);
+            f.show(ed, f);
         else
             default_show(ed, f);
         if (f.extra) f.extra(ed);
@@ -87,6 +123,14 @@ void draw_screen(RunningEditor& ed) {
     ed.notice.clear();
 }
 
+// A number written as the field's kind: one byte or one word.
+void store_number(RunningEditor& ed, const Field& f, int value) {
+    if (f.kind() == Kind::Word)
+        ed.put_word(f.column(), static_cast<int16_t>(value));
+    else
+        ed.put_byte(f.column(), value);
+}
+
 Go dispatch(RunningEditor& ed, int code) {
     const EditorDesc& d = ed.desc;
     if (d.cursor_keys) {
@@ -99,7 +143,7 @@ Go dispatch(RunningEditor& ed, int code) {
         if (c.key == k) return c.action(ed);
     if (key_below(k, 'a')) return Go::WaitKey;
     for (const Field& f : d.fields)
-        if (f.letter == k) return edit_field(ed, f);
+        if (f.letter() == k) return edit_field(ed, f);
     if (key_above(k, 'z')) {
         switch (d.above_z) {
         case AboveZ::Values: return Go::Values;
@@ -118,22 +162,23 @@ void print_help(Console& con, const std::vector<std::string>& lines) {
 }
 
 Go edit_field(RunningEditor& ed, const Field& f) {
-    if (f.edit) return f.edit(ed);
+    if (f.edit) return f.edit(ed, f);
     Console& con = ed.con;
     clear_notice(con);
     if (f.help) print_help(con, *f.help);
     if (f.prompt_colour >= 0) con.set_colour(f.prompt_colour);
     con.print_at(f.prompt_row, 0, f.prompt);
-    if (f.kind == FieldKind::Name) {
-        if (const auto text = enter_text(con)) ed.put_name(f.column, *text, f.name_slot);
+    if (f.kind() == Kind::Name) {
+        if (const auto text = enter_text(con)) ed.put_name(f.column(), *text, f.fact->name_slot);
         return Go::Screen;
     }
-    const auto entry = enter_int(con);
-    if (!entry) return Go::Screen;
-    if (f.kind == FieldKind::Byte)
-        ed.put_byte(f.column, f.clamp.apply(*entry));
-    else
-        ed.put_word(f.column, static_cast<int16_t>(f.clamp.apply(*entry)));
+    if (const auto entry = enter_int(con)) store_number(ed, f, f.clamp().apply(*entry));
+    return Go::Screen;
+}
+
+Go enter_choice(RunningEditor& ed, const Field& f, const fields::Choice& choice, std::string_view prompt) {
+    ed.con.print_at(22, 0, prompt);
+    if (const auto entry = enter_int(ed.con)) store_number(ed, f, choice.clamp.apply(*entry) + choice.add);
     return Go::Screen;
 }
 
@@ -227,31 +272,26 @@ std::vector<int> paged_by_hundreds(int last, int base) {
     return breaks;
 }
 
-Field byte_field(char letter, int row, std::string label, Column column, std::string prompt, Clamp clamp,
-                 int prompt_row) {
-    return Field{.letter = letter, .row = row, .label = std::move(label), .kind = FieldKind::Byte,
-                 .column = column, .prompt = std::move(prompt), .prompt_row = prompt_row, .prompt_colour = kWhite,
-                 .clamp = clamp};
+Field entry_field(const fields::Table& table, std::string_view name, int row, std::string prompt,
+                  int prompt_row) {
+    return Field{.fact = fact(table, name),
+                 .row = row,
+                 .prompt = std::move(prompt),
+                 .prompt_row = prompt_row,
+                 .prompt_colour = kWhite};
 }
 
-Field word_field(char letter, int row, std::string label, Column column, std::string prompt, Clamp clamp,
-                 int prompt_row) {
-    Field f = byte_field(letter, row, std::move(label), column, std::move(prompt), clamp, prompt_row);
-    f.kind = FieldKind::Word;
+Field name_field(const fields::Table& table, int row, int shown, std::string prompt, int prompt_row) {
+    Field f = entry_field(table, "name", row, std::move(prompt), prompt_row);
+    f.shown = shown;
     return f;
 }
 
-Field name_field(char letter, int row, std::string label, Column column, int shown, std::string prompt, int k,
-                 int prompt_row) {
-    return Field{.letter = letter, .row = row, .label = std::move(label), .kind = FieldKind::Name,
-                 .column = column, .shown = shown, .prompt = std::move(prompt), .prompt_row = prompt_row,
-                 .prompt_colour = kWhite, .name_slot = k};
-}
-
-EditorDesc single_record_editor(std::string title, HelpLine leave, std::vector<Field> fields) {
+EditorDesc single_record_editor(const fields::Table& table, std::string title, HelpLine leave,
+                                std::vector<Field> fields) {
     return EditorDesc{
         .title = std::move(title),
-        .numbers = {.first = 0, .last_stepped = 0, .last_selectable = 0},
+        .numbers = table.numbers,
         .blank = 0,
         .fields = std::move(fields),
         .help = {std::move(leave)},
@@ -261,22 +301,30 @@ EditorDesc single_record_editor(std::string title, HelpLine leave, std::vector<F
     };
 }
 
-Field type_field(char letter, int row, Column column, Clamp clamp, vocab::TypeVariant variant, std::string prompt) {
-    Field f = byte_field(letter, row, "Type", column, std::move(prompt), clamp);
-    f.help = &vocab::unit_type_help();
-    f.extra = beside(row, kLookupCol, [column, variant](RunningEditor& ed) {
-        return vocab::unit_type_name(ed.byte(column), variant);
+namespace {
+
+// A coded byte: its help list on a cleared screen before the prompt, the name of its code beside
+// the value.
+Field coded_field(const fields::Table& table, std::string_view name, int row, std::string prompt,
+                  const std::vector<std::string>& help, std::function<std::string(int code)> name_of) {
+    Field f = entry_field(table, name, row, std::move(prompt));
+    f.help = &help;
+    f.extra = beside(row, kLookupCol, [column = f.column(), name_of = std::move(name_of)](RunningEditor& ed) {
+        return name_of(ed.byte(column));
     });
     return f;
 }
 
-Field service_field(char letter, int row, Column column, vocab::ServiceVariant variant, std::string prompt) {
-    Field f = byte_field(letter, row, "Service", column, std::move(prompt), upto(14));
-    f.help = &vocab::service_help();
-    f.extra = beside(row, kLookupCol, [column, variant](RunningEditor& ed) {
-        return vocab::service_name(ed.byte(column), variant);
-    });
-    return f;
+}  // namespace
+
+Field type_field(const fields::Table& table, int row, vocab::TypeVariant variant, std::string prompt) {
+    return coded_field(table, "type", row, std::move(prompt), vocab::unit_type_help(),
+                       [variant](int code) { return vocab::unit_type_name(code, variant); });
+}
+
+Field service_field(const fields::Table& table, int row, vocab::ServiceVariant variant, std::string prompt) {
+    return coded_field(table, "service", row, std::move(prompt), vocab::service_help(),
+                       [variant](int code) { return vocab::service_name(code, variant); });
 }
 
 Draw beside(int row, int col, std::function<std::string(RunningEditor&)> text) {
@@ -284,7 +332,8 @@ Draw beside(int row, int col, std::function<std::string(RunningEditor&)> text) {
 }
 
 ListColumn number_column(int col) {
-    return ListColumn{col, [](ListRow& row) { return Console::format_int(static_cast<int16_t>(row.number)); }};
+    return ListColumn{col,
+                      [](ListRow& row) { return Console::format_int(static_cast<int16_t>(row.number)); }};
 }
 ListColumn byte_column(int col, Column column) {
     return ListColumn{col, [column](ListRow& row) { return byte_text(row.file, column, row.slot); }};
@@ -293,7 +342,8 @@ ListColumn word_column(int col, Column column) {
     return ListColumn{col, [column](ListRow& row) { return word_text(row.file, column, row.slot); }};
 }
 ListColumn name_column(int col, Column column, int cut) {
-    return ListColumn{col, [column, cut](ListRow& row) { return read_name_at(row.file, column, row.slot, cut); }};
+    return ListColumn{col,
+                      [column, cut](ListRow& row) { return read_name_at(row.file, column, row.slot, cut); }};
 }
 
 Action show_list(ListView list) {
@@ -305,7 +355,7 @@ Action go(Go where) {
 Action edit_letter(char letter) {
     return [letter](RunningEditor& ed) {
         for (const Field& f : ed.desc.fields)
-            if (f.letter == letter) return edit_field(ed, f);
+            if (f.letter() == letter) return edit_field(ed, f);
         return Go::WaitKey;
     };
 }
@@ -315,7 +365,7 @@ namespace {
 std::string shown_name(const EditorDesc& d, ScenarioFile& file, int slot) {
     if (d.shown_name) return d.shown_name(file, slot);
     for (const Field& f : d.fields)
-        if (f.kind == FieldKind::Name) return read_name_at(file, f.column, slot, f.shown);
+        if (f.kind() == Kind::Name) return read_name_at(file, f.column(), slot, f.shown);
     return {};
 }
 

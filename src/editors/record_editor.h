@@ -11,6 +11,7 @@
 #include "console/console.h"
 #include "editors/cells.h"
 #include "scenario/clamp.h"
+#include "scenario/fields.h"
 #include "scenario/layout.h"
 #include "scenario/scenario_file.h"
 #include "scenario/vocab.h"
@@ -29,16 +30,8 @@ enum class Go {
     Leave,    // close the file and return to the shell
 };
 
-enum class FieldKind { Byte, Word, Name };
-
-// How an editor numbers its records.
-struct Numbering {
-    int first = 1;            // the record the editor opens on, and the lowest that select accepts
-    int last_stepped = 1;     // stepping forward from this one wraps round to `first`
-    int last_selectable = 1;  // select by number and the record list reach this one
-    int slot_offset = 0;      // record n lives in slot n + slot_offset
-    constexpr int slot(int number) const { return number + slot_offset; }
-};
+using fields::Kind;
+using fields::Numbering;
 
 struct EditorDesc;
 
@@ -67,26 +60,41 @@ struct RunningEditor {
 using Action = std::function<Go(RunningEditor&)>;
 using Draw = std::function<void(RunningEditor&)>;
 
+struct Field;
+using FieldDraw = std::function<void(RunningEditor&, const Field&)>;
+using FieldAction = std::function<Go(RunningEditor&, const Field&)>;
+
+// A field on the record screen. What it is (name, label, letter, column, kind, clamp, name slot,
+// menu choices) are its facts, shared with every other program that reads the file; the rest is
+// where and how the screen shows and asks for it.
 struct Field {
-    char letter = 0;
+    const fields::Field* fact = nullptr;
     int row = 0;
-    std::string label{};          // without the "(a)  " before it and the colon after it
-    FieldKind kind = FieldKind::Byte;
-    Column column{};
-    int shown = 0;              // names: characters shown on the record screen
-    int value_col = -1;         // where the value stands; -1 for the editor's value column
+    int shown = 0;           // names: characters shown on the record screen
+    int value_col = -1;      // where the value stands; -1 for the editor's value column
     std::string prompt{};
     int prompt_row = 22;
-    int prompt_colour = -1;     // -1: the current colour
-    Clamp clamp{};
-    int name_slot = 0;          // names: k of the slot-fill form
+    int prompt_colour = -1;  // -1: the current colour
     const std::vector<std::string>* help = nullptr;  // printed on a cleared screen before the prompt
-    Draw extra{};               // drawn after the value (a looked-up name, a note)
-    Draw show{};                // replaces the value display
-    Action edit{};              // replaces the standard edit
+    Draw extra{};            // drawn after the value (a looked-up name, a note)
+    FieldDraw show{};        // replaces the value display
+    FieldAction edit{};      // replaces the standard edit
+
+    char letter() const { return fact->letter; }
+    const Column& column() const { return fact->column; }
+    Kind kind() const { return fact->kind; }
+    Clamp clamp() const { return fact->clamp; }
+    // The menu choice of a key, or null.
+    const fields::Choice* choice(int key) const;
 };
 
+// The facts of a table's field by its name; a name the table lacks is a fault of the program and
+// ends it at once.
+const fields::Table& table_facts(std::string_view table);
+const fields::Field* fact(const fields::Table& table, std::string_view name);
+
 // The label as the record screen shows it: "(a)  Name:".
+std::string field_label(const fields::Field& fact);
 std::string field_label(const Field& field);
 
 // A line of the record screen that belongs to no key ("Use cursors to select Unit").
@@ -120,19 +128,19 @@ struct ListColumn {
 };
 
 struct ListView {
-    std::string header{};          // empty: no header, row 0 stays empty
-    int first = 0;               // the numbers listed, first..last
+    std::string header{};            // empty: no header, row 0 stays empty
+    int first = 0;                   // the numbers listed, first..last
     int last = 0;
-    int slot_offset = 0;         // slot = number + slot_offset
-    std::vector<int> breaks{};     // numbers after which the list pauses
+    int slot_offset = 0;             // slot = number + slot_offset
+    std::vector<int> breaks{};       // numbers after which the list pauses
     std::string prompt{};
-    bool s_selects = true;       // false: "s" turns the page like any other key
-    Go on_s = Go::Select;        // "s" prints the blank text, then goes here
-    Go on_q = Go::First;         // "q" goes here
-    Go on_end = Go::First;       // any other key after the last page
-    bool q_ends = true;          // false: "q" continues like any other key
-    bool blank_before_q = false; // "q" prints the blank text first
-    int row_colour = 0;          // 0: rows alternate white and light cyan; else every row in it
+    bool s_selects = true;           // false: "s" turns the page like any other key
+    Go on_s = Go::Select;            // "s" prints the blank text, then goes here
+    Go on_q = Go::First;             // "q" goes here
+    Go on_end = Go::First;           // any other key after the last page
+    bool q_ends = true;              // false: "q" continues like any other key
+    bool blank_before_q = false;     // "q" prints the blank text first
+    int row_colour = 0;              // 0: rows alternate white and light cyan; else every row in it
     bool header_after_first_row = false;  // on later pages the header comes after the first row
     std::vector<ListColumn> columns{};
 };
@@ -143,17 +151,17 @@ enum class AboveZ { Nothing, Values, Screen };
 struct EditorDesc {
     std::string title{};
     int title_colour = kWhite;
-    std::string number_label{};    // empty: a single record without a number
+    std::string number_label{};      // empty: a single record without a number
     Numbering numbers;
-    int value_col = 25;          // where the values stand
-    int blank = 51;              // the spaces written over a value before it is drawn
+    int value_col = 25;              // where the values stand
+    int blank = 51;                  // the spaces written over a value before it is drawn
     std::vector<Field> fields{};
     std::vector<Command> commands{};  // looked up before the field letters
     std::vector<HelpLine> help{};
     std::string select_prompt{};
-    bool cursor_keys = true;     // Right/Up/Left/Down (and "M", "H", "K", "P") step
+    bool cursor_keys = true;         // Right/Up/Left/Down (and "M", "H", "K", "P") step
     AboveZ above_z = AboveZ::Values;
-    Draw after_values{};         // drawn after every field value
+    Draw after_values{};             // drawn after every field value
     // The name of a record as the screen shows it, for find by name; unset: the first name field.
     std::function<std::string(ScenarioFile&, int slot)> shown_name{};
 };
@@ -161,7 +169,8 @@ struct EditorDesc {
 // The description of an editor of a single record (the pool block, the scenario header): no
 // number, no stepping, select or list, the cursor keys not tested, and no blanking text, since
 // every draw starts from a cleared screen. Its fields live in slot 0 of one-slot columns.
-EditorDesc single_record_editor(std::string title, HelpLine leave, std::vector<Field> fields);
+EditorDesc single_record_editor(const fields::Table& table, std::string title, HelpLine leave,
+                                std::vector<Field> fields);
 
 // Runs the editor on the named file until the user leaves it.
 void run_record_editor(Console& con, const std::string& file_name, const EditorDesc& desc);
@@ -169,6 +178,9 @@ void run_record_editor(Console& con, const std::string& file_name, const EditorD
 // Pieces for the departures of an editor.
 Go edit_field(RunningEditor& ed, const Field& field);
 Go select_by_number(RunningEditor& ed);
+// The number entry of a menu choice: `prompt` at row 22, then clamp.apply(entry) + add stored in
+// the field's cell; nothing when the entry is cancelled. Ends on the record screen.
+Go enter_choice(RunningEditor& ed, const Field& field, const fields::Choice& choice, std::string_view prompt);
 Go run_list(RunningEditor& ed, const ListView& list);
 // Actions for commands.
 Action show_list(ListView list);
@@ -195,20 +207,15 @@ ListColumn name_column(int col, Column column, int cut);
 // The column where looked-up names stand beside their values on the record screens.
 inline constexpr int kLookupCol = 35;
 
-// Field builders for the usual forms: a number entry clamped and written as a byte or a word,
-// and a name written in the slot-fill form with a slot of k. Prompts are white.
-Field byte_field(char letter, int row, std::string label, Column column, std::string prompt, Clamp clamp,
-                 int prompt_row = 22);
-Field word_field(char letter, int row, std::string label, Column column, std::string prompt, Clamp clamp,
-                 int prompt_row = 22);
-Field name_field(char letter, int row, std::string label, Column column, int shown, std::string prompt, int k,
-                 int prompt_row = 22);
-// A unit type byte: the type help list before the prompt "Enter Type", the short name in the
-// given variant beside the value.
-Field type_field(char letter, int row, Column column, Clamp clamp, vocab::TypeVariant variant,
+// Field builders for the usual forms: a number entry or a name with a white prompt, and the unit
+// type and service bytes, whose help list comes before the prompt and whose short name in the
+// given variant stands beside the value.
+Field entry_field(const fields::Table& table, std::string_view name, int row, std::string prompt,
+                  int prompt_row = 22);
+Field name_field(const fields::Table& table, int row, int shown, std::string prompt, int prompt_row = 22);
+Field type_field(const fields::Table& table, int row, vocab::TypeVariant variant,
                  std::string prompt = "Enter Type");
-// A service byte: the service help list before the prompt, the short name beside the value.
-Field service_field(char letter, int row, Column column, vocab::ServiceVariant variant,
+Field service_field(const fields::Table& table, int row, vocab::ServiceVariant variant,
                     std::string prompt = "Enter Service");
 // Draws a text of the record at (row, col) in the current colour, e.g. a name looked up for the
 // value beside it.

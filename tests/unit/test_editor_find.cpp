@@ -55,7 +55,8 @@ TEST(FindByName, NoMatchKeepsTheRecordAndSaysSo) {
     w.term.type("s3\r/tiger\r");
     w.run(t);
     EXPECT_TRUE(shows(w.screen(), 2, 25, num(3)));
-    EXPECT_TRUE(shows(w.screen(), 23, 0, "No name holds \"tiger\".", kLightMagenta)) << test::dump(w.screen());
+    EXPECT_TRUE(shows(w.screen(), 23, 0, "No name holds \"tiger\".", kLightMagenta))
+        << test::dump(w.screen());
     EXPECT_EQ(t.read(), t.image());
 }
 

@@ -76,13 +76,13 @@ TEST(ServiceNames, ThreeAndFourInTheStandardVariant) {
             t.flush();
             test::EditorRun record;
             record.run(c.editor, t.path());
-            EXPECT_TRUE(shows(record.screen(), 5, 25, num(code) + "    " + name + "  ")) << c.name << "\n"
-                                                                                        << test::dump(record.screen());
+            EXPECT_TRUE(shows(record.screen(), 5, 25, num(code) + "    " + name + "  "))
+                << c.name << "\n" << test::dump(record.screen());
             test::EditorRun list;
             list.term.type(c.list_key);
             list.run(c.editor, t.path());
-            EXPECT_TRUE(shows(list.screen(), c.list_row, c.list_col, std::string(name) + " ")) << c.name << "\n"
-                                                                                         << test::dump(list.screen());
+            EXPECT_TRUE(shows(list.screen(), c.list_row, c.list_col, std::string(name) + " "))
+                << c.name << "\n" << test::dump(list.screen());
         }
     }
 }
