@@ -362,14 +362,44 @@ Action edit_letter(char letter) {
 
 namespace {
 
-std::string shown_name(const EditorDesc& d, ScenarioFile& file, int slot) {
-    if (d.shown_name) return d.shown_name(file, slot);
+// The names of records first..last as the screen shows them, in record order. Where the editor
+// shows each record's own name cell, the column is read in one go.
+std::vector<std::string> shown_names(const EditorDesc& d, ScenarioFile& file, int first, int last) {
+    std::vector<std::string> names;
+    const Numbering& numbers = d.numbers;
+    if (d.shown_name) {
+        for (int n = first; n <= last; ++n) names.push_back(d.shown_name(file, numbers.slot(n)));
+        return names;
+    }
+    const Field* name = nullptr;
     for (const Field& f : d.fields)
-        if (f.kind() == Kind::Name) return read_name_at(file, f.column(), slot, f.shown);
-    return {};
+        if (f.kind() == Kind::Name && name == nullptr) name = &f;
+    if (name == nullptr) return std::vector<std::string>(static_cast<size_t>(last - first + 1));
+    const Column& column = name->column();
+    const int lo = std::max(numbers.slot(first), column.first);
+    const int hi = std::min(numbers.slot(last), column.last());
+    const std::string block = lo <= hi ? file.read_block(column.at(lo), (hi - lo + 1) * column.width) : "";
+    const size_t cut = static_cast<size_t>(std::clamp(name->shown, 0, static_cast<int>(column.width)));
+    for (int n = first; n <= last; ++n) {
+        const int slot = numbers.slot(n);
+        const size_t at = static_cast<size_t>(slot - lo) * static_cast<size_t>(column.width);
+        if (slot < lo || slot > hi || at >= block.size()) {
+            names.emplace_back();
+            continue;
+        }
+        std::string text = block.substr(at, std::min(cut, block.size() - at));
+        text.resize(std::min(text.size(), text.find('\0')));
+        names.push_back(std::move(text));
+    }
+    return names;
 }
 
 }  // namespace
+
+std::string& last_find() {
+    static std::string text;
+    return text;
+}
 
 Action find_by_name() {
     return [](RunningEditor& ed) {
@@ -378,19 +408,21 @@ Action find_by_name() {
         ed.con.print_at(23, 0, "Find name:");
         const auto entry = enter_text(ed.con);
         if (!entry) return Go::Screen;
-        if (!entry->empty()) ed.last_find = *entry;
-        const std::string wanted = cp437_fold(ed.last_find);
+        if (!entry->empty()) last_find() = *entry;
+        const std::string wanted = cp437_fold(last_find());
         if (wanted.empty()) return Go::Screen;
         // From the record after the one shown round to the one shown itself.
         const int count = numbers.last_selectable - numbers.first + 1;
+        const std::vector<std::string> names =
+            shown_names(ed.desc, ed.file, numbers.first, numbers.last_selectable);
         for (int step = 1; step <= count; ++step) {
             const int n = numbers.first + (ed.n - numbers.first + step) % count;
-            if (cp437_fold(shown_name(ed.desc, ed.file, numbers.slot(n))).find(wanted) != std::string::npos) {
+            if (cp437_fold(names[static_cast<size_t>(n - numbers.first)]).find(wanted) != std::string::npos) {
                 ed.n = n;
                 return Go::Screen;
             }
         }
-        ed.notice = "No name holds \"" + ed.last_find + "\".";
+        ed.notice = "No name holds \"" + last_find() + "\".";
         return Go::Screen;
     };
 }

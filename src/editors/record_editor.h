@@ -43,7 +43,6 @@ struct RunningEditor {
     const EditorDesc& desc;
     int n = 0;           // the record number shown
     std::string notice{};  // shown after the next full redraw, then forgotten
-    std::string last_find{};  // the text of the last find by name, which an empty entry finds again
 
     int slot() const;
     // Reads and writes of a column's cell for the current record; writes leave a notice when
@@ -188,6 +187,9 @@ Action go(Go where);
 Action edit_letter(char letter);
 // "/": asks for a text and shows the next record whose name holds it.
 Action find_by_name();
+// The text of the last find by name in this run of the program, which an empty entry finds again
+// in any editor; empty before the first find.
+std::string& last_find();
 // The help lines printed on a cleared screen before a prompt.
 void print_help(Console& con, const std::vector<std::string>& lines);
 // A reference list: numbers first..last with a name at column 10, all light cyan, no header,

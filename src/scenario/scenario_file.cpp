@@ -156,6 +156,32 @@ void ScenarioFile::read_word(int16_t& destination) {
 
 std::string ScenarioFile::read_text() { return read_text_max(81); }
 
+std::string ScenarioFile::read_block(int32_t position, int32_t count) {
+    if (fd_ < 0) {
+        fail(FileError::ReadClosed);
+        return {};
+    }
+    if (position < 0 || count <= 0) return {};
+    std::string bytes(static_cast<size_t>(count), '\0');
+    ssize_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(fd_, bytes.data() + got, static_cast<size_t>(count - got), position + got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            fail_system(errno);
+            break;
+        }
+        if (n == 0) {
+            fail(FileError::EndOfFile);
+            break;
+        }
+        got += n;
+    }
+    if (got == count) succeed();
+    bytes.resize(static_cast<size_t>(got));
+    return bytes;
+}
+
 std::string ScenarioFile::read_text_max(int limit) {
     if (fd_ < 0) {
         fail(FileError::ReadClosed);

@@ -49,6 +49,9 @@ public:
     std::string read_text();
     // As read_text, but reads at most `limit` bytes (a name cell of that width).
     std::string read_text_max(int limit);
+    // Up to `count` bytes from the position in one read, fewer at the end of the file; the
+    // position does not move. For scans over a whole column (find by name).
+    std::string read_block(int32_t position, int32_t count);
 
     void write_byte(int value);
     void write_word(int16_t value);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editors/editors.h"
+#include "editors/record_editor.h"
 #include "helpers.h"
 #include "scenario/layout.h"
 
@@ -36,9 +37,23 @@ TEST(FindByName, WeaponsFromTheNextRecordRoundTheWholeSelectRange) {
                                {"past the stepping limit", keys("/88\r"), 99},
                                {"accented capitals", keys("/m\x9aLLER\r"), 9},
                                {"only what the screen shows", keys("/tz3\r"), 1},
-                               {"no earlier find: nothing", keys("/\r"), 1},
                            },
                            25);
+}
+
+// The last find belongs to the run of the program: an empty entry repeats it in the next editor
+// too; before any find it does nothing.
+TEST(FindByName, AnEmptyEntryRepeatsTheLastFindOfTheRun) {
+    TempFile t;
+    name(t, L::weapon_name, 3, "Panzer IV");
+    name(t, L::subunit_name, 40, "3 Panzer");
+    t.flush();
+    last_find().clear();
+    test::check_steps<AFV>(t, {{"no earlier find: nothing", keys("/\r"), 1}}, 25);
+    test::Run<AFV> weapons;
+    weapons.term.type("/panz\r");
+    weapons.run(t);
+    test::check_steps<SUB>(t, {{"the weapon editor's find", keys("/\r"), 40}}, 25);
 }
 
 TEST(FindByName, NoMatchKeepsTheRecordAndSaysSo) {
