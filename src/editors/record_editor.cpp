@@ -13,9 +13,11 @@ std::string spaces(int n) { return std::string(static_cast<size_t>(std::max(n, 0
 
 int RunningEditor::slot() const { return desc.numbers.slot(n); }
 
-std::string field_label(const fields::Field& fact) {
-    return std::string{'(', fact.letter, ')'} + "  " + std::string(fact.label) + ":";
+std::string keyed_text(char key, std::string_view text) {
+    return std::string{'(', key, ')'} + "  " + std::string(text);
 }
+
+std::string field_label(const fields::Field& fact) { return keyed_text(fact.letter, fact.label) + ":"; }
 std::string field_label(const Field& field) { return field_label(*field.fact); }
 
 const fields::Choice* Field::choice(int key) const {
@@ -44,9 +46,7 @@ const fields::Field* fact(const fields::Table& table, std::string_view name) {
     return f;
 }
 
-std::string command_line(const Command& command) {
-    return std::string{'(', command.key, ')'} + "  " + command.text;
-}
+std::string command_line(const Command& command) { return keyed_text(command.key, command.text); }
 
 void RunningEditor::note(WriteResult result) {
     if (result != WriteResult::Written) notice = write_notice(result, file);

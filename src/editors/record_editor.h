@@ -93,6 +93,8 @@ const fields::Table& table_facts(std::string_view table);
 const fields::Field* fact(const fields::Table& table, std::string_view name);
 
 // The label as the record screen shows it: "(a)  Name:".
+// A text as a key's line shows it: "(v)  View Unit List".
+std::string keyed_text(char key, std::string_view text);
 std::string field_label(const fields::Field& fact);
 std::string field_label(const Field& field);
 

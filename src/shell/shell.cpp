@@ -3,6 +3,7 @@
 #include "console/typed_text.h"
 #include "editors/cells.h"
 #include "editors/editors.h"
+#include "editors/record_editor.h"
 #include "scenario/scenario_file.h"
 
 namespace vk {
@@ -19,21 +20,21 @@ struct MenuEntry {
 };
 
 constexpr MenuEntry kMenu[] = {
-    {'a', 3, "(a)  Weapons", AFV},
-    {'b', 4, "(b)  Sub-Units", SUB},
-    {'c', 5, "(c)  Divisions", DIV},
-    {'d', 6, "(d)  Corps & Divisions", C},
-    {'e', 7, "(e)  Unit Counters", U},
-    {'f', 8, "(f)  HQ", HQ},
-    {'g', 9, "(g)  Aircraft", AC},
-    {'h', 10, "(h)  Air Units", AG},
-    {'i', 11, "(i)  Leaders", CDR},
-    {'j', 12, "(j)  Cities", CITY},
-    {'k', 13, "(k)  Factories", F},
-    {'l', 14, "(l)  Pools", P},
-    {'m', 15, "(m)  Scenario Data", SCN},
-    {'n', 16, "(n)  Map Terrain", EDITMAP},
-    {'o', 17, "(o)  Map Data", MAP},
+    {'a', 3, "Weapons", AFV},
+    {'b', 4, "Sub-Units", SUB},
+    {'c', 5, "Divisions", DIV},
+    {'d', 6, "Corps & Divisions", C},
+    {'e', 7, "Unit Counters", U},
+    {'f', 8, "HQ", HQ},
+    {'g', 9, "Aircraft", AC},
+    {'h', 10, "Air Units", AG},
+    {'i', 11, "Leaders", CDR},
+    {'j', 12, "Cities", CITY},
+    {'k', 13, "Factories", F},
+    {'l', 14, "Pools", P},
+    {'m', 15, "Scenario Data", SCN},
+    {'n', 16, "Map Terrain", EDITMAP},
+    {'o', 17, "Map Data", MAP},
 };
 
 // The menu entry of a key, or null when no entry has that letter.
@@ -74,7 +75,7 @@ void menu_screen(Console& con, const std::string& name, const std::string& notic
     con.print_at(0, 45, shown_name(name));
     con.set_colour(kWhite);
     con.print_at(2, 0, "Select Editing Option");
-    for (const MenuEntry& e : kMenu) con.print_at(e.row, 0, e.text);
+    for (const MenuEntry& e : kMenu) con.print_at(e.row, 0, keyed_text(e.letter, e.text));
     con.print_at(19, 0, "(p)  Choose another file");
     con.print_at(20, 0, "(q)  Quit");
     show_notice(con, notice);
@@ -107,7 +108,7 @@ void mark_read_only(Console& con) {
 
 std::vector<std::pair<char, std::string>> menu_entries() {
     std::vector<std::pair<char, std::string>> entries;
-    for (const MenuEntry& e : kMenu) entries.emplace_back(e.letter, std::string(e.text).substr(5));
+    for (const MenuEntry& e : kMenu) entries.emplace_back(e.letter, e.text);
     return entries;
 }
 
