@@ -63,7 +63,7 @@ void check_references(const Image& image, const Table& t, int n, std::vector<Fin
             const std::vector<int>& listed = listed_records(*target.table);
             std::string value = f.kind == Kind::Name ? "a division reference" : std::to_string(number_value(image, f, slot));
             out.push_back({Severity::PastTable, &t, n, &f,
-                           value + " refers to " + target_text(target) + ", past the table (" +
+                           value + " refers to " + target_text(target) + ", outside the table (" +
                                record_label(*target.table, listed.front()) + ".." +
                                record_label(*target.table, listed.back()) + ")"});
         } else if (target.what == Target::What::Record) {
@@ -100,6 +100,11 @@ void check_circles(const Image& image, std::vector<Finding>& out) {
 }
 
 void check_values(const Image& image, std::vector<Finding>& out) {
+    // A cell whose value already refers past a table is not reported again as out of range.
+    std::vector<int32_t> reported;
+    for (const Finding& f : out)
+        if (f.severity == Severity::PastTable && f.field->kind != Kind::Name)
+            reported.push_back(f.field->column.at(slot_of(*f.table, f.number)));
     // Every cell of a listed, used record, with all the owners that write it.
     std::map<int32_t, std::vector<Owner>> cells;
     for (const Table& t : tables_of(image.kind)) {
@@ -111,6 +116,7 @@ void check_values(const Image& image, std::vector<Finding>& out) {
         }
     }
     for (auto& [pos, owners] : cells) {
+        if (std::find(reported.begin(), reported.end(), pos) != reported.end()) continue;
         const Owner* home = &owners.front();
         for (const Owner& o : owners) {
             const long w = width_of(o.ranges), hw = width_of(home->ranges);

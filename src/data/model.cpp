@@ -107,9 +107,21 @@ bool record_cut(const Image& image, const Table& table, int number) {
     });
 }
 
+bool home_field(const Table& table, const Field& field) {
+    const Table* home = &table;
+    for (FileKind kind : {FileKind::Scenario, FileKind::Terrain, FileKind::MapData})
+        for (const Table& t : tables_of(kind))
+            for (const Field& f : t.fields)
+                if (f.column.base == field.column.base && f.column.width == field.column.width &&
+                    listed_records(t).size() > listed_records(*home).size())
+                    home = &t;
+    return home == &table;
+}
+
 bool record_blank(const Image& image, const Table& table, int number) {
     const int slot = slot_of(table, number);
     for (const Field& f : table.fields) {
+        if (!home_field(table, f)) continue;
         const int32_t at = f.column.at(slot);
         for (int32_t i = 0; i < f.column.width; ++i)
             if (image.byte(at + i) != 0) return false;

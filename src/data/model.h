@@ -30,7 +30,11 @@ inline int slot_of(const Table& table, int number) { return table.numbers.slot(n
 
 // True when a cell of the record lies past the end of the file.
 bool record_cut(const Image& image, const Table& table, int number);
-// True when every byte of every cell of the record is zero: a slot nothing uses.
+// True when the table is the home of the field's column: of the tables that hold the column, the
+// one that lists the most records (the counter table for the counter cells that corps/division
+// units and HQs show as their position).
+bool home_field(const Table& table, const Field& field);
+// True when every byte of the record's cells in its own columns is zero: a slot nothing uses.
 bool record_blank(const Image& image, const Table& table, int number);
 
 // ---- Values ----
