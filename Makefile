@@ -49,16 +49,20 @@ run_fuzz = mkdir -p $(2) $(FUZZ_BUILD)/artifacts && \
 fuzz-build:
 	cmake -S . -B $(FUZZ_BUILD) $(GEN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
 		-DVKEDIT_SANITIZE=ON -DVKEDIT_TESTS=OFF -DVKEDIT_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_editors fuzz_console
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_editors fuzz_console fuzz_csv_import fuzz_check_diff
 
 fuzz: fuzz-build
 	$(call run_fuzz,editors,$(FUZZ_BUILD)/corpus/editors,$(FUZZ_SECONDS))
 	$(call run_fuzz,console,$(FUZZ_BUILD)/corpus/console,$(FUZZ_SECONDS))
+	$(call run_fuzz,csv_import,$(FUZZ_BUILD)/corpus/csv_import,$(FUZZ_SECONDS))
+	$(call run_fuzz,check_diff,$(FUZZ_BUILD)/corpus/check_diff,$(FUZZ_SECONDS))
 
 fuzz-smoke: fuzz-build
 	rm -rf $(FUZZ_BUILD)/smoke
 	$(call run_fuzz,editors,$(FUZZ_BUILD)/smoke/editors,5)
 	$(call run_fuzz,console,$(FUZZ_BUILD)/smoke/console,5)
+	$(call run_fuzz,csv_import,$(FUZZ_BUILD)/smoke/csv_import,5)
+	$(call run_fuzz,check_diff,$(FUZZ_BUILD)/smoke/check_diff,5)
 
 soak:
 	cmake -S . -B $(TEST_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DVKEDIT_SANITIZE=ON -DVKEDIT_TESTS=ON

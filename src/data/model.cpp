@@ -15,6 +15,13 @@ namespace vk::data {
 namespace L = layout;
 using fields::Refers;
 
+Refers refers_of(const Table& table, const Field& field) {
+    static std::map<const Field*, Refers> cache;
+    auto it = cache.find(&field);
+    if (it == cache.end()) it = cache.emplace(&field, fields::refers(table, field)).first;
+    return it->second;
+}
+
 namespace {
 
 const Table& table_named(std::string_view name) { return *fields::find_table(name); }
@@ -101,6 +108,8 @@ bool parse_record(const Table& table, std::string_view text, int& number) {
 }
 
 bool record_cut(const Image& image, const Table& table, int number) {
+    static const int32_t scenario_end = tables_end(FileKind::Scenario);
+    if (image.size() >= scenario_end) return false;
     const int slot = slot_of(table, number);
     return std::any_of(table.fields.begin(), table.fields.end(), [&](const Field& f) {
         return f.column.at(slot) + f.column.width > image.size();
@@ -118,10 +127,24 @@ bool home_field(const Table& table, const Field& field) {
     return home == &table;
 }
 
+namespace {
+// home_field for every field of the table, worked out once.
+const std::vector<bool>& home_fields(const Table& table) {
+    static std::map<const Table*, std::vector<bool>> cache;
+    auto it = cache.find(&table);
+    if (it != cache.end()) return it->second;
+    std::vector<bool> home;
+    for (const Field& f : table.fields) home.push_back(home_field(table, f));
+    return cache.emplace(&table, std::move(home)).first->second;
+}
+}  // namespace
+
 bool record_blank(const Image& image, const Table& table, int number) {
     const int slot = slot_of(table, number);
-    for (const Field& f : table.fields) {
-        if (!home_field(table, f)) continue;
+    const std::vector<bool>& home = home_fields(table);
+    for (size_t i = 0; i < table.fields.size(); ++i) {
+        const Field& f = table.fields[i];
+        if (!home[i]) continue;
         const int32_t at = f.column.at(slot);
         for (int32_t i = 0; i < f.column.width; ++i)
             if (image.byte(at + i) != 0) return false;
@@ -231,7 +254,7 @@ Target resolve(const Image& image, const Table& table, const Field& field, int s
     static const Table& cities = table_named("cities");
     static const Table& divisions = table_named("divisions");
     static const Table& corps = table_named("corps");
-    const Refers refers = fields::refers(table, field);
+    const Refers refers = refers_of(table, field);
     if (refers == Refers::Nothing) return {};
     if (refers == Refers::DivisionMark) {
         if (!is_division_mark(image, slot)) return {};
@@ -275,7 +298,7 @@ Target resolve(const Image& image, const Table& table, const Field& field, int s
 }
 
 bool has_name_column(const Table& table, const Field& field) {
-    const Refers r = fields::refers(table, field);
+    const Refers r = refers_of(table, field);
     return r != Refers::Nothing && r != Refers::DivisionMark;
 }
 
@@ -291,7 +314,7 @@ std::string looked_up_name(const Image& image, const Table& table, const Field& 
     default:
         return {};
     }
-    const Refers refers = fields::refers(table, field);
+    const Refers refers = refers_of(table, field);
     if (t.table == &corps && refers == Refers::DivisionHq && is_division_mark(image, t.number))
         return std::string(kSingleUnit);
     if (t.table == &corps) return record_name(image, corps, t.number);

@@ -78,6 +78,8 @@ struct Target {
     const Table* table = nullptr;  // Record, Unshown, PastTable
     int number = 0;                // the record number (slot) in that table
 };
+// fields::refers, looked up once per field.
+fields::Refers refers_of(const Table& table, const Field& field);
 // What the field of the record names; None for a field that names nothing.
 Target resolve(const Image& image, const Table& table, const Field& field, int slot);
 // Export adds a `<field>_name` column after the field.

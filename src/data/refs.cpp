@@ -12,7 +12,7 @@ namespace {
 
 std::string named(const Image& image, const Table& t, int number) {
     std::string s = std::string(t.name) + " " + record_label(t, number);
-    if (name_field(t)) s += " " + in_quotes(record_name(image, t, number));
+    if (name_field(t)) (s += ' ') += in_quotes(record_name(image, t, number));
     return s;
 }
 

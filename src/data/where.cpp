@@ -51,7 +51,7 @@ std::vector<std::string> where_lines(const Image& image, int32_t pos) {
             const bool listed = fields::record_in_table(t, n);
             if (!listed && listed_elsewhere(image, c, slot)) continue;
             line += listed ? record_label(t, n) : "slot " + std::to_string(slot);
-            line += " " + std::string(f.name);
+            (line += ' ') += f.name;
             if (!listed) line += " (a slot its editor does not show)";
             if (c.width > 1)
                 line += ", byte " + std::to_string(pos - c.at(slot) + 1) + " of " + std::to_string(c.width);
