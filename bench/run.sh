@@ -206,3 +206,6 @@ echo "after all of the above: $(kib VmHWM "$PID") KiB resident at most, $(kib Vm
 tm send-keys -t "$SESSION" q
 wait_text "Select Editing Option"
 tm send-keys -t "$SESSION" q
+
+echo
+bash "$(dirname "$0")/vkdata.sh" "$BUILD"

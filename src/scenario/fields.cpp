@@ -270,7 +270,34 @@ constexpr Table kMapTables[] = {
     {"mapdata", "MAP", kLocations, kMapData},
 };
 
+// The fields whose editor shows a name looked up beside the value.
+struct Reference {
+    std::string_view table;
+    std::string_view field;
+    Refers to;
+};
+
+constexpr Reference kReferences[] = {
+    {"airunits", "type", Refers::Aircraft},
+    {"airunits", "hq_delay", Refers::HqOrDelay},
+    {"subunits", "attached_to", Refers::Attachment},
+    {"subunits", "weapon", Refers::Weapon},
+    {"divisions", "hq", Refers::DivisionHq},
+    {"corps", "name", Refers::DivisionMark},
+    {"corps", "hq", Refers::Hq},
+    {"hqs", "commander", Refers::Commander},
+    {"hqs", "reporting_to", Refers::Hq},
+    {"factories", "location", Refers::City},
+    {"factories", "product", Refers::Product},
+};
+
 }  // namespace
+
+Refers refers(const Table& table, const Field& field) {
+    for (const Reference& r : kReferences)
+        if (r.table == table.name && r.field == field.name) return r.to;
+    return Refers::Nothing;
+}
 
 std::string_view kind_name(Kind kind) {
     switch (kind) {

@@ -62,6 +62,23 @@ const Table* find_table(std::string_view name);
 // A field of the table by name, or by the key that edits it; null when there is none.
 const Field* find_field(const Table& table, std::string_view name);
 const Field* field_by_letter(const Table& table, char letter);
+// What a field's value names, where an editor looks a name up for it in a table of the file.
+enum class Refers {
+    Nothing,
+    Weapon,      // weapon slot v
+    Aircraft,    // aircraft slot v
+    Hq,          // HQ slot v
+    Commander,   // commander slot v
+    City,        // city slot v; 0 is no city
+    Product,     // 0..6 a fixed kind; above 199 aircraft slot v - 200; above 100 weapon slot v - 100
+    Attachment,  // up to 800 division slot v; below 2000 corps/division unit slot v - 1000; else HQ v - 2000
+    DivisionHq,  // up to 200 corps/division unit slot v; above it HQ slot v - 200
+    HqOrDelay,   // up to 100 HQ slot v; above it a delay of v - 100 turns
+    DivisionMark,  // a name beginning with "x": the next two bytes give division slot 100 * a + b
+};
+// What the field of the table names; Refers::Nothing for a plain value.
+Refers refers(const Table& table, const Field& field);
+
 // A record number is listed only when its editor can reach it (first..last_selectable) and
 // every cell of the record lies inside its column.
 bool record_in_table(const Table& table, int number);

@@ -1,0 +1,42 @@
+// CSV as RFC 4180 has it: fields separated by commas, records by line ends, a field in double
+// quotes where it holds a comma, a quote or a line end, a quote inside doubled. Written with CRLF
+// line ends; read with CRLF or LF.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vk::data {
+
+// ---- Writing ----
+
+// One field, quoted where it needs to be (also where it begins or ends with a space, so that no
+// reader trims it).
+std::string csv_field(std::string_view text);
+// Appends the fields as one record with its CRLF.
+void append_csv_row(std::string& out, const std::vector<std::string>& fields);
+
+// ---- Reading ----
+
+inline constexpr size_t kCsvMaxLine = 65536;  // bytes on one line of the text
+
+struct CsvRow {
+    int line = 0;                     // the line the record starts on, from 1
+    std::vector<std::string> fields;
+};
+
+struct CsvError {
+    int line = 0;
+    int column = 0;  // the character on the line, from 1
+    std::string message;
+};
+
+// Reads every record of the text. A UTF-8 byte order mark at the start is skipped and empty lines
+// are left out. Malformed text (a quote left open, a NUL byte, a line longer than kCsvMaxLine,
+// bytes that are not UTF-8, text after a closing quote, a quote inside an unquoted field, a
+// carriage return without its line feed) gives false and the first error.
+bool read_csv(std::string_view text, std::vector<CsvRow>& rows, CsvError& error);
+
+}  // namespace vk::data

@@ -1,0 +1,143 @@
+#include "data/diff.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "data/text.h"
+#include "scenario/mapgrid.h"
+
+namespace vk::data {
+
+namespace {
+
+std::string number_text(int n, const std::string& name, bool lookup) {
+    std::string s = std::to_string(n);
+    if (lookup && !name.empty()) s += " (" + name + ")";
+    return s;
+}
+
+std::string region_text(const Region& r, int32_t size) {
+    const int32_t last = r.last == INT32_MAX ? std::max(size - 1, r.begin) : r.last;
+    return "untouched " + std::to_string(r.begin) + ".." + std::to_string(last);
+}
+
+}  // namespace
+
+std::string shown_value(const Image& image, const Table& table, const Field& field, int slot) {
+    if (field.kind == Kind::Name) return in_quotes(name_value(image, field, slot));
+    return number_text(number_value(image, field, slot), looked_up_name(image, table, field, slot),
+                       has_name_column(table, field));
+}
+
+Diff diff_images(const Image& a, const Image& b, const std::vector<const Table*>& tables, bool outside) {
+    Diff d;
+    d.size_a = a.size();
+    d.size_b = b.size();
+    d.sizes_shown = outside;
+    if (a.bytes == b.bytes) return d;
+    for (const Table* t : tables) {
+        for (int n : listed_records(*t)) {
+            const int slot = slot_of(*t, n);
+            for (const Field& f : t->fields) {
+                const int32_t at = f.column.at(slot);
+                bool same = true;
+                for (int32_t i = 0; i < f.column.width && same; ++i) same = a.byte(at + i) == b.byte(at + i);
+                if (same) continue;
+                FieldDiff fd;
+                fd.table = t;
+                fd.number = n;
+                fd.field = &f;
+                if (f.kind == Kind::Name) {
+                    fd.old_text = name_value(a, f, slot);
+                    fd.new_text = name_value(b, f, slot);
+                    if (fd.old_text == fd.new_text)
+                        for (int32_t i = 0; i < f.column.width; ++i) fd.tail_bytes += a.byte(at + i) != b.byte(at + i);
+                } else {
+                    fd.old_number = number_value(a, f, slot);
+                    fd.new_number = number_value(b, f, slot);
+                    if (has_name_column(*t, f)) {
+                        fd.old_text = looked_up_name(a, *t, f, slot);
+                        fd.new_text = looked_up_name(b, *t, f, slot);
+                    }
+                }
+                d.fields.push_back(std::move(fd));
+            }
+        }
+    }
+    if (!outside) return d;
+    const int32_t end = std::max(a.size(), b.size());
+    for (const Region& r : untouched_regions(a.kind)) {
+        if (r.begin >= end) break;
+        const int32_t last = std::min(r.last, end - 1);
+        int count = 0;
+        for (int32_t i = r.begin; i <= last; ++i)
+            count += (i < a.size()) != (i < b.size()) || a.byte(i) != b.byte(i);
+        if (count) d.regions.push_back({r, count});
+    }
+    return d;
+}
+
+std::vector<std::string> diff_lines(const Diff& d) {
+    std::vector<std::string> out;
+    for (const FieldDiff& f : d.fields) {
+        std::string line = std::string(f.table->name) + " " + record_label(*f.table, f.number) + " " +
+                           std::string(f.field->name) + ": ";
+        if (f.field->kind == Kind::Name) {
+            line += in_quotes(f.old_text) + " -> " + in_quotes(f.new_text);
+            if (f.tail_bytes) line += " (" + std::to_string(f.tail_bytes) + " bytes after the name differ)";
+        } else {
+            const bool lookup = has_name_column(*f.table, *f.field);
+            line += number_text(f.old_number, f.old_text, lookup) + " -> " + number_text(f.new_number, f.new_text, lookup);
+        }
+        out.push_back(std::move(line));
+    }
+    const int32_t size = std::max(d.size_a, d.size_b);
+    for (const RegionDiff& r : d.regions)
+        out.push_back(region_text(r.region, size) + ": " + std::to_string(r.bytes) +
+                      (r.bytes == 1 ? " byte differs" : " bytes differ"));
+    if (d.sizes_shown && d.size_a != d.size_b)
+        out.push_back("length: " + std::to_string(d.size_a) + " -> " + std::to_string(d.size_b) + " bytes");
+    return out;
+}
+
+nlohmann::ordered_json diff_json(const Diff& d) {
+    using json = nlohmann::ordered_json;
+    json changes = json::array();
+    for (const FieldDiff& f : d.fields) {
+        json j;
+        j["table"] = f.table->name;
+        if (is_map(*f.table)) {
+            j["x"] = mapgrid::x_of(f.number);
+            j["y"] = mapgrid::y_of(f.number);
+        } else {
+            j["number"] = f.number;
+        }
+        j["field"] = f.field->name;
+        if (f.field->kind == Kind::Name) {
+            j["old"] = f.old_text;
+            j["new"] = f.new_text;
+            if (f.tail_bytes) j["bytes_after_name"] = f.tail_bytes;
+        } else {
+            j["old"] = f.old_number;
+            j["new"] = f.new_number;
+            if (has_name_column(*f.table, *f.field)) {
+                j["old_name"] = f.old_text;
+                j["new_name"] = f.new_text;
+            }
+        }
+        changes.push_back(std::move(j));
+    }
+    json regions = json::array();
+    const int32_t size = std::max(d.size_a, d.size_b);
+    for (const RegionDiff& r : d.regions)
+        regions.push_back({{"begin", r.region.begin},
+                           {"last", r.region.last == INT32_MAX ? std::max(size - 1, r.region.begin) : r.region.last},
+                           {"bytes", r.bytes}});
+    json out;
+    out["changes"] = std::move(changes);
+    out["untouched"] = std::move(regions);
+    if (d.sizes_shown) out["length"] = {{"a", d.size_a}, {"b", d.size_b}};
+    return out;
+}
+
+}  // namespace vk::data

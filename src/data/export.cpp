@@ -1,0 +1,99 @@
+// vkdata export FILE TABLE [--json] [-o OUT]: every listed record of the table, as CSV or JSON.
+#include <fstream>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "data/commands.h"
+#include "data/csv.h"
+#include "data/export.h"
+#include "data/model.h"
+#include "scenario/mapgrid.h"
+
+namespace vk::data {
+
+std::vector<std::string> export_header(const Table& table) {
+    std::vector<std::string> h;
+    if (is_map(table))
+        h = {"x", "y"};
+    else
+        h = {"number"};
+    for (const Field& f : table.fields) {
+        h.emplace_back(f.name);
+        if (has_name_column(table, f)) h.push_back(std::string(f.name) + "_name");
+    }
+    return h;
+}
+
+std::string export_csv(const Image& image, const Table& table) {
+    std::string out;
+    append_csv_row(out, export_header(table));
+    std::vector<std::string> row;
+    for (int n : listed_records(table)) {
+        row.clear();
+        if (is_map(table)) {
+            row.push_back(std::to_string(mapgrid::x_of(n)));
+            row.push_back(std::to_string(mapgrid::y_of(n)));
+        } else {
+            row.push_back(std::to_string(n));
+        }
+        const int slot = slot_of(table, n);
+        for (const Field& f : table.fields) {
+            if (f.kind == Kind::Name)
+                row.push_back(name_value(image, f, slot));
+            else
+                row.push_back(std::to_string(number_value(image, f, slot)));
+            if (has_name_column(table, f)) row.push_back(looked_up_name(image, table, f, slot));
+        }
+        append_csv_row(out, row);
+    }
+    return out;
+}
+
+std::string export_json(const Image& image, const Table& table) {
+    using json = nlohmann::ordered_json;
+    json all = json::array();
+    for (int n : listed_records(table)) {
+        json j;
+        if (is_map(table)) {
+            j["x"] = mapgrid::x_of(n);
+            j["y"] = mapgrid::y_of(n);
+        } else {
+            j["number"] = n;
+        }
+        const int slot = slot_of(table, n);
+        for (const Field& f : table.fields) {
+            if (f.kind == Kind::Name)
+                j[std::string(f.name)] = name_value(image, f, slot);
+            else
+                j[std::string(f.name)] = number_value(image, f, slot);
+            if (has_name_column(table, f)) j[std::string(f.name) + "_name"] = looked_up_name(image, table, f, slot);
+        }
+        all.push_back(std::move(j));
+    }
+    return all.dump(2) + "\n";
+}
+
+int run_export(const std::string& file, std::optional<FileKind> kind, const std::string& table_name, bool json,
+               const std::string& out_path, Io& io) {
+    Image image;
+    if (!open_image(file, kind, image, io)) return kExitTrouble;
+    const Table* table = table_for(image, table_name, io);
+    if (!table) return kExitTrouble;
+    const std::string text = json ? export_json(image, *table) : export_csv(image, *table);
+    if (out_path.empty() || out_path == "-") {
+        io.out << text;
+        io.out.flush();
+        return io.out ? kExitOk : kExitTrouble;
+    }
+    std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        io.err << "vkdata: " << out_path << ": cannot be written\n";
+        return kExitTrouble;
+    }
+    return kExitOk;
+}
+
+}  // namespace vk::data

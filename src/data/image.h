@@ -1,0 +1,53 @@
+// A file of the game read once into memory: its bytes, the length it had and what kind of file it
+// is. Every command reads its files this way and looks at the cells in memory; only import and
+// set go back to the file, to write the cells that change.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scenario/fields.h"
+
+namespace vk::data {
+
+enum class FileKind { Scenario, Terrain, MapData };
+
+// "scenario", "terrain" or "mapdata".
+std::string_view kind_name(FileKind kind);
+std::optional<FileKind> parse_kind(std::string_view text);
+// A file named VK.MAP (in any case) is a terrain map, a name ending in ".MD" (any case) map data,
+// any other a scenario file.
+FileKind kind_of_name(std::string_view path);
+// The tables a file of the kind holds.
+std::span<const fields::Table> tables_of(FileKind kind);
+// The kind of file that holds the table.
+FileKind kind_of_table(const fields::Table& table);
+
+struct Image {
+    std::string name;          // as named on the command line
+    FileKind kind = FileKind::Scenario;
+    std::vector<uint8_t> bytes;
+
+    int32_t size() const { return static_cast<int32_t>(bytes.size()); }
+    // A byte past the end reads as 0, as the editors read it.
+    int byte(int32_t pos) const {
+        return pos >= 0 && pos < size() ? bytes[static_cast<size_t>(pos)] : 0;
+    }
+    int16_t word(int32_t pos) const {
+        return static_cast<int16_t>(static_cast<uint16_t>(byte(pos) | (byte(pos + 1) << 8)));
+    }
+};
+
+// Reads the whole regular file (at most `limit` bytes when limit >= 0) into `image`. On failure
+// `error` is one line naming the file and the reason, and false is returned.
+bool load_image(const std::string& path, FileKind kind, Image& image, std::string& error,
+                int64_t limit = -1);
+
+// One past the last byte any table of the kind uses.
+int32_t tables_end(FileKind kind);
+
+}  // namespace vk::data

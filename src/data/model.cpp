@@ -1,0 +1,335 @@
+#include "data/model.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <map>
+
+#include "data/text.h"
+#include "scenario/layout.h"
+#include "scenario/mapgrid.h"
+#include "scenario/vocab.h"
+
+namespace vk::data {
+
+namespace L = layout;
+using fields::Refers;
+
+Refers refers_of(const Table& table, const Field& field) {
+    static std::map<const Field*, Refers> cache;
+    auto it = cache.find(&field);
+    if (it == cache.end()) it = cache.emplace(&field, fields::refers(table, field)).first;
+    return it->second;
+}
+
+namespace {
+
+const Table& table_named(std::string_view name) { return *fields::find_table(name); }
+
+// Numbering thresholds of the references, as the editors read them.
+constexpr int kAttachmentLastDivision = 800;  // up to it a division slot
+constexpr int kAttachmentCorpsBase = 1000;    // below kAttachmentHqBase a corps/division unit v - 1000
+constexpr int kAttachmentHqBase = 2000;       // from it an HQ v - 2000
+constexpr int kDivisionHqLastCorps = 200;     // up to it a corps/division unit slot, above HQ v - 200
+constexpr int kDelayBase = 100;               // an air unit's HQ/delay above it is a delay
+constexpr std::string_view kSingleUnit = "Single Unit";
+
+Target in_table(const Table& table, int number) {
+    Target t;
+    t.table = &table;
+    t.number = number;
+    const bool inside = std::all_of(table.fields.begin(), table.fields.end(),
+                                    [&](const Field& f) { return f.column.has(slot_of(table, number)); });
+    if (!inside)
+        t.what = Target::What::PastTable;
+    else if (fields::record_in_table(table, number))
+        t.what = Target::What::Record;
+    else
+        t.what = Target::What::Unshown;
+    return t;
+}
+
+int division_of_mark(const Image& image, int corps_slot) {
+    const int32_t at = L::corps_name.at(corps_slot);
+    return 100 * image.byte(at + 1) + image.byte(at + 2);
+}
+
+bool is_division_mark(const Image& image, int corps_slot) {
+    return L::corps_name.has(corps_slot) && image.byte(L::corps_name.at(corps_slot)) == L::kDivisionReferenceMark;
+}
+
+// The name of a slot of the table's name column, or empty past it.
+std::string slot_name(const Image& image, const Table& table, int slot) {
+    const Field* f = name_field(table);
+    if (!f || !f->column.has(slot)) return {};
+    return decode_name(name_bytes(image, f->column, slot));
+}
+
+}  // namespace
+
+bool is_map(const Table& table) { return kind_of_table(table) != FileKind::Scenario; }
+
+const std::vector<int>& listed_records(const Table& table) {
+    static std::map<const Table*, std::vector<int>> cache;
+    auto it = cache.find(&table);
+    if (it != cache.end()) return it->second;
+    std::vector<int> numbers;
+    for (int n = table.numbers.first; n <= table.numbers.last_selectable; ++n)
+        if (fields::record_in_table(table, n)) numbers.push_back(n);
+    return cache.emplace(&table, std::move(numbers)).first->second;
+}
+
+std::string record_label(const Table& table, int number) {
+    if (is_map(table)) return std::to_string(mapgrid::x_of(number)) + "," + std::to_string(mapgrid::y_of(number));
+    return std::to_string(number);
+}
+
+namespace {
+bool parse_int(std::string_view text, int& value) {
+    if (text.empty()) return false;
+    if (text.front() == '+') text.remove_prefix(1);
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+}  // namespace
+
+bool parse_record(const Table& table, std::string_view text, int& number) {
+    if (is_map(table)) {
+        const size_t comma = text.find(',');
+        if (comma != std::string_view::npos) {
+            int x = 0, y = 0;
+            if (!parse_int(text.substr(0, comma), x) || !parse_int(text.substr(comma + 1), y)) return false;
+            if (x < 0 || x >= mapgrid::kWidth || y < 0 || y >= mapgrid::kHeight) return false;
+            number = mapgrid::index(x, y);
+            return true;
+        }
+    }
+    return parse_int(text, number) && fields::record_in_table(table, number);
+}
+
+bool record_cut(const Image& image, const Table& table, int number) {
+    static const int32_t scenario_end = tables_end(FileKind::Scenario);
+    if (image.size() >= scenario_end) return false;
+    const int slot = slot_of(table, number);
+    return std::any_of(table.fields.begin(), table.fields.end(), [&](const Field& f) {
+        return f.column.at(slot) + f.column.width > image.size();
+    });
+}
+
+bool home_field(const Table& table, const Field& field) {
+    const Table* home = &table;
+    for (FileKind kind : {FileKind::Scenario, FileKind::Terrain, FileKind::MapData})
+        for (const Table& t : tables_of(kind))
+            for (const Field& f : t.fields)
+                if (f.column.base == field.column.base && f.column.width == field.column.width &&
+                    listed_records(t).size() > listed_records(*home).size())
+                    home = &t;
+    return home == &table;
+}
+
+namespace {
+// home_field for every field of the table, worked out once.
+const std::vector<bool>& home_fields(const Table& table) {
+    static std::map<const Table*, std::vector<bool>> cache;
+    auto it = cache.find(&table);
+    if (it != cache.end()) return it->second;
+    std::vector<bool> home;
+    for (const Field& f : table.fields) home.push_back(home_field(table, f));
+    return cache.emplace(&table, std::move(home)).first->second;
+}
+}  // namespace
+
+bool record_blank(const Image& image, const Table& table, int number) {
+    const int slot = slot_of(table, number);
+    const std::vector<bool>& home = home_fields(table);
+    for (size_t i = 0; i < table.fields.size(); ++i) {
+        const Field& f = table.fields[i];
+        if (!home[i]) continue;
+        const int32_t at = f.column.at(slot);
+        for (int32_t i = 0; i < f.column.width; ++i)
+            if (image.byte(at + i) != 0) return false;
+    }
+    return true;
+}
+
+int number_value(const Image& image, const Field& field, int slot) {
+    const int32_t at = field.column.at(slot);
+    return field.kind == Kind::Word ? image.word(at) : image.byte(at);
+}
+
+std::string name_bytes(const Image& image, const Column& column, int slot) {
+    std::string out;
+    const int32_t at = column.at(slot);
+    for (int32_t i = 0; i < column.width; ++i) {
+        const int b = image.byte(at + i);
+        if (b == 0) break;
+        out += static_cast<char>(b);
+    }
+    return out;
+}
+
+std::string name_value(const Image& image, const Field& field, int slot) {
+    return decode_name(name_bytes(image, field.column, slot));
+}
+
+const Field* name_field(const Table& table) {
+    for (const Field& f : table.fields)
+        if (f.kind == Kind::Name) return &f;
+    return nullptr;
+}
+
+// ---- What the editor writes ----
+
+namespace {
+
+std::vector<Range> merged(std::vector<Range> r) {
+    std::sort(r.begin(), r.end(), [](Range a, Range b) { return a.lo < b.lo; });
+    std::vector<Range> out;
+    for (Range x : r) {
+        if (x.lo > x.hi) continue;
+        if (!out.empty() && static_cast<long>(x.lo) <= static_cast<long>(out.back().hi) + 1)
+            out.back().hi = std::max(out.back().hi, x.hi);
+        else
+            out.push_back(x);
+    }
+    return out;
+}
+
+Range kind_range(Kind kind) { return kind == Kind::Word ? Range{INT16_MIN, INT16_MAX} : Range{0, 255}; }
+
+// The values clamp.apply gives, plus `add`, as far as the cell can hold them. An entry without a
+// lower bound (a negative entry stored as its low 8 bits) is taken as writing from 0 up.
+std::vector<Range> clamp_ranges(const Clamp& c, int add, Kind kind) {
+    const Range cell = kind_range(kind);
+    const long lo_bound = c.below == INT_MIN ? (kind == Kind::Word ? cell.lo : 0) : c.below;
+    const long hi_bound = c.above == INT_MAX ? cell.hi : c.above;
+    std::vector<Range> r;
+    auto add_range = [&](long lo, long hi) {
+        lo = std::max<long>(lo + add, cell.lo);
+        hi = std::min<long>(hi + add, cell.hi);
+        if (lo <= hi) r.push_back({static_cast<int>(lo), static_cast<int>(hi)});
+    };
+    add_range(lo_bound, hi_bound);
+    if (c.above != INT_MAX) add_range(c.above_to, c.above_to);
+    if (c.below != INT_MIN) add_range(c.below_to, c.below_to);
+    return merged(r);
+}
+
+}  // namespace
+
+std::vector<Range> choice_ranges(const fields::Choice& choice, Kind kind) {
+    return clamp_ranges(choice.clamp, choice.add, kind);
+}
+
+std::vector<Range> written_ranges(const Field& field) {
+    if (field.kind == Kind::Name) return {{0, field.name_slot}};
+    if (field.choices.empty()) return clamp_ranges(field.clamp, 0, field.kind);
+    std::vector<Range> all;
+    for (const fields::Choice& c : field.choices)
+        for (Range r : choice_ranges(c, field.kind)) all.push_back(r);
+    return merged(all);
+}
+
+bool in_ranges(const std::vector<Range>& ranges, int value) {
+    return std::any_of(ranges.begin(), ranges.end(), [value](Range r) { return value >= r.lo && value <= r.hi; });
+}
+
+std::string ranges_text(const std::vector<Range>& ranges) {
+    std::string out;
+    for (Range r : ranges) {
+        if (!out.empty()) out += ", ";
+        out += std::to_string(r.lo);
+        if (r.hi != r.lo) out += ".." + std::to_string(r.hi);
+    }
+    return out;
+}
+
+// ---- References ----
+
+Target resolve(const Image& image, const Table& table, const Field& field, int slot) {
+    static const Table& weapons = table_named("weapons");
+    static const Table& aircraft = table_named("aircraft");
+    static const Table& hqs = table_named("hqs");
+    static const Table& commanders = table_named("commanders");
+    static const Table& cities = table_named("cities");
+    static const Table& divisions = table_named("divisions");
+    static const Table& corps = table_named("corps");
+    const Refers refers = refers_of(table, field);
+    if (refers == Refers::Nothing) return {};
+    if (refers == Refers::DivisionMark) {
+        if (!is_division_mark(image, slot)) return {};
+        return in_table(divisions, division_of_mark(image, slot));
+    }
+    const int v = number_value(image, field, slot);
+    switch (refers) {
+    case Refers::Weapon:
+        return in_table(weapons, v);
+    case Refers::Aircraft:
+        return in_table(aircraft, v);
+    case Refers::Hq:
+        return in_table(hqs, v);
+    case Refers::Commander:
+        return in_table(commanders, v);
+    case Refers::City:
+        if (v == 0) return {};
+        return in_table(cities, v);
+    case Refers::Product: {
+        const vocab::ProductRef p = vocab::classify_product(v);
+        if (p.kind == vocab::ProductKind::Fixed) return {Target::What::Fixed, nullptr, v};
+        if (p.kind == vocab::ProductKind::Aircraft) return in_table(aircraft, p.slot);
+        if (p.kind == vocab::ProductKind::Weapon) return in_table(weapons, p.slot);
+        return {};
+    }
+    case Refers::Attachment:
+        if (v <= kAttachmentLastDivision) return in_table(divisions, v);
+        if (v < kAttachmentHqBase) return in_table(corps, v - kAttachmentCorpsBase);
+        return in_table(hqs, v - kAttachmentHqBase);
+    case Refers::DivisionHq:
+        if (v <= kDivisionHqLastCorps) return in_table(corps, v);
+        return in_table(hqs, v - kDivisionHqLastCorps);
+    case Refers::HqOrDelay:
+        if (v > kDelayBase) return {Target::What::Delay, nullptr, v - kDelayBase};
+        return in_table(hqs, v);
+    case Refers::Nothing:
+    case Refers::DivisionMark:
+        break;
+    }
+    return {};
+}
+
+bool has_name_column(const Table& table, const Field& field) {
+    const Refers r = refers_of(table, field);
+    return r != Refers::Nothing && r != Refers::DivisionMark;
+}
+
+std::string looked_up_name(const Image& image, const Table& table, const Field& field, int slot) {
+    static const Table& corps = table_named("corps");
+    const Target t = resolve(image, table, field, slot);
+    switch (t.what) {
+    case Target::What::Fixed:
+        return vocab::product_fixed_name(t.number);
+    case Target::What::Record:
+    case Target::What::Unshown:
+        break;
+    default:
+        return {};
+    }
+    const Refers refers = refers_of(table, field);
+    if (t.table == &corps && refers == Refers::DivisionHq && is_division_mark(image, t.number))
+        return std::string(kSingleUnit);
+    if (t.table == &corps) return record_name(image, corps, t.number);
+    return slot_name(image, *t.table, slot_of(*t.table, t.number));
+}
+
+std::string record_name(const Image& image, const Table& table, int number) {
+    static const Table& corps = table_named("corps");
+    static const Table& divisions = table_named("divisions");
+    const int slot = slot_of(table, number);
+    if (&table == &corps && is_division_mark(image, slot)) {
+        const int d = division_of_mark(image, slot);
+        return L::division_name.has(d) ? slot_name(image, divisions, d) : std::string{};
+    }
+    return slot_name(image, table, slot);
+}
+
+}  // namespace vk::data

@@ -1,0 +1,150 @@
+// vkdata tables [TABLE]: the tables, or one table's fields, as text or JSON.
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "data/commands.h"
+#include "data/model.h"
+#include "data/text.h"
+
+namespace vk::data {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+std::string listed_text(const Table& t) {
+    const std::vector<int>& n = listed_records(t);
+    if (n.size() == 1) return record_label(t, n.front());
+    return record_label(t, n.front()) + ".." + record_label(t, n.back());
+}
+
+// How the editor numbers the records, in words.
+std::string numbering_text(const Table& t) {
+    const fields::Numbering& n = t.numbers;
+    if (is_map(t)) return "locations 0..10999 (x,y as y * 110 + x)";
+    if (n.first == n.last_selectable) return "one record, " + std::to_string(n.first);
+    std::string s = "record n in slot n";
+    if (n.slot_offset) s += (n.slot_offset < 0 ? " - " : " + ") + std::to_string(std::abs(n.slot_offset));
+    s += "; steps " + std::to_string(n.first) + ".." + std::to_string(n.last_stepped) + ", selects up to " +
+         std::to_string(n.last_selectable);
+    return s;
+}
+
+std::string range_text(const Field& f) {
+    if (f.kind == Kind::Name) return "up to " + std::to_string(f.name_slot) + " characters";
+    return ranges_text(written_ranges(f));
+}
+
+json range_json(const Field& f) {
+    if (f.kind == Kind::Name) return {{"max_length", f.name_slot}};
+    json r = json::array();
+    for (Range x : written_ranges(f)) r.push_back({x.lo, x.hi});
+    return r;
+}
+
+json table_json(const Table& t, bool with_fields) {
+    const std::vector<int>& n = listed_records(t);
+    json j;
+    j["name"] = t.name;
+    j["editor"] = t.editor;
+    j["file"] = kind_name(kind_of_table(t));
+    j["numbering"] = {{"first", t.numbers.first},
+                      {"last_stepped", t.numbers.last_stepped},
+                      {"last_selectable", t.numbers.last_selectable},
+                      {"slot_offset", t.numbers.slot_offset}};
+    j["records"] = {{"first", n.front()}, {"last", n.back()}, {"count", n.size()}};
+    if (!with_fields) {
+        j["fields"] = t.fields.size();
+        return j;
+    }
+    json fs = json::array();
+    for (const Field& f : t.fields) {
+        json jf;
+        jf["name"] = f.name;
+        jf["label"] = f.label;
+        jf["base"] = f.column.base;
+        jf["width"] = f.column.width;
+        jf["kind"] = fields::kind_name(f.kind);
+        jf["slots"] = {{"first", f.column.first}, {"count", f.column.count}};
+        jf["writes"] = range_json(f);
+        if (has_name_column(t, f)) jf["name_column"] = std::string(f.name) + "_name";
+        fs.push_back(std::move(jf));
+    }
+    j["fields"] = std::move(fs);
+    return j;
+}
+
+std::vector<const Table*> all_tables() {
+    std::vector<const Table*> out;
+    for (const Table& t : fields::scenario_tables()) out.push_back(&t);
+    for (const Table& t : fields::map_tables()) out.push_back(&t);
+    return out;
+}
+
+// Rows padded to the widest cell of each column, two spaces apart.
+void print_rows(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
+    std::vector<size_t> width;
+    auto length = [](const std::string& s) {
+        size_t n = 0;
+        for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+        return n;
+    };
+    for (const auto& r : rows)
+        for (size_t i = 0; i < r.size(); ++i) {
+            if (width.size() <= i) width.push_back(0);
+            width[i] = std::max(width[i], length(r[i]));
+        }
+    for (const auto& r : rows) {
+        std::string line;
+        for (size_t i = 0; i < r.size(); ++i) {
+            line += r[i];
+            if (i + 1 < r.size()) line += std::string(width[i] - length(r[i]) + 2, ' ');
+        }
+        out << line << "\n";
+    }
+}
+
+}  // namespace
+
+int run_tables(const std::optional<std::string>& name, bool as_json, Io& io) {
+    if (!name) {
+        if (as_json) {
+            json j = json::array();
+            for (const Table* t : all_tables()) j.push_back(table_json(*t, false));
+            io.out << j.dump(2) << "\n";
+            return kExitOk;
+        }
+        std::vector<std::vector<std::string>> rows{{"table", "file", "editor", "records", "fields"}};
+        for (const Table* t : all_tables())
+            rows.push_back({std::string(t->name), std::string(kind_name(kind_of_table(*t))), std::string(t->editor),
+                            listed_text(*t), std::to_string(t->fields.size())});
+        print_rows(io.out, rows);
+        return kExitOk;
+    }
+    const Table* t = fields::find_table(*name);
+    if (!t) {
+        io.err << "vkdata: no table is named " << in_quotes(*name) << "\n";
+        return kExitTrouble;
+    }
+    if (as_json) {
+        io.out << table_json(*t, true).dump(2) << "\n";
+        return kExitOk;
+    }
+    io.out << t->name << " (" << kind_name(kind_of_table(*t)) << " file, editor " << t->editor << "): records "
+           << listed_text(*t) << "; " << numbering_text(*t) << "\n";
+    std::vector<std::vector<std::string>> rows{{"field", "label", "base", "width", "kind", "slots", "writes"}};
+    for (const Field& f : t->fields) {
+        std::string field(f.name);
+        if (has_name_column(*t, f)) field += " (+" + std::string(f.name) + "_name)";
+        rows.push_back({field, std::string(f.label), std::to_string(f.column.base), std::to_string(f.column.width),
+                        std::string(fields::kind_name(f.kind)),
+                        std::to_string(f.column.first) + ".." + std::to_string(f.column.last()), range_text(f)});
+    }
+    print_rows(io.out, rows);
+    return kExitOk;
+}
+
+}  // namespace vk::data

@@ -1,0 +1,228 @@
+// diff, check, where and refs on small fixtures with known answers.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/changes.h"
+#include "data/check.h"
+#include "data/commands.h"
+#include "data/diff.h"
+#include "data_helpers.h"
+#include "helpers.h"
+
+namespace vk::test {
+namespace {
+
+using data::Image;
+
+std::vector<std::string> check_lines(const Image& im) {
+    std::vector<std::string> out;
+    for (const data::Finding& f : data::check_image(im)) out.push_back(data::finding_line(im, f));
+    return out;
+}
+
+TEST(DataDiff, FieldsWithNamesThenUntouchedRegionsThenLength) {
+    Image a = blank_image();
+    put_name(a, table("weapons"), 4, "name", "Tiger");
+    put_name(a, table("weapons"), 5, "name", "Panther");
+    put(a, table("subunits"), 3, "weapon", 4);
+    put_name(a, table("subunits"), 3, "name", "1/sPz");
+    Image b = a;
+    put(b, table("subunits"), 3, "weapon", 5);
+    put(b, table("weapons"), 99, "pool", -2);
+    put_name(b, table("subunits"), 3, "name", "2/sPz");
+    b.bytes[54200] = 1;
+    b.bytes[54201] = 1;
+    b.bytes[7690] = 9;
+    b.bytes.push_back(0);
+
+    const data::Diff d = data::diff_images(a, b, {&table("weapons"), &table("subunits")}, true);
+    EXPECT_EQ(data::diff_lines(d), (std::vector<std::string>{
+                                       "weapons 99 pool: 0 -> -2",
+                                       "subunits 3 name: \"1/sPz\" -> \"2/sPz\"",
+                                       "subunits 3 weapon: 4 (Tiger) -> 5 (Panther)",
+                                       "untouched 7688..7700: 1 byte differs",
+                                       "untouched 54150..55050: 2 bytes differ",
+                                       "untouched 55098..55098: 1 byte differs",
+                                       "length: 55098 -> 55099 bytes",
+                                   }));
+    EXPECT_TRUE(data::diff_images(a, a, {&table("weapons")}, true).empty());
+}
+
+TEST(DataDiff, ExitStatusLikeCmp) {
+    TempFile a, b;
+    b.set(11205, 7);
+    b.flush();
+    std::ostringstream out, err;
+    std::istringstream in;
+    data::Io io{out, err, in};
+    EXPECT_EQ(data::run_diff(a.path(), a.path(), std::nullopt, {}, false, io), 0);
+    EXPECT_EQ(data::run_diff(a.path(), b.path(), std::nullopt, {}, false, io), 1);
+    EXPECT_EQ(out.str(), "weapons 5 attack: 0 -> 7\n");
+    EXPECT_EQ(data::run_diff(a.path(), (a.dir() / "missing").string(), std::nullopt, {}, false, io), 2);
+    EXPECT_NE(err.str().find("missing: No such file or directory"), std::string::npos) << err.str();
+}
+
+TEST(DataCheck, KnownFindingsMostSeriousFirst) {
+    Image im = blank_image();
+    const auto& subunits = table("subunits");
+    const auto& hqs = table("hqs");
+    put_name(im, subunits, 1, "name", "A");
+    put(im, subunits, 1, "attached_to", 900);  // past the division table
+    put(im, subunits, 1, "weapon", 6);           // weapon 6 has no name
+    put_name(im, hqs, 3, "name", "H3");
+    put(im, hqs, 3, "reporting_to", 5);
+    put_name(im, hqs, 5, "name", "H5");
+    put(im, hqs, 5, "reporting_to", 3);
+    put_name(im, hqs, 7, "name", "H7");
+    put(im, hqs, 7, "reporting_to", 7);          // the top of its chain: no finding
+    put(im, table("counters"), 10, "x", 150);    // off the map, but the counter editor writes it
+    put(im, table("counters"), 11, "y", 120);
+    put(im, table("weapons"), 2, "attack", 5);   // defense 0, cost 0: outside 1..100 and 1..99
+    put_name(im, table("weapons"), 2, "name", "W2");
+    put(im, table("weapons"), 2, "defense", 1);
+    put(im, table("weapons"), 2, "cost", 100);
+    EXPECT_EQ(check_lines(im), (std::vector<std::string>{
+                                   "T.OB: subunits 1 attached_to: 900 refers to corps -100, outside the table (1..199)",
+                                   "T.OB: subunits 1 weapon: refers to weapons 6, whose name is empty",
+                                   "T.OB: hqs 3 reporting_to: the reporting-to chain runs in a circle: 3 -> 5 -> 3",
+                                   "T.OB: hqs 5 reporting_to: the reporting-to chain runs in a circle: 5 -> 3 -> 5",
+                                   "T.OB: counters 10 x: X 150 lies outside the 110 x 100 map",
+                                   "T.OB: counters 11 y: Y 120 lies outside the 110 x 100 map",
+                                   "T.OB: weapons 2 cost: 100 lies outside the range the editor writes (1..99)",
+                               }));
+    // A file too short for its tables says which are cut, and nothing about the zeros it lacks.
+    Image cut = im;
+    cut.bytes.resize(12000);
+    const std::vector<std::string> lines = check_lines(cut);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "T.OB: subunits: the file ends at byte 12000, which cuts all of its records");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("cuts") != std::string::npos; }), 8);
+    EXPECT_TRUE(check_lines(blank_image()).empty());
+}
+
+TEST(DataCheck, ExitStatusOverSeveralFiles) {
+    TempFile clean, finding;
+    finding.set(table("weapons").fields[0].column.at(2), 'W');
+    finding.set(table("weapons").fields[4].column.at(2), 100);  // cost 100
+    finding.flush();
+    std::ostringstream out, err;
+    std::istringstream in;
+    data::Io io{out, err, in};
+    EXPECT_EQ(data::run_check({clean.path()}, std::nullopt, io), 0);
+    EXPECT_EQ(data::run_check({clean.path(), finding.path()}, std::nullopt, io), 1);
+    EXPECT_EQ(data::run_check({finding.path(), clean.dir().string()}, std::nullopt, io), 2);
+    EXPECT_NE(err.str().find(clean.dir().string() + ": is a directory"), std::string::npos) << err.str();
+}
+
+// The first and the last cell of every column name their table, record and field.
+TEST(DataWhere, FirstAndLastCellOfEveryColumn) {
+    for (data::FileKind kind : {data::FileKind::Scenario, data::FileKind::Terrain, data::FileKind::MapData}) {
+        const Image im = blank_image(kind);
+        for (const data::Table& t : data::tables_of(kind)) {
+            const std::vector<int>& listed = data::listed_records(t);
+            for (const data::Field& f : t.fields) {
+                for (int n : {listed.front(), listed.back()}) {
+                    const int32_t first = f.column.at(data::slot_of(t, n));
+                    for (int32_t pos : {first, first + f.column.width - 1}) {
+                        const std::string want = std::string(t.name) + " " + data::record_label(t, n) + " " + std::string(f.name);
+                        const std::vector<std::string> lines = data::where_lines(im, pos);
+                        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                            return l.find(": " + want) != std::string::npos;
+                        })) << want << " at " << pos;
+                    }
+                }
+            }
+        }
+    }
+    const Image im = blank_image();
+    EXPECT_EQ(data::where_lines(im, 9700), (std::vector<std::string>{
+                                               "T.OB: 9700: weapons slot 0 name (a slot its editor does not show), "
+                                               "byte 1 of 15: \"\"; byte 0",
+                                               "T.OB: 9700: factories 400 delay: 0",
+                                           }));
+    EXPECT_EQ(data::where_lines(im, 52201), (std::vector<std::string>{
+                                                "T.OB: 52201: counters 1 unknown1: 0",
+                                                "T.OB: 52201: scenario 0 scenario_id: 0",
+                                            }));
+    EXPECT_EQ(data::where_lines(im, 55090),
+              (std::vector<std::string>{"T.OB: 55090: untouched 55090..55091 (no table): byte 0"}));
+    EXPECT_EQ(data::where_lines(im, 60000),
+              (std::vector<std::string>{"T.OB: 60000: untouched 55098.. (no table): past the end of the file (55098 bytes)"}));
+}
+
+TEST(DataRefs, UsersOfAWeaponAndTheCounterOfACorpsUnit) {
+    TempFile f;
+    auto at = [](const char* t, int n, const char* field) {
+        return fields::find_field(table(t), field)->column.at(data::slot_of(table(t), n));
+    };
+    f.set_text(at("weapons", 5, "name"), "Tiger");
+    f.set_text(at("subunits", 3, "name"), "1/sPz");
+    f.set(at("subunits", 3, "weapon"), 5);
+    f.set(at("subunits", 8, "weapon"), 5);
+    f.set(at("subunits", 9, "weapon"), 6);
+    f.set(at("factories", 2, "product"), 105);
+    f.set_text(at("corps", 5, "name"), "XX Korps");
+    f.flush();
+    std::ostringstream out, err;
+    std::istringstream in;
+    data::Io io{out, err, in};
+    const std::string p = f.path();
+    EXPECT_EQ(data::run_refs(p, std::nullopt, "weapons", "5", io), 0);
+    EXPECT_EQ(out.str(), p + ": subunits 3 weapon: subunits 3 \"1/sPz\" refers to weapons 5 \"Tiger\"\n" + p +
+                             ": subunits 8 weapon: subunits 8 \"\" refers to weapons 5 \"Tiger\"\n" + p +
+                             ": factories 2 product: factories 2 refers to weapons 5 \"Tiger\"\n");
+    out.str("");
+    EXPECT_EQ(data::run_refs(p, std::nullopt, "corps", "5", io), 0);
+    EXPECT_EQ(out.str(), p + ": counters 5: the counter of corps 5 \"XX Korps\"\n");
+    EXPECT_EQ(data::run_refs(p, std::nullopt, "weapons", "100", io), 2);
+}
+
+TEST(DataImportFile, WritesOnlyTheChangedCellsAndRefusesBadInputWhole) {
+    TempFile f(11600);  // ends before the weapon pools
+    f.set(11205, 60);
+    f.flush();
+    const std::string csv_path = (f.dir() / "w.csv").string();
+    auto run = [&](const std::string& csv, bool dry_run, std::string& out_text, std::string& err_text) {
+        std::ofstream(csv_path, std::ios::binary) << csv;
+        std::ostringstream out, err;
+        std::istringstream in;
+        data::Io io{out, err, in};
+        const int rc = data::run_import(f.path(), std::nullopt, "weapons", csv_path, dry_run, io);
+        out_text = out.str();
+        err_text = err.str();
+        return rc;
+    };
+    std::string out, err;
+    // Refused as a whole: nothing is written.
+    EXPECT_EQ(run("number,attack,bogus\n5,61,1\n100,1,1\nx,1,1\n", false, out, err), 1);
+    EXPECT_NE(err.find("w.csv:1:3: weapons has no field \"bogus\""), std::string::npos) << err;
+    EXPECT_EQ(run("number,attack,defense\n5,61,abc\n100,1,1\n5,2,2\n", false, out, err), 1);
+    EXPECT_NE(err.find("w.csv:2:3: defense: \"abc\" is not a number"), std::string::npos) << err;
+    EXPECT_NE(err.find("w.csv:3:1: \"100\" is no record of weapons"), std::string::npos) << err;
+    EXPECT_NE(err.find("w.csv:4:1: weapons 5 is given again (first on line 2)"), std::string::npos) << err;
+    EXPECT_EQ(f.read(), f.image());
+    // A dry run prints the change and writes nothing; defense 0 is what the cell holds, so it stays
+    // although the editor writes 1..100.
+    EXPECT_EQ(run("number,attack,defense,cost\n5,150,\"0\",-4\n", true, out, err), 0);
+    EXPECT_EQ(out, "weapons 5 attack: 60 -> 100\nweapons 5 cost: 0 -> 1\n");
+    EXPECT_NE(err.find("w.csv:2:2: attack: 150 clamped to 100"), std::string::npos) << err;
+    EXPECT_EQ(f.read(), f.image());
+    // Written: only the two cells; the short file keeps its length.
+    EXPECT_EQ(run("number,attack,defense,cost\n5,150,0,-4\n", false, out, err), 0) << err;
+    std::vector<uint8_t> want = f.image();
+    want[11205] = 100;
+    want[11505] = 1;
+    EXPECT_EQ(f.read(), want);
+    // A cell past the end lengthens the file to just past it.
+    EXPECT_EQ(run("number,pool\n99,300\n", false, out, err), 0);
+    const std::vector<uint8_t> grown = f.read();
+    ASSERT_EQ(grown.size(), 11800u);
+    EXPECT_EQ(grown[11798], 44);
+    EXPECT_EQ(grown[11799], 1);
+}
+
+}  // namespace
+}  // namespace vk::test
