@@ -239,13 +239,14 @@ void name_entry(std::vector<Key>& keys, Reader& r) {
     keys.push_back(ch('\r'));
 }
 
-constexpr int kNearPages = 3;
+constexpr int kNearPages = 2;
 
-void command(std::vector<Key>& keys, Reader& r, const Grammar& g) {
-    // One command in eight opens a list.
+void command(std::vector<Key>& keys, Reader& r, const Grammar& g, bool& listed) {
+    // One command in eight opens a list, and one list at most is opened in a script.
     const uint8_t pick = r.byte();
-    const Command& c = !g.lists.empty() && pick < 32 ? g.lists[pick % g.lists.size()]
-                                                      : g.commands[pick % g.commands.size()];
+    const bool a_list = !g.lists.empty() && pick < 32 && !listed;
+    const Command& c = a_list ? g.lists[pick % g.lists.size()] : g.commands[pick % g.commands.size()];
+    listed = listed || a_list;
     if (c.does == Does::Ignored) {
         keys.push_back(ignored_key(r, g.map_keys));
         return;
@@ -301,7 +302,8 @@ void command(std::vector<Key>& keys, Reader& r, const Grammar& g) {
 
 std::vector<Key> build_script(const Grammar& g, Reader r) {
     std::vector<Key> keys = g.opening;
-    while (!r.done()) command(keys, r, g);
+    bool listed = false;
+    while (!r.done()) command(keys, r, g, listed);
     keys.push_back(g.leave);
     return keys;
 }
