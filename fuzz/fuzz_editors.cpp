@@ -2,11 +2,12 @@
 //
 // Input: byte 0 picks the editor (low 7 bits, modulo 15) and, with its top bit set, repeats the
 // image to the full size of the editor's file; otherwise the image is used as it is, of any
-// length. Byte 1 is the length of the script that follows; every byte after the script is the
-// image. The script is read as a series of commands of that editor: a stepping key or a key the
-// record screen ignores, a number entry (typed digits, or raw characters that may be refused and
-// asked again), a name entry of any characters, a list walked for some pages and then left by
-// "q", by "s" and a number, or by its end, a choice menu with keys it ignores before the choice.
+// length. Byte 1 is the length of the script that follows (at most 24 bytes are taken); every
+// byte after the script is the image. The script is read as a series of commands of that
+// editor: a stepping key or a key the record screen ignores, a number entry (typed digits, or
+// raw characters that may be refused and asked again), a name entry of any characters, a choice
+// menu with keys it ignores before the choice, and at most one list, walked for a page or two
+// (now and then to its last page) and left by "q", by "s" and a number, or by its end.
 // Each command leaves the editor on its record screen whatever the file holds, so the script
 // ends on the key that leaves the editor: an editor that leaves sooner or still waits for keys
 // has read its keys some other way. Afterwards only the cells that editor writes may have
@@ -28,8 +29,6 @@
 
 #include "console/console.h"
 #include "console/script_terminal.h"
-#include "scenario/layout.h"
-#include "scenario/mapgrid.h"
 #include "soak_writable.h"
 
 namespace {
@@ -64,7 +63,7 @@ struct Command {
 struct Grammar {
     std::vector<Command> commands;
     std::vector<Command> lists;  // a page of a list costs as much as ten record screens
-    std::vector<Key> opening;  // typed before the first command
+    std::vector<Key> opening;    // typed before the first command
     Key leave;
     bool map_keys = false;  // keys arrive lower-cased, extended ones as their letter; Esc is ignored
 };
