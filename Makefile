@@ -58,7 +58,8 @@ fuzz-build:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 
 fuzz: fuzz-build
-	$(foreach t,$(FUZZ_TARGETS),$(call run_fuzz,$(t),$(FUZZ_BUILD)/corpus/$(t),$(FUZZ_SECONDS),-fork=$(FUZZ_JOBS)) &&) true
+	$(foreach t,$(FUZZ_TARGETS),\
+		$(call run_fuzz,$(t),$(FUZZ_BUILD)/corpus/$(t),$(FUZZ_SECONDS),-fork=$(FUZZ_JOBS)) &&) true
 
 fuzz-smoke: fuzz-build
 	rm -rf $(FUZZ_BUILD)/smoke

@@ -74,7 +74,9 @@ constexpr Key scan(int code) { return Key{code, true}; }
 Command key(Key k) { return {Does::Key, k}; }
 Command number(char c) { return {Does::Number, ch(c)}; }
 Command name(char c) { return {Does::Name, ch(c)}; }
-Command list(char c, int pauses, bool s_ok, bool q_ok = true) { return {Does::List, ch(c), pauses, s_ok, q_ok}; }
+Command list(char c, int pauses, bool s_ok, bool q_ok = true) {
+    return {Does::List, ch(c), pauses, s_ok, q_ok};
+}
 Command menu(Does does, char c) { return {does, ch(c)}; }
 
 // Number fields for each of `letters`, name fields for `names`.
@@ -121,8 +123,8 @@ std::map<std::string, Grammar> build_grammars() {
     fields(c, "bcdef", "a");
     all["AFV"] = record(c);
 
-    c = {list('v', 55, true), list('w', 5, true), list('x', 3, true), list('y', 37, true), list('z', 10, true),
-         menu(Does::Attach, 'd'), menu(Does::Readiness, 'h')};
+    c = {list('v', 55, true),       list('w', 5, true),          list('x', 3, true), list('y', 37, true),
+         list('z', 10, true),       menu(Does::Attach, 'd'),     menu(Does::Readiness, 'h')};
     fields(c, "bcefg", "a");
     all["SUB"] = record(c);
 
@@ -354,8 +356,10 @@ void get_image(int fd, std::vector<uint8_t>& out) {
     }
 }
 
+std::string describe(const std::vector<Key>& keys) { return vk::soak::describe_keys(keys); }
+
 [[noreturn]] void fail(const EditorInfo& editor, const std::vector<Key>& keys) {
-    std::fprintf(stderr, "fuzz_editors: %s, keys: %s\n", editor.name, vk::soak::describe_keys(keys).c_str());
+    std::fprintf(stderr, "fuzz_editors: %s, keys: %s\n", editor.name, describe(keys).c_str());
     std::abort();
 }
 
@@ -403,8 +407,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t* script = data + std::min<size_t>(size, 2);
     const uint8_t* body = script + script_size;
     const size_t body_size = size - static_cast<size_t>(body - data);
-    const std::vector<Key> keys = build_script(grammars.at(editor.name), Reader{script, script + script_size});
-    if (g_show_keys) std::fprintf(stderr, "fuzz_editors: %s, keys: %s\n", editor.name, vk::soak::describe_keys(keys).c_str());
+    const std::vector<Key> keys = build_script(grammars.at(editor.name), {script, script + script_size});
+    if (g_show_keys)
+        std::fprintf(stderr, "fuzz_editors: %s, keys: %s\n", editor.name, describe(keys).c_str());
 
     static std::vector<uint8_t> image, after;
     image.assign(body, body + body_size);
@@ -414,7 +419,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t filled = body_size; filled > 0 && filled < image.size(); filled *= 2)
             std::memcpy(image.data() + filled, image.data(), std::min(filled, image.size() - filled));
     }
-    const char* file = editor.target == Target::Terrain ? "VK.MAP" : editor.target == Target::MapData ? "M.MD" : "S.OB";
+    const char* file = editor.target == Target::Terrain   ? "VK.MAP"
+                       : editor.target == Target::MapData ? "M.MD"
+                                                          : "S.OB";
     const int fd = scratch_fd(file);
     put_image(fd, image);
 
@@ -441,16 +448,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // a write there lengthens the file, so the image is compared as if zero-filled to the new end.
     get_image(fd, after);
     if (after.size() < image.size()) {
-        std::fprintf(stderr, "fuzz_editors: %s cut the file from %zu to %zu bytes\n", editor.name, image.size(),
-                     after.size());
+        std::fprintf(stderr, "fuzz_editors: %s cut the file from %zu to %zu bytes\n", editor.name,
+                     image.size(), after.size());
         fail(editor, keys);
     }
     image.resize(after.size(), 0);
     if (image == after) return 0;
     const auto strays = vk::soak::check_writes(editor, image, after);
     for (const auto& stray : strays)
-        std::fprintf(stderr, "fuzz_editors: %s changed byte %d from %d to %d: %s\n", editor.name, stray.offset,
-                     stray.before, stray.after, stray.why.c_str());
+        std::fprintf(stderr, "fuzz_editors: %s changed byte %d from %d to %d: %s\n", editor.name,
+                     stray.offset, stray.before, stray.after, stray.why.c_str());
     if (!strays.empty()) fail(editor, keys);
     return 0;
 }
