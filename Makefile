@@ -72,22 +72,25 @@ clean:
 FUZZ_TARGETS ?= editors console csv_import check_diff
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 300
+# `make fuzz` runs FUZZ_JOBS fuzzing processes per target (libFuzzer's fork mode, one corpus).
+FUZZ_JOBS    ?= 4
 SOAK_RUNS    ?= 2000
 FUZZ_FLAGS    = -timeout=30 -max_len=60001 -print_final_stats=1 -artifact_prefix=$(abspath $(FUZZ_BUILD))/artifacts/
-# $(call run_fuzz,target,corpus folder,seconds)
+# $(call run_fuzz,target,corpus folder,seconds[,more flags])
 run_fuzz = mkdir -p $(2) $(FUZZ_BUILD)/artifacts && \
-	$(FUZZ_BUILD)/fuzz_$(1) $(FUZZ_FLAGS) -max_total_time=$(3) $(2) $(wildcard fuzz/corpus/$(1))
+	$(FUZZ_BUILD)/fuzz_$(1) $(FUZZ_FLAGS) $(4) -max_total_time=$(3) $(2) $(wildcard fuzz/corpus/$(1))
 
 .PHONY: fuzz fuzz-build fuzz-smoke soak
 
-# Sanitizers stay on; -O1 keeps a run of the editors' target in the tens of microseconds.
+# Sanitizers stay on; -O2 inlines the small accessors the editors call for every character drawn.
 fuzz-build:
 	cmake -S . -B $(FUZZ_BUILD) $(GEN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
 		-DCMAKE_CXX_FLAGS_DEBUG="-g -O2" -DVKEDIT_SANITIZE=ON -DVKEDIT_TESTS=OFF -DVKEDIT_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 
 fuzz: fuzz-build
-	$(foreach t,$(FUZZ_TARGETS),$(call run_fuzz,$(t),$(FUZZ_BUILD)/corpus/$(t),$(FUZZ_SECONDS)) &&) true
+	$(foreach t,$(FUZZ_TARGETS),\
+		$(call run_fuzz,$(t),$(FUZZ_BUILD)/corpus/$(t),$(FUZZ_SECONDS),-fork=$(FUZZ_JOBS)) &&) true
 
 fuzz-smoke: fuzz-build
 	rm -rf $(FUZZ_BUILD)/smoke

@@ -2,11 +2,12 @@
 //
 // Input: byte 0 picks the editor (low 7 bits, modulo 15) and, with its top bit set, repeats the
 // image to the full size of the editor's file; otherwise the image is used as it is, of any
-// length. Byte 1 is the length of the script that follows; every byte after the script is the
-// image. The script is read as a series of commands of that editor: a stepping key or a key the
-// record screen ignores, a number entry (typed digits, or raw characters that may be refused and
-// asked again), a name entry of any characters, a list walked for some pages and then left by
-// "q", by "s" and a number, or by its end, a choice menu with keys it ignores before the choice.
+// length. Byte 1 is the length of the script that follows (at most 24 bytes are taken); every
+// byte after the script is the image. The script is read as a series of commands of that
+// editor: a stepping key or a key the record screen ignores, a number entry (typed digits, or
+// raw characters that may be refused and asked again), a name entry of any characters, a choice
+// menu with keys it ignores before the choice, and at most one list, walked for a page or two
+// (now and then to its last page) and left by "q", by "s" and a number, or by its end.
 // Each command leaves the editor on its record screen whatever the file holds, so the script
 // ends on the key that leaves the editor: an editor that leaves sooner or still waits for keys
 // has read its keys some other way. Afterwards only the cells that editor writes may have
@@ -28,8 +29,6 @@
 
 #include "console/console.h"
 #include "console/script_terminal.h"
-#include "scenario/layout.h"
-#include "scenario/mapgrid.h"
 #include "soak_writable.h"
 
 namespace {
@@ -64,7 +63,7 @@ struct Command {
 struct Grammar {
     std::vector<Command> commands;
     std::vector<Command> lists;  // a page of a list costs as much as ten record screens
-    std::vector<Key> opening;  // typed before the first command
+    std::vector<Key> opening;    // typed before the first command
     Key leave;
     bool map_keys = false;  // keys arrive lower-cased, extended ones as their letter; Esc is ignored
 };
@@ -75,7 +74,9 @@ Key scan(int code) { return Key{code, true}; }
 Command key(Key k) { return {Does::Key, k}; }
 Command number(char c) { return {Does::Number, ch(c)}; }
 Command name(char c) { return {Does::Name, ch(c)}; }
-Command list(char c, int pauses, bool s_ok, bool q_ok = true) { return {Does::List, ch(c), pauses, s_ok, q_ok}; }
+Command list(char c, int pauses, bool s_ok, bool q_ok = true) {
+    return {Does::List, ch(c), pauses, s_ok, q_ok};
+}
 Command menu(Does does, char c) { return {does, ch(c)}; }
 
 // Number fields for each of `letters`, name fields for `names`.
@@ -122,8 +123,8 @@ std::map<std::string, Grammar> build_grammars() {
     fields(c, "bcdef", "a");
     all["AFV"] = record(c);
 
-    c = {list('v', 55, true), list('w', 5, true), list('x', 3, true), list('y', 37, true), list('z', 10, true),
-         menu(Does::Attach, 'd'), menu(Does::Readiness, 'h')};
+    c = {list('v', 55, true),       list('w', 5, true),          list('x', 3, true), list('y', 37, true),
+         list('z', 10, true),       menu(Does::Attach, 'd'),     menu(Does::Readiness, 'h')};
     fields(c, "bcefg", "a");
     all["SUB"] = record(c);
 
@@ -239,13 +240,14 @@ void name_entry(std::vector<Key>& keys, Reader& r) {
     keys.push_back(ch('\r'));
 }
 
-constexpr int kNearPages = 3;
+constexpr int kNearPages = 2;
 
-void command(std::vector<Key>& keys, Reader& r, const Grammar& g) {
-    // One command in eight opens a list.
+void command(std::vector<Key>& keys, Reader& r, const Grammar& g, bool& listed) {
+    // One command in eight opens a list, and one list at most is opened in a script.
     const uint8_t pick = r.byte();
-    const Command& c = !g.lists.empty() && pick < 32 ? g.lists[pick % g.lists.size()]
-                                                      : g.commands[pick % g.commands.size()];
+    const bool a_list = !g.lists.empty() && pick < 32 && !listed;
+    const Command& c = a_list ? g.lists[pick % g.lists.size()] : g.commands[pick % g.commands.size()];
+    listed = listed || a_list;
     if (c.does == Does::Ignored) {
         keys.push_back(ignored_key(r, g.map_keys));
         return;
@@ -301,7 +303,8 @@ void command(std::vector<Key>& keys, Reader& r, const Grammar& g) {
 
 std::vector<Key> build_script(const Grammar& g, Reader r) {
     std::vector<Key> keys = g.opening;
-    while (!r.done()) command(keys, r, g);
+    bool listed = false;
+    while (!r.done()) command(keys, r, g, listed);
     keys.push_back(g.leave);
     return keys;
 }
@@ -353,8 +356,10 @@ void get_image(int fd, std::vector<uint8_t>& out) {
     }
 }
 
+std::string describe(const std::vector<Key>& keys) { return vk::soak::describe_keys(keys); }
+
 [[noreturn]] void fail(const EditorInfo& editor, const std::vector<Key>& keys) {
-    std::fprintf(stderr, "fuzz_editors: %s, keys: %s\n", editor.name, vk::soak::describe_keys(keys).c_str());
+    std::fprintf(stderr, "fuzz_editors: %s, keys: %s\n", editor.name, describe(keys).c_str());
     std::abort();
 }
 
@@ -402,8 +407,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t* script = data + std::min<size_t>(size, 2);
     const uint8_t* body = script + script_size;
     const size_t body_size = size - static_cast<size_t>(body - data);
-    const std::vector<Key> keys = build_script(grammars.at(editor.name), Reader{script, script + script_size});
-    if (g_show_keys) std::fprintf(stderr, "fuzz_editors: %s, keys: %s\n", editor.name, vk::soak::describe_keys(keys).c_str());
+    const std::vector<Key> keys = build_script(grammars.at(editor.name), {script, script + script_size});
+    if (g_show_keys)
+        std::fprintf(stderr, "fuzz_editors: %s, keys: %s\n", editor.name, describe(keys).c_str());
 
     static std::vector<uint8_t> image, after;
     image.assign(body, body + body_size);
@@ -413,7 +419,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t filled = body_size; filled > 0 && filled < image.size(); filled *= 2)
             std::memcpy(image.data() + filled, image.data(), std::min(filled, image.size() - filled));
     }
-    const char* file = editor.target == Target::Terrain ? "VK.MAP" : editor.target == Target::MapData ? "M.MD" : "S.OB";
+    const char* file = editor.target == Target::Terrain   ? "VK.MAP"
+                       : editor.target == Target::MapData ? "M.MD"
+                                                          : "S.OB";
     const int fd = scratch_fd(file);
     put_image(fd, image);
 
@@ -440,16 +448,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // a write there lengthens the file, so the image is compared as if zero-filled to the new end.
     get_image(fd, after);
     if (after.size() < image.size()) {
-        std::fprintf(stderr, "fuzz_editors: %s cut the file from %zu to %zu bytes\n", editor.name, image.size(),
-                     after.size());
+        std::fprintf(stderr, "fuzz_editors: %s cut the file from %zu to %zu bytes\n", editor.name,
+                     image.size(), after.size());
         fail(editor, keys);
     }
     image.resize(after.size(), 0);
     if (image == after) return 0;
     const auto strays = vk::soak::check_writes(editor, image, after);
     for (const auto& stray : strays)
-        std::fprintf(stderr, "fuzz_editors: %s changed byte %d from %d to %d: %s\n", editor.name, stray.offset,
-                     stray.before, stray.after, stray.why.c_str());
+        std::fprintf(stderr, "fuzz_editors: %s changed byte %d from %d to %d: %s\n", editor.name,
+                     stray.offset, stray.before, stray.after, stray.why.c_str());
     if (!strays.empty()) fail(editor, keys);
     return 0;
 }
