@@ -121,53 +121,65 @@ std::map<std::string, Grammar> build_grammars() {
 
     c = {list('v', 5, true)};
     fields(c, "bcdef", "a");
+    c.push_back(name('/'));  // find by name
     all["AFV"] = record(c);
 
     c = {list('v', 55, true),       list('w', 5, true),          list('x', 3, true), list('y', 37, true),
          list('z', 10, true),       menu(Does::Attach, 'd'),     menu(Does::Readiness, 'h')};
     fields(c, "bcefg", "a");
+    c.push_back(name('/'));  // find by name
     all["SUB"] = record(c);
 
     c = {list('v', 37, true), list('w', 10, true), list('x', 3, true), menu(Does::Readiness, 'f'),
          key(ch('o')), key(ch('p')), key(ch('r'))};
     fields(c, "bcdeghijk", "a");
+    c.push_back(name('/'));  // find by name
     all["DIV"] = record(c);
 
     c = {list('v', 10, true), list('x', 3, true)};
     fields(c, "bcdefghij", "a");
+    c.push_back(name('/'));  // find by name
     all["C"] = record(c);
 
     c = {list('v', 13, true)};
     fields(c, "abcd");
+    c.push_back(key(ch('/')));  // no names: ignored
     all["U"] = record(c);
 
     c = {list('v', 3, true), list('w', 5, false)};
     fields(c, "bcdefghijk", "a");
+    c.push_back(name('/'));  // find by name
     all["HQ"] = record(c);
 
     c = {list('v', 3, true), key(ch('n')), key(ch('l'))};
     fields(c, "bcdefghij", "aw");
+    c.push_back(name('/'));  // find by name
     all["AC"] = record(c);
     all["AC"].leave = ch('q');
 
     c = {list('v', 10, true), list('w', 3, false), list('x', 3, false), menu(Does::HqDelay, 'c')};
     fields(c, "bdefgh", "a");
+    c.push_back(name('/'));  // find by name
     all["AG"] = record(c);
 
     c = {list('v', 5, true)};
     fields(c, "bcde", "a");
+    c.push_back(name('/'));  // find by name
     all["CDR"] = record(c);
 
     c = {list('v', 7, true, false)};
     fields(c, "bxy", "a");
+    c.push_back(name('/'));  // find by name
     all["CITY"] = record(c);
 
     c = {list('v', 20, true), list('w', 5, false), list('x', 3, false), list('z', 7, false)};
     fields(c, "abcde");
+    c.push_back(key(ch('/')));  // no names: ignored
     all["F"] = record(c);
 
     all["P"] = single("abcdefghijkl");
     all["SCN"] = single("abcdefghij");
+    for (const char* ed : {"P", "SCN"}) all[ed].commands.push_back(key(ch('/')));
 
     all["EDITMAP"] = map_editor("xzyt", "a", "");
     all["MAP"] = map_editor("xzytvfnh", "acde", "b");
@@ -187,18 +199,19 @@ struct Reader {
 
 // A key the screen (or a menu) ignores: a code below "A", between "Z" and "a", or from 128 up;
 // letters and the codes from "a" to DEL become codes below "A". Esc leaves a record screen, so
-// there it becomes a space.
+// there it becomes a space; so does "/", which finds a name in the editors with names.
 Key ignored_key(Reader& r, bool esc_ok) {
     int code = r.byte();
     if ((code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 127)) code -= 64;
-    if (!esc_ok && code == vk::kKeyEsc) code = ' ';
+    if ((!esc_ok && code == vk::kKeyEsc) || code == '/') code = ' ';
     return Key{code, false};
 }
 
 // A number entry: either typed digits of a value that is always taken, or up to 11 raw
 // characters (codes below 32 typed as glyphs, so Enter ends only where we put it; 0 stands for
-// Backspace) that may be refused, then "0" so that a refused entry is taken at the second
-// asking; "0" and Enter do nothing on the record screen when the first was taken. Where the
+// Backspace) that may be refused, ended by Enter or given up by Esc, then "0" so that a refused
+// entry is taken at the second asking; "0" and Enter do nothing on the record screen when the
+// first was taken or given up. Where the
 // entry may not be asked for at all (after "s" in a list that leaves without selecting), only
 // digits are typed.
 void number_entry(std::vector<Key>& keys, Reader& r, bool wide, bool raw_ok = true) {
@@ -209,7 +222,7 @@ void number_entry(std::vector<Key>& keys, Reader& r, bool wide, bool raw_ok = tr
             const uint8_t b = r.byte();
             keys.push_back(b == 0 ? ch('\b') : Key{b, false, b < 32});
         }
-        keys.push_back(ch('\r'));
+        keys.push_back(ch((mode & 0x80) != 0 ? '\x1b' : '\r'));
         keys.push_back(ch('0'));
         keys.push_back(ch('\r'));
         return;
@@ -230,14 +243,16 @@ void number_entry(std::vector<Key>& keys, Reader& r, bool wide, bool raw_ok = tr
     keys.push_back(ch('\r'));
 }
 
-// A name of up to 39 characters, any codes (0 stands for Backspace).
+// A name of up to 39 characters, any codes (0 stands for Backspace), ended by Enter or, one
+// time in four, given up by Esc.
 void name_entry(std::vector<Key>& keys, Reader& r) {
-    const int n = r.byte() % 40;
+    const uint8_t head = r.byte();
+    const int n = head % 40;
     for (int i = 0; i < n; ++i) {
         const uint8_t b = r.byte();
         keys.push_back(b == 0 ? ch('\b') : Key{b, false, b < 32});
     }
-    keys.push_back(ch('\r'));
+    keys.push_back(ch((head & 0xC0) == 0xC0 ? '\x1b' : '\r'));
 }
 
 constexpr int kNearPages = 2;
