@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "editors/entry.h"
 #include "scenario/cp437_case.h"
@@ -325,6 +326,16 @@ Field type_field(const fields::Table& table, int row, vocab::TypeVariant variant
 Field service_field(const fields::Table& table, int row, vocab::ServiceVariant variant, std::string prompt) {
     return coded_field(table, "service", row, std::move(prompt), vocab::service_help(),
                        [variant](int code) { return vocab::service_name(code, variant); });
+}
+
+std::vector<Field> counter_fields(const fields::Table& table, int first_row) {
+    return {entry_field(table, "x", first_row, "Enter X"), entry_field(table, "y", first_row + 1, "Enter Y"),
+            entry_field(table, "symbol", first_row + 2, "Enter Symbol")};
+}
+
+std::vector<Field> joined(std::vector<Field> head, std::vector<Field> tail) {
+    head.insert(head.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
+    return head;
 }
 
 Draw beside(int row, int col, std::function<std::string(RunningEditor&)> text) {

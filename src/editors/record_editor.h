@@ -221,6 +221,11 @@ Field type_field(const fields::Table& table, int row, vocab::TypeVariant variant
                  std::string prompt = "Enter Type");
 Field service_field(const fields::Table& table, int row, vocab::ServiceVariant variant,
                     std::string prompt = "Enter Service");
+// The X, Y and symbol of a unit's counter on three rows from first_row, as the counter, corps and
+// HQ editors all ask for them.
+std::vector<Field> counter_fields(const fields::Table& table, int first_row);
+// The fields of `head` followed by those of `tail`.
+std::vector<Field> joined(std::vector<Field> head, std::vector<Field> tail);
 // Draws a text of the record at (row, col) in the current colour, e.g. a name looked up for the
 // value beside it.
 Draw beside(int row, int col, std::function<std::string(RunningEditor&)> text);

@@ -295,6 +295,21 @@ void check_back_on_record(const TempFile& file, const std::vector<Typed>& cases,
     }
 }
 
+// Runs the rest of a scope from another working folder, for an editor that opens a file by a fixed
+// name there ("VK.MAP"); the folder before it comes back at the end of the scope.
+class InFolder {
+public:
+    explicit InFolder(const std::filesystem::path& dir) : before_(std::filesystem::current_path()) {
+        std::filesystem::current_path(dir);
+    }
+    ~InFolder() { std::filesystem::current_path(before_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    std::filesystem::path before_;
+};
+
 }  // namespace vk::test
 
 namespace vk {

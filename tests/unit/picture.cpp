@@ -107,4 +107,35 @@ std::string picture(const Screen& s) {
     return failure;
 }
 
+std::string filled(std::string_view pattern, const std::vector<std::string>& texts) {
+    std::string out;
+    size_t next = 0;
+    for (const char ch : pattern) {
+        if (ch != '$') {
+            out += ch;
+            continue;
+        }
+        if (next < texts.size()) out += texts[next];
+        ++next;
+    }
+    if (next != texts.size())
+        ADD_FAILURE() << "the pattern has " << next << " places, " << texts.size() << " texts were given";
+    // Drop the empty marks: "{" and one or two colour letters, then ":}", not after an escaped "{".
+    const std::string_view letters(kColourLetters);
+    std::string kept;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const bool opens = out[i] == '{' && (i == 0 || out[i - 1] != '{');
+        if (opens) {
+            size_t j = i + 1;
+            while (j < out.size() && j < i + 3 && letters.find(out[j]) != std::string_view::npos) ++j;
+            if (j > i + 1 && out.compare(j, 2, ":}") == 0) {
+                i = j + 1;
+                continue;
+            }
+        }
+        kept += out[i];
+    }
+    return kept;
+}
+
 }  // namespace vk::test

@@ -17,6 +17,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/screen.h"
 
@@ -29,5 +30,11 @@ std::string picture(const Screen& s);
 // string literal that opens on its own line), may leave out trailing blank rows, and spaces at
 // the end of its lines do not count. A failure gives the rows that differ and both pictures.
 ::testing::AssertionResult looks_like(const Screen& s, std::string_view expected);
+
+// A picture from a pattern in which each "$" stands for the next of `texts`, as the screen shows
+// it (braces doubled, marks allowed). A mark left empty ("{w:}", a value the screen leaves out) is
+// dropped, so one pattern serves a record with values and one without. A count of texts that does
+// not match the pattern fails the test.
+std::string filled(std::string_view pattern, const std::vector<std::string>& texts);
 
 }  // namespace vk::test

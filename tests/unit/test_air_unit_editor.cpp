@@ -38,64 +38,55 @@ void fill_units(TempFile& t) {
     t.flush();
 }
 
+// The air unit record screen with each value as shown: number, name, type, HQ/delay and the note
+// after it (with its mark), experience, non-op, operational, used this turn and flown.
+std::string air_unit_screen(const std::vector<std::string>& values) {
+    return test::filled(R"(
+{w:Valdremarkton Air Unit Editor}
+
+{c:Unit Number:}             {w:$}
+{c:(a)  Name:}               {w:$}
+{c:(b)  Type:}               {w:$}
+{c:(c)  HQ/Delay:}           {w:$}$
+{c:(d)  Experience:}         {w:$}
+{c:(e)  Non-Op:}             {w:$}
+{c:(f)  Operational:}        {w:$}
+{c:(g)  Used this Turn:}     {w:$}
+{c:(h)  # Flown?:}           {w:$}
+
+{y:(s)  Select Unit by Number}
+{y:(v)  View Unit List}
+{y:(w)  View Aircraft List}
+{y:(x)  View HQ List}
+
+
+
+{y:Use cursors to select Unit}
+{y:Esc to quit}
+)", values);
+}
+
 // Units 1 and 2 of fill_units on the record screen.
-constexpr const char* kUnit1 = R"(
-{w:Valdremarkton Air Unit Editor}
-
-{c:Unit Number:}             {w:     1}
-{c:(a)  Name:}               {w:JG 26}
-{c:(b)  Type:}               {w:     2    Ju 88A-4 Bom}
-{c:(c)  HQ/Delay:}           {w:     3    2nd Luftfl}
-{c:(d)  Experience:}         {w:    70}
-{c:(e)  Non-Op:}             {w:     4}
-{c:(f)  Operational:}        {w:    36}
-{c:(g)  Used this Turn:}     {w:   251}
-{c:(h)  # Flown?:}           {w:     6}
-
-{y:(s)  Select Unit by Number}
-{y:(v)  View Unit List}
-{y:(w)  View Aircraft List}
-{y:(x)  View HQ List}
-
-
-
-{y:Use cursors to select Unit}
-{y:Esc to quit}
-)";
-constexpr const char* kUnit2 = R"(
-{w:Valdremarkton Air Unit Editor}
-
-{c:Unit Number:}             {w:     2}
-{c:(a)  Name:}               {w:ABCDEFGHIJKLMNO}
-{c:(b)  Type:}               {w:     0    Bf 109E}
-{c:(c)  HQ/Delay:}           {w:     5    }{m:Air Unit Delayed this Number of Turns}
-{c:(d)  Experience:}         {w:     0}
-{c:(e)  Non-Op:}             {w:     0}
-{c:(f)  Operational:}        {w:     0}
-{c:(g)  Used this Turn:}     {w:     0}
-{c:(h)  # Flown?:}           {w:     0}
-
-{y:(s)  Select Unit by Number}
-{y:(v)  View Unit List}
-{y:(w)  View Aircraft List}
-{y:(x)  View HQ List}
-
-
-
-{y:Use cursors to select Unit}
-{y:Esc to quit}
-)";
+std::string unit1() {
+    return air_unit_screen({"     1", "JG 26", "     2    Ju 88A-4 Bom", "     3    2nd Luftfl", "", "    70",
+                            "     4", "    36", "   251", "     6"});
+}
+std::string unit2() {
+    return air_unit_screen({"     2", "ABCDEFGHIJKLMNO", "     0    Bf 109E", "     5    ",
+                            "{m:Air Unit Delayed this Number of Turns}", "     0", "     0", "     0", "     0",
+                            "     0"});
+}
 
 TEST(AirUnitEditor, RecordScreensOfUnits1And2) {
     TempFile t;
     fill_units(t);
     AirUnitRun a;
     a.run(t);
-    EXPECT_TRUE(looks_like(a.screen(), kUnit1));
+    EXPECT_TRUE(looks_like(a.screen(), unit1()));
     AirUnitRun b;
     b.term.press(kKeyRight);
     b.run(t);
-    EXPECT_TRUE(looks_like(b.screen(), kUnit2));
+    EXPECT_TRUE(looks_like(b.screen(), unit2()));
 }
 
 // Stored bytes that no editor writes show their number and an empty name, and read nothing
@@ -447,7 +438,7 @@ TEST(AirUnitEditor, ScanCodesActAsTheirCharacters) {
         EXPECT_FALSE(a.left) << c.code;
         EXPECT_EQ(t.read(), t.image()) << c.code;
         if (c.text == idle) {
-            EXPECT_TRUE(looks_like(a.screen(), kUnit2)) << c.code;
+            EXPECT_TRUE(looks_like(a.screen(), unit2())) << c.code;
         } else {
             EXPECT_TRUE(shows(a.screen(), c.row, c.col, c.text)) << c.code << "\n" << test::dump(a.screen());
         }
@@ -491,7 +482,7 @@ TEST(AirUnitEditor, QuietKeysRedrawAndEsc) {
         a.term.type(keys);
         a.run(t);
         EXPECT_FALSE(a.left) << keys;
-        EXPECT_TRUE(looks_like(a.screen(), kUnit1)) << keys;
+        EXPECT_TRUE(looks_like(a.screen(), unit1())) << keys;
         EXPECT_EQ(t.read(), t.image()) << keys;
     }
     AirUnitRun esc;

@@ -40,60 +40,50 @@ int stored(const std::vector<uint8_t>& bytes, int32_t pos, bool word) {
     return static_cast<int16_t>(bytes.at(at) | (bytes.at(at + 1) << 8));
 }
 
+// The aircraft record screen with each value as shown: number, name, role, manoeuvre, guns, bomb
+// load, range, durability, cost, available and pool.
+std::string aircraft_screen(const std::vector<std::string>& values) {
+    return test::filled(R"(
+{c:Valdremarkton Aircraft Editor}
+
+{c:Aircraft Number}     {w:$}
+{c:(a)  Aircraft Name:} {w:$}
+{c:(b)  Role:}          {w:$}
+{c:(c)  Manuever:}      {w:$}
+{c:(d)  Guns:}          {w:$}
+{c:(e)  Bomb Load:}     {w:$}
+{c:(f)  Range:}         {w:$}
+{c:(g)  Durability:}    {w:$}
+{c:(h)  Cost:}          {w:$}
+{c:(i)  Available:}     {w:$      Number of weeks after 1/41}
+{c:(j)  Pool:}          {w:$}
+
+{y:(s)  Select Unit by Number}
+{y:(v)  View Unit Number List}
+
+
+
+{y:Use cursors to select aircraft}
+{y:Esc to quit}
+)", values);
+}
+
 // Aircraft 0 and 1 of fill_aircraft on the record screen.
-constexpr const char* kAircraft0 = R"(
-{c:Valdremarkton Aircraft Editor}
-
-{c:Aircraft Number}     {w:     0}
-{c:(a)  Aircraft Name:} {w:Bf 109E}
-{c:(b)  Role:}          {w:Fighter}
-{c:(c)  Manuever:}      {w:    80}
-{c:(d)  Guns:}          {w:    60}
-{c:(e)  Bomb Load:}     {w:     5}
-{c:(f)  Range:}         {w:    20}
-{c:(g)  Durability:}    {w:    30}
-{c:(h)  Cost:}          {w:    40}
-{c:(i)  Available:}     {w:    12      Number of weeks after 1/41}
-{c:(j)  Pool:}          {w:  1200}
-
-{y:(s)  Select Unit by Number}
-{y:(v)  View Unit Number List}
-
-
-
-{y:Use cursors to select aircraft}
-{y:Esc to quit}
-)";
-constexpr const char* kAircraft1 = R"(
-{c:Valdremarkton Aircraft Editor}
-
-{c:Aircraft Number}     {w:     1}
-{c:(a)  Aircraft Name:} {w:ABCDEFGHIJKL}
-{c:(b)  Role:}          {w:Bomber}
-{c:(c)  Manuever:}      {w:     0}
-{c:(d)  Guns:}          {w:     0}
-{c:(e)  Bomb Load:}     {w:     0}
-{c:(f)  Range:}         {w:     0}
-{c:(g)  Durability:}    {w:     0}
-{c:(h)  Cost:}          {w:     0}
-{c:(i)  Available:}     {w:     0      Number of weeks after 1/41}
-{c:(j)  Pool:}          {w:     0}
-
-{y:(s)  Select Unit by Number}
-{y:(v)  View Unit Number List}
-
-
-
-{y:Use cursors to select aircraft}
-{y:Esc to quit}
-)";
+std::string aircraft0() {
+    return aircraft_screen({"     0", "Bf 109E", "Fighter", "    80", "    60", "     5", "    20", "    30",
+                            "    40", "    12", "  1200"});
+}
+std::string aircraft1() {
+    return aircraft_screen({"     1", "ABCDEFGHIJKL", "Bomber", "     0", "     0", "     0", "     0",
+                            "     0", "     0", "     0", "     0"});
+}
 
 TEST(AircraftEditor, RecordScreenOfAircraft0) {
     TempFile t;
     fill_aircraft(t);
     AircraftRun a;
     a.run(t);
-    EXPECT_TRUE(looks_like(a.screen(), kAircraft0));
+    EXPECT_TRUE(looks_like(a.screen(), aircraft0()));
 }
 
 TEST(AircraftEditor, FullNameShowsTwelveCharactersOnly) {
@@ -287,7 +277,7 @@ TEST(AircraftEditor, KeysThatDoNothing) {
         a.term.type(keys).type("n");  // the editor still takes keys afterwards
         a.run(t);
         EXPECT_FALSE(a.left) << keys;
-        EXPECT_TRUE(looks_like(a.screen(), kAircraft1)) << keys;
+        EXPECT_TRUE(looks_like(a.screen(), aircraft1())) << keys;
         EXPECT_EQ(t.read(), t.image()) << keys;
     }
 }
@@ -337,7 +327,7 @@ TEST(AircraftEditor, ScanCodesActAsTheirCharacters) {
         EXPECT_EQ(t.read(), t.image()) << c.code;
         if (c.leaves) continue;
         if (c.text == idle) {
-            EXPECT_TRUE(looks_like(a.screen(), kAircraft1)) << c.code;
+            EXPECT_TRUE(looks_like(a.screen(), aircraft1())) << c.code;
         } else {
             EXPECT_TRUE(shows(a.screen(), c.row, c.col, c.text)) << c.code << "\n" << test::dump(a.screen());
         }

@@ -26,21 +26,17 @@ void fill_cities(TempFile& t) {
     t.flush();
 }
 
-TEST(CityEditor, RecordScreenTextsColoursAndValues) {
-    TempFile t;
-    fill_cities(t);
-    CityRun w;
-    w.run(t);
-    const Screen& s = w.con.screen();
-    // Values at column 20, the name at 22.
-    EXPECT_TRUE(looks_like(s, R"(
+// The city record screen with each value as shown: number, name, control, X and Y; values stand
+// at column 20, the name at 22.
+std::string city_screen(const std::vector<std::string>& values) {
+    return test::filled(R"(
 {w:Valdremarkton City Editor}
 
-{c:City Number:}        {w:     1}
-{c:(a)  Name:}          {w:  Berlin}
-{c:(b)  Control:}       {w:     0}
-{c:(x)  X Position:}    {w:    77}
-{c:(y)  Y Position:}    {w:    33}
+{c:City Number:}        {w:$}
+{c:(a)  Name:}          {w:$}
+{c:(b)  Control:}       {w:$}
+{c:(x)  X Position:}    {w:$}
+{c:(y)  Y Position:}    {w:$}
 
 {y:(s)  Select City by Number}
 {y:(v)  View City List}
@@ -55,7 +51,17 @@ TEST(CityEditor, RecordScreenTextsColoursAndValues) {
 
 {y:Use cursors to select city}
 {y:Esc to quit}
-)"));
+)", values);
+}
+
+TEST(CityEditor, RecordScreenTextsColoursAndValues) {
+    TempFile t;
+    fill_cities(t);
+    CityRun w;
+    w.run(t);
+    const Screen& s = w.con.screen();
+    // Values at column 20, the name at 22.
+    EXPECT_TRUE(looks_like(s, city_screen({"     1", "  Berlin", "     0", "    77", "    33"})));
     // Each value row is blanked with 56 white spaces from column 20 first.
     EXPECT_TRUE(shows(s, 3, 20, "  Berlin" + std::string(48, ' '), kWhite));
     EXPECT_TRUE(shows(s, 3, 76, "    ", kLightGrey));
@@ -68,29 +74,8 @@ TEST(CityEditor, AFullNameShowsNoMoreThanItsCell) {
     CityRun w;
     w.term.press(kKeyRight);
     w.run(t);
-    EXPECT_TRUE(looks_like(w.con.screen(), R"(
-{w:Valdremarkton City Editor}
-
-{c:City Number:}        {w:     2}
-{c:(a)  Name:}          {w:  ABCDEFGHIJKL}
-{c:(b)  Control:}       {w:     1}
-{c:(x)  X Position:}    {w:     0}
-{c:(y)  Y Position:}    {w:     0}
-
-{y:(s)  Select City by Number}
-{y:(v)  View City List}
-
-
-
-
-
-
-
-
-
-{y:Use cursors to select city}
-{y:Esc to quit}
-)"));
+    EXPECT_TRUE(
+        looks_like(w.con.screen(), city_screen({"     2", "  ABCDEFGHIJKL", "     1", "     0", "     0"})));
     CityRun l;
     l.term.type("v");
     l.run(t);

@@ -40,21 +40,24 @@ void fill(TempFile& t) {
     t.flush();
 }
 
-// Unit 1 of fill on the record screen: the type's short name follows the name at column 35.
-constexpr const char* kUnit1 = R"(
+// The corps record screen with each value as shown: number, name row (with its marks, as a
+// division's name and type show light green), type, service, HQ, entrenchment, unknown 1 and 2, X, Y
+// and symbol.
+std::string corps_screen(const std::vector<std::string>& values) {
+    return test::filled(R"(
 {w:Valdremarkton Corps & Division Editor}
 
-{c:Unit Number:}             {w:     1}
-{c:(a)  Name:}               {w:XLVII Pz KPz Korps}
-{c:(b)  Type:}               {w:     2    Pz Korps}
-{c:(c)  Service:}            {w:     2    LW}
-{c:(d)  HQ:}                 {w:     1    HGr Mitte}
-{c:(e)  Entrenchment:}       {w:    11}
-{c:(f)  Unknown 1:}          {w:    12}
-{c:(g)  Unknown 2:}          {w:    13}
-{c:(h)  X Location:}         {w:    44}
-{c:(i)  Y Location:}         {w:    55}
-{c:(j)  Unit Symbol:}        {w:    66}
+{c:Unit Number:}             {w:$}
+{c:(a)  Name:}               $
+{c:(b)  Type:}               {w:$}
+{c:(c)  Service:}            {w:$}
+{c:(d)  HQ:}                 {w:$}
+{c:(e)  Entrenchment:}       {w:$}
+{c:(f)  Unknown 1:}          {w:$}
+{c:(g)  Unknown 2:}          {w:$}
+{c:(h)  X Location:}         {w:$}
+{c:(i)  Y Location:}         {w:$}
+{c:(j)  Unit Symbol:}        {w:$}
 
 {y:(s)  Select Unit by Number}
 {y:(v)  View Corp/Division Unit List}
@@ -63,42 +66,33 @@ constexpr const char* kUnit1 = R"(
 
 {y:Use cursors to select Unit}
 {y:Esc to quit}
-)";
+)", values);
+}
+
+// Unit 1 of fill on the record screen: the type's short name follows the name at column 35.
+std::string unit1() {
+    return corps_screen({"     1", "{w:XLVII Pz KPz Korps}",
+                         "     2    Pz Korps", "     2    LW", "     1    HGr Mitte", "    11", "    12",
+                         "    13", "    44", "    55", "    66"});
+}
+std::string unit2() {
+    return corps_screen({"     2", "{g:Gross D}{w:   }{g:Pz Div}",
+                         "     3    Pz Div", "     0    SS", "     0", "     0", "     0", "     0", "     0",
+                         "     0", "     0"});
+}
 
 TEST(CorpsEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
     fill(t);
     CorpsRun c;
     c.run(t);
-    EXPECT_TRUE(looks_like(c.screen(), kUnit1));
+    EXPECT_TRUE(looks_like(c.screen(), unit1()));
 
     // Unit 2 stands for division 345: its name and type in light green, the rest white again.
     CorpsRun d;
     d.term.press(kKeyRight);
     d.run(t);
-    EXPECT_TRUE(looks_like(d.screen(), R"(
-{w:Valdremarkton Corps & Division Editor}
-
-{c:Unit Number:}             {w:     2}
-{c:(a)  Name:}               {g:Gross D}{w:   }{g:Pz Div}
-{c:(b)  Type:}               {w:     3    Pz Div}
-{c:(c)  Service:}            {w:     0    SS}
-{c:(d)  HQ:}                 {w:     0}
-{c:(e)  Entrenchment:}       {w:     0}
-{c:(f)  Unknown 1:}          {w:     0}
-{c:(g)  Unknown 2:}          {w:     0}
-{c:(h)  X Location:}         {w:     0}
-{c:(i)  Y Location:}         {w:     0}
-{c:(j)  Unit Symbol:}        {w:     0}
-
-{y:(s)  Select Unit by Number}
-{y:(v)  View Corp/Division Unit List}
-{y:(x)  View HQ List}
-
-
-{y:Use cursors to select Unit}
-{y:Esc to quit}
-)"));
+    EXPECT_TRUE(looks_like(d.screen(), unit2()));
 }
 
 // Name cells against what row 3 shows and in which colour.
@@ -315,9 +309,9 @@ TEST(CorpsEditor, SteppingSelectAndKeys) {
             f.flush();
         };
         r.run(f);
-        std::string redrawn = kUnit1;
+        std::string redrawn = unit1();
         redrawn.replace(redrawn.find("{w:    11}"), 10, "{w:    77}");
-        EXPECT_TRUE(looks_like(r.screen(), k.redraws ? redrawn : kUnit1)) << k.key.code;
+        EXPECT_TRUE(looks_like(r.screen(), k.redraws ? redrawn : unit1())) << k.key.code;
         EXPECT_EQ(f.read(), f.image()) << k.key.code;
     }
 
@@ -472,7 +466,7 @@ TEST(CorpsEditor, ScanCodeKeysActAsTheirLetters) {
     };
     TempFile t;
     fill(t);
-    test::check_scan_letters<C>(t, cases, kUnit1);
+    test::check_scan_letters<C>(t, cases, unit1());
 }
 
 }  // namespace

@@ -24,15 +24,17 @@ void fill_counters(TempFile& t) {
     t.flush();
 }
 
-// Counter 1 of fill_counters on the record screen.
-constexpr const char* kCounter1 = R"(
+// The counter record screen with each value as shown: number and the HQ mark after it, X, Y,
+// symbol and unknown 1.
+std::string counter_screen(const std::vector<std::string>& values) {
+    return test::filled(R"(
 {w:Valdremarkton Unit Counter Editor}
 
-{c:Unit Number:}             {w:     1}
-{c:(a)  X Location:}         {w:     2}
-{c:(b)  Y Location:}         {w:     3}
-{c:(c)  Counter Symbol:}     {w:     4}
-{c:(d)  Unknown 1:}          {w:     5}
+{c:Unit Number:}             {w:$}$
+{c:(a)  X Location:}         {w:$}
+{c:(b)  Y Location:}         {w:$}
+{c:(c)  Counter Symbol:}     {w:$}
+{c:(d)  Unknown 1:}          {w:$}
 
 
 
@@ -47,7 +49,17 @@ constexpr const char* kCounter1 = R"(
 
 {y:Use cursors to select Unit}
 {y:Esc to quit}
-)";
+)", values);
+}
+
+// Counter 1 of fill_counters on the record screen.
+std::string counter1() {
+    return counter_screen({"     1", "", "     2", "     3", "     4", "     5"});
+}
+// Counter 200, the first HQ counter, with the HQ mark beside its number.
+std::string hq200() {
+    return counter_screen({"   200", "    {w:HQ}", "     1", "     2", "    23", "     4"});
+}
 
 TEST(CounterEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
@@ -55,7 +67,7 @@ TEST(CounterEditor, RecordScreenTextsColoursAndValues) {
     CounterRun w;
     w.run(t);
     const Screen& s = w.screen();
-    EXPECT_TRUE(looks_like(s, kCounter1));
+    EXPECT_TRUE(looks_like(s, counter1()));
     // Three white spaces stand beside the number; each value row is blanked with 51 white
     // spaces from column 25 first.
     EXPECT_TRUE(shows(s, 2, 35, "   ", kWhite));
@@ -84,29 +96,7 @@ TEST(CounterEditor, HqMarkFrom200On) {
     CounterRun hq;
     hq.term.type("s200\r");
     hq.run(t);
-    EXPECT_TRUE(looks_like(hq.screen(), R"(
-{w:Valdremarkton Unit Counter Editor}
-
-{c:Unit Number:}             {w:   200}    {w:HQ}
-{c:(a)  X Location:}         {w:     1}
-{c:(b)  Y Location:}         {w:     2}
-{c:(c)  Counter Symbol:}     {w:    23}
-{c:(d)  Unknown 1:}          {w:     4}
-
-
-
-
-
-
-
-{y:(s)  Select Unit by Number}
-{y:(v)  View Unit Counter List}
-
-
-
-{y:Use cursors to select Unit}
-{y:Esc to quit}
-)"));
+    EXPECT_TRUE(looks_like(hq.screen(), hq200()));
 }
 
 TEST(CounterEditor, SteppingAndSelect) {
@@ -184,7 +174,7 @@ TEST(CounterEditor, QuietKeysChangeNothing) {
         CounterRun w;
         w.term.type(keys);
         w.run(t);
-        EXPECT_TRUE(looks_like(w.screen(), kCounter1)) << keys;
+        EXPECT_TRUE(looks_like(w.screen(), counter1())) << keys;
         EXPECT_EQ(t.read(), t.image()) << keys;
     }
     CounterRun esc;
@@ -279,7 +269,7 @@ TEST(CounterEditor, ScanCodeKeysActAsTheirLetters) {
     };
     TempFile t;
     fill_counters(t);
-    test::check_scan_letters<U>(t, cases, kCounter1);
+    test::check_scan_letters<U>(t, cases, counter1());
 }
 
 }  // namespace

@@ -58,59 +58,48 @@ void fill(TempFile& t) {
     t.flush();
 }
 
+// The factory record screen with each value as shown: number, location, product, quantity,
+// unknown 1 and delay.
+std::string factory_screen(const std::vector<std::string>& values) {
+    return test::filled(R"(
+{w:Valdremarkton Factory Editor}
+
+{c:Factory Number:}          {w:$}
+{c:(a)  Location:}           {w:$}
+{c:(b)  Product:}            {w:$}
+{c:(c)  Quantity:}           {w:$}
+{c:(d)  Unknown 1:}          {w:$}
+{c:(e)  Delay:}              {w:$}
+
+
+{y:(s)  Select Factory by Number}
+{y:(v)  View Factory List}
+{y:(w)  View Weapon List}
+{y:(x)  View Aircraft List}
+{y:(z)  View City List}
+
+
+
+
+{y:Use cursors to select Factory}
+{y:Esc to quit}
+)", values);
+}
+
 // Factories 1 and 2 of fill on the record screen.
-constexpr const char* kFactory1 = R"(
-{w:Valdremarkton Factory Editor}
-
-{c:Factory Number:}          {w:     1}
-{c:(a)  Location:}           {w:     5    Essen}
-{c:(b)  Product:}            {w:   150    W fifty}
-{c:(c)  Quantity:}           {w:    30}
-{c:(d)  Unknown 1:}          {w:     7}
-{c:(e)  Delay:}              {w:    12}
-
-
-{y:(s)  Select Factory by Number}
-{y:(v)  View Factory List}
-{y:(w)  View Weapon List}
-{y:(x)  View Aircraft List}
-{y:(z)  View City List}
-
-
-
-
-{y:Use cursors to select Factory}
-{y:Esc to quit}
-)";
-constexpr const char* kFactory2 = R"(
-{w:Valdremarkton Factory Editor}
-
-{c:Factory Number:}          {w:     2}
-{c:(a)  Location:}           {w:     6    Koenigsbergx}
-{c:(b)  Product:}            {w:     3    Oil}
-{c:(c)  Quantity:}           {w:     0}
-{c:(d)  Unknown 1:}          {w:     0}
-{c:(e)  Delay:}              {w:     0}
-
-
-{y:(s)  Select Factory by Number}
-{y:(v)  View Factory List}
-{y:(w)  View Weapon List}
-{y:(x)  View Aircraft List}
-{y:(z)  View City List}
-
-
-
-
-{y:Use cursors to select Factory}
-{y:Esc to quit}
-)";
+std::string factory1() {
+    return factory_screen({"     1", "     5    Essen", "   150    W fifty", "    30", "     7", "    12"});
+}
+std::string factory2() {
+    return factory_screen({"     2", "     6    Koenigsbergx", "     3    Oil", "     0", "     0",
+                           "     0"});
+}
 
 TEST(FactoryEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
     fill(t);
     const Screen s = screen_after(t, "");
-    EXPECT_TRUE(looks_like(s, kFactory1));
+    EXPECT_TRUE(looks_like(s, factory1()));
     // Before each value 51 cells from column 25 are blanked in white; the rest of the row stays.
     for (int row = 3; row <= 7; ++row) {
         EXPECT_TRUE(shows(s, row, 25, test::text_at(s, row, 25, 51), kWhite)) << row;
@@ -297,7 +286,7 @@ TEST(FactoryEditor, SteppingSelectAndKeys) {
     fill(t);
     test::check_steps<F>(t, cases, 25, [](const test::EditorRun& w, const Case& c) {
         if (c.shown <= 2) {
-            EXPECT_TRUE(looks_like(w.screen(), c.shown == 1 ? kFactory1 : kFactory2)) << c.name;
+            EXPECT_TRUE(looks_like(w.screen(), c.shown == 1 ? factory1() : factory2())) << c.name;
         } else {
             EXPECT_TRUE(shows(w.screen(), 0, 0, "Valdremarkton Factory Editor")) << c.name;
             EXPECT_TRUE(shows(w.screen(), 22, 0, std::string(30, ' '))) << c.name;

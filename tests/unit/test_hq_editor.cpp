@@ -44,63 +44,54 @@ void fill_hqs(TempFile& t) {
     t.flush();
 }
 
+// The HQ record screen with the values that differ between HQs as shown: number, name, type,
+// service, activated, replacement, unknown 2, X, Y and symbol.
+std::string hq_screen(const std::vector<std::string>& values) {
+    return test::filled(R"(
+{w:Valdremarkton HQ Editor}
+
+{c:Unit Number:}             {w:$}
+{c:(a)  Name:}               {w:$}
+{c:(b)  Type:}               {w:$}
+{c:(c)  Service:}            {w:$}
+{c:(d)  Commander:}          {w:     3    Rommel}
+{c:(e)  Reporting to:}       {w:     0    OKH}
+{c:(f)  Activated (?):}      {w:$}
+{c:(g)  Replacement:}        {w:$}
+{c:(h)  Unknown 2:}          {w:$}
+{c:(i)  X Location:}         {w:$}
+{c:(j)  Y Location:}         {w:$}
+{c:(k)  Unit Symbol:}        {w:$}
+
+{y:(s)  Select Unit by Number}
+{y:(v)  View HQ List}
+{y:(w)  View Commander List}
+{y:Use cursors to select Unit}
+{y:Esc to quit}
+)", values);
+}
+
 // HQs 0 and 1 of fill_hqs on the record screen; the editor opens on HQ 0.
-constexpr const char* kHq0 = R"(
-{w:Valdremarkton HQ Editor}
-
-{c:Unit Number:}             {w:     0}
-{c:(a)  Name:}               {w:OKH}
-{c:(b)  Type:}               {w:    22    Army Group}
-{c:(c)  Service:}            {w:     1    Heer}
-{c:(d)  Commander:}          {w:     3    Rommel}
-{c:(e)  Reporting to:}       {w:     0    OKH}
-{c:(f)  Activated (?):}      {w:     0}
-{c:(g)  Replacement:}        {w:     0}
-{c:(h)  Unknown 2:}          {w:     0}
-{c:(i)  X Location:}         {w:     0}
-{c:(j)  Y Location:}         {w:     0}
-{c:(k)  Unit Symbol:}        {w:     0}
-
-{y:(s)  Select Unit by Number}
-{y:(v)  View HQ List}
-{y:(w)  View Commander List}
-{y:Use cursors to select Unit}
-{y:Esc to quit}
-)";
-constexpr const char* kHq1 = R"(
-{w:Valdremarkton HQ Editor}
-
-{c:Unit Number:}             {w:     1}
-{c:(a)  Name:}               {w:ABCDEFGHIJ}
-{c:(b)  Type:}               {w:    36    Artillery}
-{c:(c)  Service:}            {w:     2    Lw}
-{c:(d)  Commander:}          {w:     3    Rommel}
-{c:(e)  Reporting to:}       {w:     0    OKH}
-{c:(f)  Activated (?):}      {w:   200}
-{c:(g)  Replacement:}        {w:    80}
-{c:(h)  Unknown 2:}          {w:     9}
-{c:(i)  X Location:}         {w:    40}
-{c:(j)  Y Location:}         {w:    50}
-{c:(k)  Unit Symbol:}        {w:    60}
-
-{y:(s)  Select Unit by Number}
-{y:(v)  View HQ List}
-{y:(w)  View Commander List}
-{y:Use cursors to select Unit}
-{y:Esc to quit}
-)";
+std::string hq0() {
+    return hq_screen({"     0", "OKH", "    22    Army Group", "     1    Heer", "     0", "     0", "     0",
+                      "     0", "     0", "     0"});
+}
+std::string hq1() {
+    return hq_screen({"     1", "ABCDEFGHIJ", "    36    Artillery", "     2    Lw", "   200", "    80",
+                      "     9", "    40", "    50", "    60"});
+}
 
 TEST(HqEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
     fill_hqs(t);
     HqRun z;
     z.run(t);
-    EXPECT_TRUE(looks_like(z.screen(), kHq0));
+    EXPECT_TRUE(looks_like(z.screen(), hq0()));
     HqRun w;
     w.term.press(kKeyRight);
     w.run(t);
     const Screen& s = w.screen();
-    EXPECT_TRUE(looks_like(s, kHq1));
+    EXPECT_TRUE(looks_like(s, hq1()));
     // Each value row is blanked with 51 white spaces from column 25 first.
     EXPECT_TRUE(shows(s, 3, 25, pad("ABCDEFGHIJ", 51), kWhite));
     EXPECT_TRUE(shows(s, 13, 76, "    ", kLightGrey));
@@ -403,7 +394,7 @@ TEST(HqEditor, QuietKeysAndEsc) {
         HqRun w;
         w.term.type(keys);
         w.run(t);
-        EXPECT_TRUE(looks_like(w.screen(), kHq0)) << keys;
+        EXPECT_TRUE(looks_like(w.screen(), hq0())) << keys;
         EXPECT_EQ(t.read(), t.image()) << keys;
     }
     HqRun esc;
@@ -453,7 +444,7 @@ TEST(HqEditor, ScanCodeKeysActAsTheirLetters) {
     };
     TempFile t;
     fill_hqs(t);
-    test::check_scan_letters<HQ>(t, cases, kHq0);
+    test::check_scan_letters<HQ>(t, cases, hq0());
 }
 
 }  // namespace

@@ -15,20 +15,6 @@ namespace {
 
 namespace G = mapgrid;
 
-// The terrain editor opens "VK.MAP" in the working folder: run it from the fixture's folder.
-class InFolder {
-public:
-    explicit InFolder(const std::filesystem::path& dir) : before_(std::filesystem::current_path()) {
-        std::filesystem::current_path(dir);
-    }
-    ~InFolder() { std::filesystem::current_path(before_); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-private:
-    std::filesystem::path before_;
-};
-
 // A terrain map whose byte at location i is i mod 53, so every location shows which one was read.
 struct TerrainMap {
     TempFile file{size_t(G::kTerrainFileSize), "VK.MAP"};
@@ -55,7 +41,7 @@ struct MapRun : test::EditorRun {
     // For the map data editor: the file name is the first thing typed.
     explicit MapRun(const std::string& map_data_file) { term.type(map_data_file + "\r"); }
     void terrain(const std::filesystem::path& dir) {
-        InFolder here(dir);
+        test::InFolder here(dir);  // the terrain editor opens "VK.MAP" in the working folder
         run(EDITMAP, "SCENARIO.OB");
     }
     void map_data() { run(MAP, "SCENARIO.OB"); }

@@ -48,23 +48,24 @@ void fill(TempFile& t) {
     t.flush();
 }
 
-// The pool screen of fill: every word in screen order, the political points before the
+// The pool screen with its twelve words as shown, in screen order: the political points before the
 // preparation points.
-constexpr const char* kPool = R"(
+std::string pool_screen(const std::vector<std::string>& words) {
+    return test::filled(R"(
 {w:Valdremarkton Pool Editor}
 
-{c:(a)  German Squads:}      {w:   101}
-{c:(b)  Allied Squads:}      {w:   202}
-{c:(c)  German Artillery:}   {w:   303}
-{c:(d)  Allied Artillery:}   {w:   404}
-{c:(e)  German ATG:}         {w:   505}
-{c:(f)  Allied ATG:}         {w:   606}
-{c:(g)  German Flak:}        {w:   707}
-{c:(h)  Allied AA:}          {w:   808}
-{c:(i)  German Political:}   {w:   909}
-{c:(j)  Allied Political:}   {w:  1010}
-{c:(k)  Amphibious Prep Pts:}{w:  1111}
-{c:(l)  Airborne Prep Pts:}  {w:  1212}
+{c:(a)  German Squads:}      {w:$}
+{c:(b)  Allied Squads:}      {w:$}
+{c:(c)  German Artillery:}   {w:$}
+{c:(d)  Allied Artillery:}   {w:$}
+{c:(e)  German ATG:}         {w:$}
+{c:(f)  Allied ATG:}         {w:$}
+{c:(g)  German Flak:}        {w:$}
+{c:(h)  Allied AA:}          {w:$}
+{c:(i)  German Political:}   {w:$}
+{c:(j)  Allied Political:}   {w:$}
+{c:(k)  Amphibious Prep Pts:}{w:$}
+{c:(l)  Airborne Prep Pts:}  {w:$}
 
 
 
@@ -72,14 +73,21 @@ constexpr const char* kPool = R"(
 
 
 {w:Esc to quit}
-)";
+)", words);
+}
+
+// The pool screen of fill.
+std::string pool_of_fill() {
+    return pool_screen({"   101", "   202", "   303", "   404", "   505", "   606", "   707", "   808",
+                        "   909", "  1010", "  1111", "  1212"});
+}
 
 TEST(PoolEditor, ScreenTextsColoursAndValuesInScreenOrder) {
     TempFile t;
     fill(t);
     PoolRun w;
     w.run(t);
-    EXPECT_TRUE(looks_like(w.con.screen(), kPool));
+    EXPECT_TRUE(looks_like(w.con.screen(), pool_of_fill()));
 
     t.set_word(55096, -25536);  // 40000, written elsewhere, reads as negative
     t.flush();
@@ -150,7 +158,7 @@ TEST(PoolEditor, CursorKeysArriveAsLetters) {
         w.run(t);
         const Screen& s = w.con.screen();
         if (c.prompt.empty()) {
-            EXPECT_TRUE(looks_like(s, kPool));
+            EXPECT_TRUE(looks_like(s, pool_of_fill()));
         } else {
             EXPECT_TRUE(shows(s, 0, 0, "Valdremarkton Pool Editor")) << c.prompt;
             EXPECT_TRUE(shows(s, 2, 25, "   101")) << c.prompt;
@@ -188,7 +196,7 @@ TEST(PoolEditor, ScanCodesActAsTheirCharacters) {
             if (f.letter == c.letter) prompt = f.prompt;
         EXPECT_FALSE(w.left) << c.code;
         if (prompt.empty()) {
-            EXPECT_TRUE(looks_like(w.con.screen(), kPool)) << c.code;
+            EXPECT_TRUE(looks_like(w.con.screen(), pool_of_fill())) << c.code;
         } else {
             EXPECT_TRUE(shows(w.con.screen(), 22, 0, pad(prompt, 40))) << c.code;
             EXPECT_TRUE(shows(w.con.screen(), 2, 25, "   101")) << c.code;
@@ -209,29 +217,7 @@ TEST(PoolEditor, EscLeavesAndAShortFileShowsZeros) {
     m.term.type("\x1b");
     m.run(short_file);
     EXPECT_TRUE(m.left);
-    const char* zeros = R"(
-{w:Valdremarkton Pool Editor}
-
-{c:(a)  German Squads:}      {w:     0}
-{c:(b)  Allied Squads:}      {w:     0}
-{c:(c)  German Artillery:}   {w:     0}
-{c:(d)  Allied Artillery:}   {w:     0}
-{c:(e)  German ATG:}         {w:     0}
-{c:(f)  Allied ATG:}         {w:     0}
-{c:(g)  German Flak:}        {w:     0}
-{c:(h)  Allied AA:}          {w:     0}
-{c:(i)  German Political:}   {w:     0}
-{c:(j)  Allied Political:}   {w:     0}
-{c:(k)  Amphibious Prep Pts:}{w:     0}
-{c:(l)  Airborne Prep Pts:}  {w:     0}
-
-
-
-
-
-
-{w:Esc to quit}
-)";
+    const std::string zeros = pool_screen(std::vector<std::string>(12, "     0"));
     EXPECT_TRUE(looks_like(m.con.screen(), zeros));
 
     // A word that cannot be read shows 0, not what an earlier visit read from another file.

@@ -25,21 +25,22 @@ void fill_header(TempFile& t) {
     t.flush();
 }
 
-// The header of fill_header on the screen: no record number, no select or list lines, and
-// cleared cells between a number and its name.
-constexpr const char* kHeader = R"(
+// The scenario header screen with each value as shown: date, month, year, scenario ID, the map's
+// minimum and maximum X and Y, player and its name, weather and its name, then the notice on row 23.
+std::string header_screen(const std::vector<std::string>& values) {
+    return test::filled(R"(
 {w:Valdremarkton Scenario Data Editor}
 
-{c:(a)  Date:}               {w:    15}
-{c:(b)  Month:}              {w:     6}
-{c:(c)  Year:}               {w:    44}
-{c:(d)  Scenario ID Number:} {w:    12}
-{c:(e)  Map Minimum X:}      {w:     3}
-{c:(f)  Map Minimum Y:}      {w:     4}
-{c:(g)  Map Maximum X:}      {w:   109}
-{c:(h)  Map Maximum Y:}      {w:    99}
-{c:(i)  Player:}             {w:     1}    {w:Axis}
-{c:(j)  Weather:}            {w:     3}    {w:Snow}
+{c:(a)  Date:}               {w:$}
+{c:(b)  Month:}              {w:$}
+{c:(c)  Year:}               {w:$}
+{c:(d)  Scenario ID Number:} {w:$}
+{c:(e)  Map Minimum X:}      {w:$}
+{c:(f)  Map Minimum Y:}      {w:$}
+{c:(g)  Map Maximum X:}      {w:$}
+{c:(h)  Map Maximum Y:}      {w:$}
+{c:(i)  Player:}             {w:$}    {w:$}
+{c:(j)  Weather:}            {w:$}    {w:$}
 
 
 
@@ -49,14 +50,25 @@ constexpr const char* kHeader = R"(
 
 
 {y:Esc to quit}
-)";
+
+
+{m:$}
+)", values);
+}
+
+// The header of fill_header on the screen: no record number, no select or list lines, and
+// cleared cells between a number and its name.
+std::string header() {
+    return header_screen({"    15", "     6", "    44", "    12", "     3", "     4", "   109", "    99",
+                          "     1", "Axis", "     3", "Snow", ""});
+}
 
 TEST(ScenarioDataEditor, ScreenTextsColoursAndValues) {
     TempFile t;
     fill_header(t);
     ScnRun w;
     w.run(t.path());
-    EXPECT_TRUE(looks_like(w.con.screen(), kHeader));
+    EXPECT_TRUE(looks_like(w.con.screen(), header()));
 }
 
 TEST(ScenarioDataEditor, CodesWithoutANameShowTheNumberAlone) {
@@ -158,7 +170,7 @@ TEST(ScenarioDataEditor, KeysThatDoNothingAndEsc) {
     w.term.press(kKeyLeft).press(kKeyRight).press(kKeyDown);
     w.run(t.path());
     EXPECT_FALSE(w.left);
-    EXPECT_TRUE(looks_like(w.con.screen(), kHeader));
+    EXPECT_TRUE(looks_like(w.con.screen(), header()));
     EXPECT_EQ(t.read(), t.image());
 
     ScnRun esc;
@@ -194,32 +206,10 @@ TEST(ScenarioDataEditor, MissingFileShowsZerosAndANotice) {
     w.run((t.dir() / "NOPE.OB").string());
     // The write that could not happen says so after the redraw; player 0 is "Allied", weather 0
     // "Clear".
-    EXPECT_TRUE(looks_like(w.con.screen(), R"(
-{w:Valdremarkton Scenario Data Editor}
-
-{c:(a)  Date:}               {w:     0}
-{c:(b)  Month:}              {w:     0}
-{c:(c)  Year:}               {w:     0}
-{c:(d)  Scenario ID Number:} {w:     0}
-{c:(e)  Map Minimum X:}      {w:     0}
-{c:(f)  Map Minimum Y:}      {w:     0}
-{c:(g)  Map Maximum X:}      {w:     0}
-{c:(h)  Map Maximum Y:}      {w:     0}
-{c:(i)  Player:}             {w:     0}    {w:Allied}
-{c:(j)  Weather:}            {w:     0}    {w:Clear}
-
-
-
-
-
-
-
-
-{y:Esc to quit}
-
-
-{m:The file is not open: nothing was written.}
-)"));
+    const std::string zero = "     0";
+    const std::string notice = "The file is not open: nothing was written.";
+    EXPECT_TRUE(looks_like(w.con.screen(), header_screen({zero, zero, zero, zero, zero, zero, zero, zero,
+                                                          zero, "Allied", zero, "Clear", notice})));
     EXPECT_FALSE(std::filesystem::exists(t.dir() / "NOPE.OB"));
 
     ScnRun first;

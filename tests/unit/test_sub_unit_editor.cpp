@@ -103,19 +103,22 @@ void fill(TempFile& t) {
 }
 
 std::string select(int n) { return "s" + std::to_string(n) + "\r"; }
-// Sub-unit 1 of fill on the record screen: its name cut to its cell, not run on into "Next".
-constexpr const char* kSub1 = R"(
+
+// The sub-unit record screen with each value as shown: number, name, type, service, attached to,
+// weapon, quantity, experience and readiness, then the notice on row 23.
+std::string sub_screen(const std::vector<std::string>& values) {
+    return test::filled(R"(
 {w:Valdremarkton Sub Unit Editor}
 
 {c:Unit Number:}             {w:     1}
-{c:(a)  Name:}               {w:Grenadier}
-{c:(b)  Type:}               {w:    36    FLAK}
-{c:(c)  Service:}            {w:     2    LW}
-{c:(d)  Attached to:}        {w:     5    5th Pz     Pz Div}
-{c:(e)  Weapon:}             {w:     7    Pak 40 Long Gun}
-{c:(f)  Quantity:}           {w:   120}
-{c:(g)  Experience:}         {w:    80}
-{c:(h)  Readiness/Delay:}    {w:    75}
+{c:(a)  Name:}               {w:$}
+{c:(b)  Type:}               {w:$}
+{c:(c)  Service:}            {w:$}
+{c:(d)  Attached to:}        {w:$}
+{c:(e)  Weapon:}             {w:$}
+{c:(f)  Quantity:}           {w:$}
+{c:(g)  Experience:}         {w:$}
+{c:(h)  Readiness/Delay:}    {w:$}
 
 {y:(s)  Select Unit by Number}
 {y:(v)  View Unit List}
@@ -126,7 +129,17 @@ constexpr const char* kSub1 = R"(
 
 {y:Use cursors to select Unit}
 {y:Esc to quit}
-)";
+
+
+{m:$}
+)", values);
+}
+
+// Sub-unit 1 of fill on the record screen: its name cut to its cell, not run on into "Next".
+std::string sub1() {
+    return sub_screen({"Grenadier", "    36    FLAK", "     2    LW", "     5    5th Pz     Pz Div",
+                       "     7    Pak 40 Long Gun", "   120", "    80", "    75", ""});
+}
 
 TEST(SubUnitEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
@@ -134,7 +147,7 @@ TEST(SubUnitEditor, RecordScreenTextsColoursAndValues) {
     SubRun w;
     w.run(t);
     const Screen& s = w.screen();
-    EXPECT_TRUE(looks_like(s, kSub1));
+    EXPECT_TRUE(looks_like(s, sub1()));
     // The 51-space blank was written in white at column 25 of every value row.
     for (int row = 3; row <= 10; ++row) EXPECT_EQ(s.at(row, 75).attr, kWhite) << row;
     EXPECT_EQ(s.at(11, 25).attr, kLightGrey);
@@ -239,7 +252,7 @@ TEST(SubUnitEditor, QuietKeysChangeNothing) {
         SubRun w;
         w.term.type(keys);
         w.run(t);
-        EXPECT_TRUE(looks_like(w.screen(), kSub1)) << keys;
+        EXPECT_TRUE(looks_like(w.screen(), sub1())) << keys;
         EXPECT_EQ(t.read(), t.image()) << keys;
     }
 }
@@ -296,7 +309,7 @@ TEST(SubUnitEditor, EveryKeyOnTheRecordScreen) {
     };
     cases.insert(cases.end(), others.begin(), others.end());
     // A redraw shows the experience changed in the file while the editor waited.
-    std::string redrawn = kSub1;
+    std::string redrawn = sub1();
     redrawn.replace(redrawn.find("{w:    80}"), 10, "{w:    66}");
     TempFile t;
     fill(t);
@@ -316,7 +329,7 @@ TEST(SubUnitEditor, EveryKeyOnTheRecordScreen) {
             EXPECT_TRUE(shows(s, opens->second.row, 0, opens->second.text)) << c.name << "\n" << test::dump(s);
             continue;
         }
-        EXPECT_TRUE(looks_like(s, c.acts_as == kRedraw ? redrawn : kSub1)) << c.name;
+        EXPECT_TRUE(looks_like(s, c.acts_as == kRedraw ? redrawn : sub1())) << c.name;
     }
 }
 
@@ -732,32 +745,9 @@ TEST(SubUnitEditor, EscLeavesAndAMissingFileShowsZeros) {
     w.run("/nonexistent/vk-no-such-file");
     EXPECT_TRUE(w.left);
     // Service 0 is "SS"; type 0 is thirteen spaces.
-    EXPECT_TRUE(looks_like(w.screen(), R"(
-{w:Valdremarkton Sub Unit Editor}
-
-{c:Unit Number:}             {w:     1}
-{c:(a)  Name:}
-{c:(b)  Type:}               {w:     0}
-{c:(c)  Service:}            {w:     0    SS}
-{c:(d)  Attached to:}        {w:     0}
-{c:(e)  Weapon:}             {w:     0}
-{c:(f)  Quantity:}           {w:     0}
-{c:(g)  Experience:}         {w:     0}
-{c:(h)  Readiness/Delay:}    {w:     0}
-
-{y:(s)  Select Unit by Number}
-{y:(v)  View Unit List}
-{y:(w)  View Weapon List}
-{y:(x)  View HQ List}
-{y:(y)  View Division List}
-{y:(z)  View Corps List}
-
-{y:Use cursors to select Unit}
-{y:Esc to quit}
-
-
-{m:The file could not be opened: No such file or directory.}
-)"));
+    const std::string zero = "     0";
+    const std::string notice = "The file could not be opened: No such file or directory.";
+    EXPECT_TRUE(looks_like(w.screen(), sub_screen({"", zero, "     0    SS", zero, zero, zero, zero, zero, notice})));
 
     // An attachment on a file that is not open is not passed off as written.
     SubRun d;

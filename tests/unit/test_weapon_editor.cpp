@@ -24,17 +24,19 @@ void fill_weapons(TempFile& t) {
     t.flush();
 }
 
-// Weapon 1 of fill_weapons on its record screen.
-constexpr const char* kWeapon1 = R"(
+// The weapon record screen: the number, name, attack, defense, available, cost and pool as shown
+// (empty where none shows), then the notice on row 23.
+std::string weapon_screen(const std::vector<std::string>& values) {
+    return test::filled(R"(
 {w:Valdremarkton Weapon Editor}
 
-{c:Weapon Number:}           {w:     1}
-{c:(a)  Name:}               {w:Panzer IIIJ}
-{c:(b)  Attack Rating:}      {w:    45}
-{c:(c)  Defense Rating:}     {w:    50}
-{c:(d)  Available:}          {w:    12    Number of weeks after 1/41}
-{c:(e)  Cost:}               {w:    30}
-{c:(f)  Pool:}               {w:  1500}
+{c:Weapon Number:}           {w:$}
+{c:(a)  Name:}               {w:$}
+{c:(b)  Attack Rating:}      {w:$}
+{c:(c)  Defense Rating:}     {w:$}
+{c:(d)  Available:}          {w:$    Number of weeks after 1/41}
+{c:(e)  Cost:}               {w:$}
+{c:(f)  Pool:}               {w:$}
 
 {y:(s)  Select Weapon by Number}
 {y:(v)  View Weapon List}
@@ -47,14 +49,23 @@ constexpr const char* kWeapon1 = R"(
 
 {y:Use cursors to select Weapon}
 {y:Esc to quit}
-)";
+
+
+{m:$}
+)", values);
+}
+
+// Weapon 1 of fill_weapons on its record screen.
+std::string weapon1() {
+    return weapon_screen({"     1", "Panzer IIIJ", "    45", "    50", "    12", "    30", "  1500", ""});
+}
 
 TEST(WeaponEditor, RecordScreenTextsColoursAndValues) {
     TempFile t;
     fill_weapons(t);
     WeaponRun w;
     w.run(t);
-    EXPECT_TRUE(looks_like(w.con.screen(), kWeapon1));
+    EXPECT_TRUE(looks_like(w.con.screen(), weapon1()));
 }
 
 TEST(WeaponEditor, SteppingAndSelect) {
@@ -261,32 +272,8 @@ TEST(WeaponEditor, Weapon100ShowsNoValuesAndIsNeverWritten) {
     w.term.type("s100\r").type("aZZ\r").type("b50\r").type("f77\r");
     w.run(t);
     EXPECT_EQ(t.read(), t.image());
-    EXPECT_TRUE(looks_like(w.con.screen(), R"(
-{w:Valdremarkton Weapon Editor}
-
-{c:Weapon Number:}           {w:   100}
-{c:(a)  Name:}
-{c:(b)  Attack Rating:}
-{c:(c)  Defense Rating:}
-{c:(d)  Available:}          {w:          Number of weeks after 1/41}
-{c:(e)  Cost:}
-{c:(f)  Pool:}
-
-{y:(s)  Select Weapon by Number}
-{y:(v)  View Weapon List}
-
-
-
-
-
-
-
-{y:Use cursors to select Weapon}
-{y:Esc to quit}
-
-
-{m:This number lies past the end of the table: nothing was written.}
-)"));
+    const std::string notice = "This number lies past the end of the table: nothing was written.";
+    EXPECT_TRUE(looks_like(w.con.screen(), weapon_screen({"   100", "", "", "", "      ", "", "", notice})));
 }
 
 TEST(WeaponEditor, APromptOverANoticeLeavesNoneOfItBehind) {
@@ -309,7 +296,7 @@ TEST(WeaponEditor, QuietKeysAndRedraw) {
         WeaponRun w;
         w.term.type(keys);
         w.run(t);
-        EXPECT_TRUE(looks_like(w.con.screen(), kWeapon1)) << keys;
+        EXPECT_TRUE(looks_like(w.con.screen(), weapon1())) << keys;
         EXPECT_EQ(t.read(), t.image());
     }
 }
@@ -319,32 +306,10 @@ TEST(WeaponEditor, EscLeavesAndClosedFileShowsZeros) {
     w.term.type("\x1b");
     w.run("/nonexistent/vk-no-such-file");
     EXPECT_TRUE(w.left);
-    EXPECT_TRUE(looks_like(w.con.screen(), R"(
-{w:Valdremarkton Weapon Editor}
-
-{c:Weapon Number:}           {w:     1}
-{c:(a)  Name:}
-{c:(b)  Attack Rating:}      {w:     0}
-{c:(c)  Defense Rating:}     {w:     0}
-{c:(d)  Available:}          {w:     0    Number of weeks after 1/41}
-{c:(e)  Cost:}               {w:     0}
-{c:(f)  Pool:}               {w:     0}
-
-{y:(s)  Select Weapon by Number}
-{y:(v)  View Weapon List}
-
-
-
-
-
-
-
-{y:Use cursors to select Weapon}
-{y:Esc to quit}
-
-
-{m:The file could not be opened: No such file or directory.}
-)"));
+    const std::string zero = "     0";
+    const std::string notice = "The file could not be opened: No such file or directory.";
+    EXPECT_TRUE(looks_like(w.con.screen(),
+                           weapon_screen({"     1", "", zero, zero, zero, zero, zero, notice})));
 }
 
 TEST(WeaponEditor, ShortFileReadsZerosAndEmptyNames) {
@@ -353,29 +318,9 @@ TEST(WeaponEditor, ShortFileReadsZerosAndEmptyNames) {
     t.flush();
     WeaponRun w;
     w.run(t);
-    EXPECT_TRUE(looks_like(w.con.screen(), R"(
-{w:Valdremarkton Weapon Editor}
-
-{c:Weapon Number:}           {w:     1}
-{c:(a)  Name:}               {w:Tiger}
-{c:(b)  Attack Rating:}      {w:     0}
-{c:(c)  Defense Rating:}     {w:     0}
-{c:(d)  Available:}          {w:     0    Number of weeks after 1/41}
-{c:(e)  Cost:}               {w:     0}
-{c:(f)  Pool:}               {w:     0}
-
-{y:(s)  Select Weapon by Number}
-{y:(v)  View Weapon List}
-
-
-
-
-
-
-
-{y:Use cursors to select Weapon}
-{y:Esc to quit}
-)"));
+    const std::string zero = "     0";
+    EXPECT_TRUE(looks_like(w.con.screen(), weapon_screen({"     1", "Tiger", zero, zero, zero, zero, zero,
+                                                          ""})));
 }
 
 }  // namespace
