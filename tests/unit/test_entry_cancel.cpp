@@ -44,15 +44,9 @@ TEST(EntryCancel, EscWritesNothingAndReturnsToTheRecordScreen) {
         const std::vector<uint8_t> before = file.read();
         EditorRun run;
         run.term.type(c.keys);
-        if (c.editor == EDITMAP) {
-            // The terrain editor opens VK.MAP in the current folder.
-            const auto here = std::filesystem::current_path();
-            std::filesystem::current_path(file.dir());
-            run.run(c.editor, file.path());
-            std::filesystem::current_path(here);
-        } else {
-            run.run(c.editor, file.path());
-        }
+        // The terrain editor opens VK.MAP in the current folder.
+        test::InFolder here(file.dir());
+        run.run(c.editor, file.path());
         EXPECT_TRUE(run.left) << c.what << ": the leaving key after the Esc left the editor";
         EXPECT_EQ(file.read(), before) << c.what;
     }

@@ -61,20 +61,6 @@ size_t file_size(const Table& t) {
     return size_t(layout::kScenarioFileSize);
 }
 
-// The terrain editor opens "VK.MAP" in the working folder.
-class InFolder {
-public:
-    explicit InFolder(const std::filesystem::path& dir) : before_(std::filesystem::current_path()) {
-        std::filesystem::current_path(dir);
-    }
-    ~InFolder() { std::filesystem::current_path(before_); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-private:
-    std::filesystem::path before_;
-};
-
 // A file for the table's editor whose every byte is set, so a stray write of any value shows.
 // With `zeros`, a file of zeros, on which every record screen shows its plain form.
 struct Fixture {
@@ -127,7 +113,7 @@ test::EditorRun& run_keys(test::EditorRun& w, Fixture& fx, const std::string& ke
     w.term.type(keys);
     const EditorUnderTest& e = editor_of(fx.table);
     if (fx.table.name == "terrain") {
-        InFolder here(fx.file.dir());
+        test::InFolder here(fx.file.dir());
         w.run(e.run, "SCENARIO.OB");
     } else {
         w.run(e.run, fx.file.path());
