@@ -137,8 +137,8 @@ int startup(const char* program, int runs) {
         times.push_back(t);
     }
     std::sort(times.begin(), times.end());
-    std::printf("start-up to the title screen, %d runs: median %.1f ms, fastest %.1f ms, slowest %.1f ms\n", runs,
-                times[times.size() / 2] * 1e3, times.front() * 1e3, times.back() * 1e3);
+    std::printf("start-up to the title screen, %d runs: median %.1f ms, fastest %.1f ms, slowest %.1f ms\n",
+                runs, times[times.size() / 2] * 1e3, times.front() * 1e3, times.back() * 1e3);
     return 0;
 }
 
@@ -158,7 +158,8 @@ int main(int argc, char** argv) {
     fs::create_directories(dir);
     {
         std::vector<char> zeros(static_cast<size_t>(vk::layout::kScenarioFileSize), 0);
-        std::ofstream(dir / "BENCH.OB", std::ios::binary).write(zeros.data(), static_cast<long>(zeros.size()));
+        std::ofstream(dir / "BENCH.OB", std::ios::binary)
+            .write(zeros.data(), static_cast<long>(zeros.size()));
         std::vector<char> map(11000, 3), data(55000, 1);
         std::ofstream(dir / "VK.MAP", std::ios::binary).write(map.data(), static_cast<long>(map.size()));
         std::ofstream(dir / "BENCH.MD", std::ios::binary).write(data.data(), static_cast<long>(data.size()));

@@ -44,7 +44,8 @@ std::string show(std::string_view s) {
 // A number entry: an optional leading "-", then only digits; at most max_chars characters, and a
 // full-width entry must carry the sign; the magnitude, compared as a digit string, at most `max`.
 // A lone "-" is 0.
-std::optional<int64_t> model_number(std::string_view e, size_t max_chars, std::string_view max, bool ten_digit_rule) {
+std::optional<int64_t> model_number(std::string_view e, size_t max_chars, std::string_view max,
+                                    bool ten_digit_rule) {
     if (e.empty() || e.size() > max_chars) return std::nullopt;
     const bool negative = e.front() == '-';
     if (!negative && e.size() == max_chars) return std::nullopt;
@@ -113,9 +114,9 @@ void check_parsers(std::string_view entry) {
 void check_cursor(const vk::Console& con, int row, int col, const std::string& entry) {
     const vk::Screen& s = con.screen();
     if (s.row != row || s.col != col)
-        fail("cursor after the entry",
-             show(entry) + " left it at (" + std::to_string(s.row) + ", " + std::to_string(s.col) + "), expected (" +
-                 std::to_string(row) + ", " + std::to_string(col) + ")");
+        fail("cursor after the entry", show(entry) + " left it at (" + std::to_string(s.row) + ", " +
+                                           std::to_string(s.col) + "), expected (" + std::to_string(row) +
+                                           ", " + std::to_string(col) + ")");
 }
 
 // An entry started at (0, 0) of a cleared screen: "?" then the entry, nothing else, on rows 0
@@ -171,7 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     check_cursor(con, 24, 0, echo);
                     // Unwrapped, the entry stands on row 23 once its line end has scrolled.
                     if (start_col + 1 + echo.size() < static_cast<size_t>(vk::kCols) &&
-                        con.screen().row_text(23).substr(static_cast<size_t>(start_col), echo.size() + 1) != "?" + echo)
+                        con.screen().row_text(23).substr(static_cast<size_t>(start_col), echo.size() + 1) !=
+                            "?" + echo)
                         fail("echo at the bottom", show(echo) + " shows " + show(con.screen().row_text(23)));
                 } else {
                     check_top_echo(con, echo);
@@ -188,9 +190,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     fail("number entry", "returned " + std::to_string(got) + " with no valid line left");
                 if (con.entry_cancelled() != lines.cancelled[want])
                     fail("number entry", "cancelled is wrong after " + show(lines.echo[want]));
-                const int64_t expect =
-                    lines.cancelled[want] ? 0
-                                          : *(mode == 1 ? model_int(lines.text[want]) : model_long(lines.text[want]));
+                const int64_t expect = lines.cancelled[want] ? 0
+                                                             : *(mode == 1 ? model_int(lines.text[want])
+                                                                           : model_long(lines.text[want]));
                 if (got != expect)
                     fail("number entry", show(lines.text[want]) + " gave " + std::to_string(got));
                 if (keys.size() - term.keys_left() != lines.ends[want])
@@ -203,6 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Every complete line has been read; what is left is an unfinished one.
     if (mode == 0 && line != lines.text.size())
-        fail("input_text", "read " + std::to_string(line) + " of " + std::to_string(lines.text.size()) + " lines");
+        fail("input_text",
+             "read " + std::to_string(line) + " of " + std::to_string(lines.text.size()) + " lines");
     return 0;
 }

@@ -49,17 +49,20 @@ private:
 // ---- Cell writers: each refuses what its cell cannot hold ----
 
 [[noreturn]] void internal_error(const char* what, int32_t where, int value) {
-    std::fprintf(stderr, "vkdemo: internal error: %s at %ld (value %d)\n", what, static_cast<long>(where), value);
+    std::fprintf(stderr, "vkdemo: internal error: %s at %ld (value %d)\n", what, static_cast<long>(where),
+                 value);
     std::exit(2);
 }
 
 void put_raw(Image& image, int32_t pos, int value) {
-    if (pos < 0 || static_cast<size_t>(pos) >= image.size()) internal_error("position outside the file", pos, value);
+    if (pos < 0 || static_cast<size_t>(pos) >= image.size())
+        internal_error("position outside the file", pos, value);
     image[static_cast<size_t>(pos)] = static_cast<unsigned char>(value);
 }
 
 void put_byte(Image& image, const Column& column, int slot, int value) {
-    if (!column.has(slot) || column.width != 1) internal_error("byte in a slot or cell it does not fit", column.base, slot);
+    if (!column.has(slot) || column.width != 1)
+        internal_error("byte in a slot or cell it does not fit", column.base, slot);
     if (value < 0 || value > 255) internal_error("byte value", column.at(slot), value);
     put_raw(image, column.at(slot), value);
 }
@@ -72,17 +75,21 @@ void put_word_at(Image& image, int32_t pos, int value) {
 }
 
 void put_word(Image& image, const Column& column, int slot, int value) {
-    if (!column.has(slot) || column.width != 2) internal_error("word in a slot or cell it does not fit", column.base, slot);
+    if (!column.has(slot) || column.width != 2)
+        internal_error("word in a slot or cell it does not fit", column.base, slot);
     put_word_at(image, column.at(slot), value);
 }
 
 // A name shorter than its cell is followed by one zero byte; a full-width name has none.
 void put_name(Image& image, const Column& column, int slot, std::string_view name) {
     if (!column.has(slot)) internal_error("name in a slot the column does not hold", column.base, slot);
-    if (name.size() > static_cast<size_t>(column.width)) internal_error("name longer than its cell", column.at(slot), static_cast<int>(name.size()));
+    if (name.size() > static_cast<size_t>(column.width))
+        internal_error("name longer than its cell", column.at(slot), static_cast<int>(name.size()));
     const int32_t pos = column.at(slot);
-    for (size_t k = 0; k < name.size(); ++k) put_raw(image, pos + static_cast<int32_t>(k), static_cast<unsigned char>(name[k]));
-    if (name.size() < static_cast<size_t>(column.width)) put_raw(image, pos + static_cast<int32_t>(name.size()), 0);
+    for (size_t k = 0; k < name.size(); ++k)
+        put_raw(image, pos + static_cast<int32_t>(k), static_cast<unsigned char>(name[k]));
+    if (name.size() < static_cast<size_t>(column.width))
+        put_raw(image, pos + static_cast<int32_t>(name.size()), 0);
 }
 
 void put_cell(Image& image, const Cell& cell, int value) {
@@ -109,7 +116,8 @@ std::string ordinal(int n) {
     return std::to_string(n) + suffix;
 }
 
-constexpr std::array<const char*, 12> kRoman{{"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"}};
+constexpr std::array<const char*, 12> kRoman{
+    {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"}};
 
 // ---- Sides ----
 
@@ -130,20 +138,22 @@ int readiness_or_delay(Random& rng) {
 constexpr int kFirstAlliedHq = 25;
 Side hq_side(int h) { return h < kFirstAlliedHq ? kAxis : kAllied; }
 int random_hq(Side side, Random& rng) {
-    return side == kAxis ? rng.between(1, kFirstAlliedHq - 1) : rng.between(kFirstAlliedHq + 1, L::kHqSlots - 1);
+    return side == kAxis ? rng.between(1, kFirstAlliedHq - 1)
+                         : rng.between(kFirstAlliedHq + 1, L::kHqSlots - 1);
 }
 
 // ---- Tables ----
 
 void fill_cities(Image& image, Random& rng) {
-    constexpr std::array<const char*, 25> stems{{"Ard", "Bel", "Cor", "Dun", "Elm", "Fal", "Gar", "Hav", "Ist",
-                                                 "Jur", "Kel", "Lor", "Mar", "Nor", "Ost", "Pra", "Quel", "Ros",
-                                                 "Sal", "Tor", "Ulm", "Var", "Wes", "Yss", "Zel"}};
+    constexpr std::array<const char*, 25> stems{
+        {"Ard", "Bel", "Cor", "Dun",  "Elm", "Fal", "Gar", "Hav", "Ist", "Jur", "Kel", "Lor", "Mar",
+         "Nor", "Ost", "Pra", "Quel", "Ros", "Sal", "Tor", "Ulm", "Var", "Wes", "Yss", "Zel"}};
     constexpr std::array<const char*, 10> endings{{"enne", "burg", "ville", "stad", "mont", "haven", "dorf",
                                                    "ford", "gard", "enbrucke"}};
     for (int c = 1; c < L::kCitySlots; ++c) {
         const int k = (c * 37) % 250;  // a different stem/ending pair for every city
-        std::string name = std::string(stems[static_cast<size_t>(k % 25)]) + endings[static_cast<size_t>(k / 25)];
+        std::string name =
+            std::string(stems[static_cast<size_t>(k % 25)]) + endings[static_cast<size_t>(k / 25)];
         if (c == L::kCitySlots - 1) name = "Neuhavenburg";  // the last city fills the 12 bytes of its cell
         const int x = rng.between(2, 107);
         const int y = rng.between(2, 97);
@@ -173,7 +183,8 @@ void fill_weapons(Image& image, Random& rng) {
         const int mark = (w - 1) / static_cast<int>(families.size());  // 0..8
         put_name(image, L::weapon_name, w, std::string(f.name) + " " + kRoman[static_cast<size_t>(mark)]);
         put_byte(image, L::weapon_attack, w, std::min(100, rng.between(f.attack_lo, f.attack_hi) + mark * 2));
-        put_byte(image, L::weapon_defense, w, std::min(100, rng.between(f.defense_lo, f.defense_hi) + mark * 2));
+        put_byte(image, L::weapon_defense, w,
+                 std::min(100, rng.between(f.defense_lo, f.defense_hi) + mark * 2));
         put_byte(image, L::weapon_delay, w, std::min(222, mark * 20 + rng.between(0, 12)));
         put_byte(image, L::weapon_cost, w, std::min(99, rng.between(f.cost_lo, f.cost_hi)));
         put_word(image, L::weapon_pool, w, rng.between(0, 400) * 10);
@@ -189,7 +200,8 @@ constexpr std::array<AircraftFamily, 9> kAircraftFamilies{{
     {"Falke", 0}, {"Sperber", 0}, {"Hornisse", 1}, {"Stoss", 2}, {"Lanze", 3},
     {"Donner", 4}, {"Atlas", 4}, {"Packesel", 5}, {"Eule", 6},
 }};
-constexpr std::array<const char*, 7> kAirWing{{"Ftr Wing", "FB Wing", "Dive Wing", "TD Wing", "Bmr Wing", "Trn Wing", "NF Wing"}};
+constexpr std::array<const char*, 7> kAirWing{
+    {"Ftr Wing", "FB Wing", "Dive Wing", "TD Wing", "Bmr Wing", "Trn Wing", "NF Wing"}};
 
 int aircraft_role(int slot) { return kAircraftFamilies[static_cast<size_t>(slot % 9)].role; }
 
@@ -198,15 +210,19 @@ void fill_aircraft(Image& image, Random& rng) {
         const AircraftFamily& f = kAircraftFamilies[static_cast<size_t>(a % 9)];
         const int variant = a / 9;  // 0..5
         // e.g. "Hornisse F-3": exactly the 12 bytes of the cell
-        const std::string name = std::string(f.name) + " " + static_cast<char>('A' + variant + (a % 9) % 3) + "-" +
-                                 std::to_string(variant + 1);
+        const std::string name = std::string(f.name) + " " + static_cast<char>('A' + variant + (a % 9) % 3) +
+                                 "-" + std::to_string(variant + 1);
         put_name(image, L::aircraft_name, a, name);
         put_byte(image, L::aircraft_role, a, f.role);
         const bool fighter = f.role == 0 || f.role == 6;
         put_byte(image, L::aircraft_maneuver, a, fighter ? rng.between(60, 120) : rng.between(15, 60));
         put_byte(image, L::aircraft_guns, a, fighter ? rng.between(40, 100) : rng.between(5, 40));
-        put_byte(image, L::aircraft_bombload, a, f.role == 4 ? rng.between(80, 250) : fighter ? 0 : rng.between(10, 80));
-        put_byte(image, L::aircraft_range, a, f.role == 4 || f.role == 5 ? rng.between(120, 250) : rng.between(30, 110));
+        put_byte(image, L::aircraft_bombload, a,
+                 f.role == 4 ? rng.between(80, 250)
+                 : fighter   ? 0
+                             : rng.between(10, 80));
+        put_byte(image, L::aircraft_range, a,
+                 f.role == 4 || f.role == 5 ? rng.between(120, 250) : rng.between(30, 110));
         put_byte(image, L::aircraft_durability, a, rng.between(10, 90));
         put_byte(image, L::aircraft_delay, a, std::min(222, variant * 26 + rng.between(0, 10)));
         put_byte(image, L::aircraft_cost, a, rng.between(10, 99));
@@ -219,9 +235,11 @@ void fill_air_units(Image& image, Random& rng) {
         const int unit = slot + 1;  // the editor shows slot u - 1 as unit u
         const Side side = unit <= 100 ? kAxis : kAllied;
         const int type = rng.between(0, L::kAircraftSlots - 1);
-        put_name(image, L::airunit_name, slot, ordinal(unit) + " " + kAirWing[static_cast<size_t>(aircraft_role(type))]);
+        put_name(image, L::airunit_name, slot,
+                 ordinal(unit) + " " + kAirWing[static_cast<size_t>(aircraft_role(type))]);
         put_byte(image, L::airunit_type, slot, type);
-        put_byte(image, L::airunit_hq_delay, slot, rng.chance(85) ? random_hq(side, rng) : 100 + rng.between(1, 40));
+        put_byte(image, L::airunit_hq_delay, slot,
+                 rng.chance(85) ? random_hq(side, rng) : 100 + rng.between(1, 40));
         put_byte(image, L::airunit_experience, slot, rng.between(20, 95));
         put_byte(image, L::airunit_missions, slot, 0);
         put_byte(image, L::airunit_nonop, slot, rng.between(0, 12));
@@ -242,7 +260,8 @@ void fill_factories(Image& image, Random& rng) {
         put_byte(image, L::factory_quantity, f, rng.between(1, 25) * 10);
         put_byte(image, L::factory_unknown1, f, rng.between(0, 222));
         // Factory 400's delay is also weapon slot 0's first name byte.
-        put_byte(image, L::factory_delay, f, f == L::kFactoryCount || rng.chance(80) ? 0 : rng.between(1, 30));
+        put_byte(image, L::factory_delay, f,
+                 f == L::kFactoryCount || rng.chance(80) ? 0 : rng.between(1, 30));
     }
 }
 
@@ -255,7 +274,8 @@ void fill_commanders(Image& image, Random& rng) {
         const Side side = c < 50 ? kAxis : kAllied;
         const char initial = static_cast<char>('A' + (c * 7) % 26);
         // "B. Brandhorst" fills the 13 bytes of the cell.
-        put_name(image, L::commander_name, c, std::string(1, initial) + ". " + surnames[static_cast<size_t>(c % 25)]);
+        put_name(image, L::commander_name, c,
+                 std::string(1, initial) + ". " + surnames[static_cast<size_t>(c % 25)]);
         put_byte(image, L::commander_leadership, c, rng.between(30, 95));
         put_byte(image, L::commander_political, c, rng.between(1, 100));
         put_byte(image, L::commander_service, c, service_for(side, rng));
@@ -318,7 +338,8 @@ void fill_divisions(Image& image, Random& rng) {
         const DivisionKind& kind = side == kAxis ? rng.pick(axis) : rng.pick(allied);
         put_name(image, L::division_name, d, ordinal(d) + " " + kind.abbreviation);  // "799th Inf" fills 9
         put_byte(image, L::division_type, d, kind.type);
-        put_byte(image, L::division_service, d, kind.type == 30 || kind.type == 31 ? 2 : service_for(side, rng));
+        put_byte(image, L::division_service, d,
+                 kind.type == 30 || kind.type == 31 ? 2 : service_for(side, rng));
         // Up to 199 a corps/division unit, 201..249 an HQ.
         const int corps = side == kAxis ? rng.between(1, 99) : rng.between(100, L::kCorpsSlots - 1);
         put_byte(image, L::division_hq, d, rng.chance(60) ? corps : 200 + random_hq(side, rng));
@@ -347,7 +368,8 @@ void fill_sub_units(Image& image, Random& rng) {
         const SubUnitKind& kind = kinds[static_cast<size_t>(s % kinds.size())];
         const int regiment = (s - 1) / 3 + 1;  // 1..400
         const std::string battalion = kRoman[static_cast<size_t>((s - 1) % 3)];
-        put_name(image, L::subunit_name, s, battalion + "/" + kind.tag + std::to_string(regiment));  // "III/Pz400" fills 9
+        put_name(image, L::subunit_name, s,
+                 battalion + "/" + kind.tag + std::to_string(regiment));  // "III/Pz400" fills 9
         put_byte(image, L::subunit_type, s, kind.type);
         int attached;
         const int where = rng.between(1, 20);
@@ -368,7 +390,8 @@ void fill_sub_units(Image& image, Random& rng) {
 }
 
 // Corps/division units standing for a division: unit slot, division slot.
-constexpr std::array<std::array<int, 2>, 5> kDivisionReferences{{{5, 345}, {17, 112}, {42, 207}, {120, 640}, {199, 799}}};
+constexpr std::array<std::array<int, 2>, 5> kDivisionReferences{
+    {{5, 345}, {17, 112}, {42, 207}, {120, 640}, {199, 799}}};
 
 void fill_corps(Image& image, Random& rng) {
     for (int c = 1; c < L::kCorpsSlots; ++c) {
@@ -378,8 +401,8 @@ void fill_corps(Image& image, Random& rng) {
             if (ref[0] == c) division = ref[1];
         if (division > 0) {
             // 'x', division / 100, division % 100, then a zero byte.
-            const char bytes[] = {static_cast<char>(L::kDivisionReferenceMark), static_cast<char>(division / 100),
-                                  static_cast<char>(division % 100)};
+            const char bytes[] = {static_cast<char>(L::kDivisionReferenceMark),
+                                  static_cast<char>(division / 100), static_cast<char>(division % 100)};
             put_name(image, L::corps_name, c, std::string_view(bytes, sizeof bytes));
         } else {
             const char* kind = c % 7 == 0 ? "KGrp " : (side == kAxis ? "Korps " : "Corps ");
@@ -476,7 +499,8 @@ Image make_terrain() {
         const int bottom = at(cx, cy + 1) * (kStep - fx) + at(cx + 1, cy + 1) * fx;
         int level = (top * (kStep - fy) + bottom * fy) / (kStep * kStep);
         if (x < 2) level = 0;  // a strip of sea along the west edge
-        map[static_cast<size_t>(mapgrid::terrain_offset(i))] = static_cast<unsigned char>(std::clamp(level, 0, kMaxTerrain));
+        map[static_cast<size_t>(mapgrid::terrain_offset(i))] =
+            static_cast<unsigned char>(std::clamp(level, 0, kMaxTerrain));
     }
     return map;
 }
@@ -507,7 +531,8 @@ Image make_map_data() {
 bool write_file(const std::filesystem::path& path, const Image& bytes) {
     errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (out)
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (out) out.close();
     if (!out) {
         std::fprintf(stderr, "vkdemo: cannot write %s: %s\n", path.string().c_str(),

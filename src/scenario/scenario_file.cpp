@@ -218,8 +218,8 @@ std::string ScenarioFile::read_text_max(int limit) {
 
 bool ScenarioFile::still_named() const {
     struct stat named {}, opened {};
-    return ::stat(path_.c_str(), &named) == 0 && ::fstat(fd_, &opened) == 0 && named.st_dev == opened.st_dev &&
-           named.st_ino == opened.st_ino;
+    return ::stat(path_.c_str(), &named) == 0 && ::fstat(fd_, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 bool ScenarioFile::write_bytes(const unsigned char* bytes, size_t count) {

@@ -81,11 +81,13 @@ inline ::testing::AssertionResult changed_only_in(const TempFile& t, size_t at, 
     const std::vector<uint8_t> bytes = t.read();
     const std::vector<uint8_t>& image = t.image();
     if (bytes.size() != image.size())
-        return ::testing::AssertionFailure() << "the file is " << bytes.size() << " bytes long, was " << image.size();
+        return ::testing::AssertionFailure()
+               << "the file is " << bytes.size() << " bytes long, was " << image.size();
     for (size_t i = 0; i < bytes.size(); ++i)
         if ((i < at || i >= at + count) && bytes[i] != image[i])
-            return ::testing::AssertionFailure() << "byte " << i << " changed from " << int(image[i]) << " to "
-                                                 << int(bytes[i]) << ", outside " << at << ".." << at + count;
+            return ::testing::AssertionFailure()
+                   << "byte " << i << " changed from " << int(image[i]) << " to " << int(bytes[i])
+                   << ", outside " << at << ".." << at + count;
     return ::testing::AssertionSuccess();
 }
 
@@ -95,7 +97,8 @@ inline std::string text_at(const Screen& s, int row, int col, size_t count) {
 }
 
 // Checks that `text` stands at (row, col) in colour `fg` on black.
-inline ::testing::AssertionResult shows(const Screen& s, int row, int col, const std::string& text, int fg = -1) {
+inline ::testing::AssertionResult shows(const Screen& s, int row, int col, const std::string& text,
+                                        int fg = -1) {
     const std::string got = text_at(s, row, col, text.size());
     if (got != text)
         return ::testing::AssertionFailure() << "at (" << row << ", " << col << ") expected \"" << text

@@ -16,7 +16,9 @@ using K = Writable::Kind;
 constexpr Column single(Cell c) { return Column{c.pos, c.width, 0, 1}; }
 constexpr Column plane(int k) { return Column{mapgrid::plane_offset(k, 0), 1, 0, mapgrid::kCells}; }
 
-Writable name(const char* what, Column c, int first, int last) { return {what, c, first, last, K::Name, 0, 0}; }
+Writable name(const char* what, Column c, int first, int last) {
+    return {what, c, first, last, K::Name, 0, 0};
+}
 Writable byte(const char* what, Column c, int first, int last, int lo, int hi) {
     return {what, c, first, last, K::Byte, lo, hi};
 }
@@ -279,7 +281,8 @@ std::vector<Stray> check_writes(const EditorInfo& editor, const std::vector<uint
         const int32_t off = static_cast<int32_t>(i);
         const Owner o = owner_of(off);
         if (o.w == nullptr) {
-            strays.push_back({off, before[i], after[i], "not a cell of this editor (" + where(editor, off) + ")"});
+            strays.push_back(
+                {off, before[i], after[i], "not a cell of this editor (" + where(editor, off) + ")"});
             continue;
         }
         int value = after[i];
@@ -293,9 +296,9 @@ std::vector<Stray> check_writes(const EditorInfo& editor, const std::vector<uint
         if (value < o.w->lo || value > o.w->hi)
             strays.push_back({off, before[i], after[i],
                               std::string(o.w->what) + " slot " +
-                                  std::to_string((o.cell - o.w->column.base) / o.w->column.width) + " holds " +
-                                  std::to_string(value) + ", outside " + std::to_string(o.w->lo) + ".." +
-                                  std::to_string(o.w->hi)});
+                                  std::to_string((o.cell - o.w->column.base) / o.w->column.width) +
+                                  " holds " + std::to_string(value) + ", outside " + std::to_string(o.w->lo) +
+                                  ".." + std::to_string(o.w->hi)});
     }
     return strays;
 }

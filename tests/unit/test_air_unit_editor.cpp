@@ -73,8 +73,8 @@ std::string unit1() {
 }
 std::string unit2() {
     return air_unit_screen({"     2", "ABCDEFGHIJKLMNO", "     0    Bf 109E", "     5    ",
-                            "{m:Air Unit Delayed this Number of Turns}", "     0", "     0", "     0", "     0",
-                            "     0"});
+                            "{m:Air Unit Delayed this Number of Turns}", "     0", "     0", "     0",
+                            "     0", "     0"});
 }
 
 TEST(AirUnitEditor, RecordScreensOfUnits1And2) {
@@ -121,7 +121,8 @@ TEST(AirUnitEditor, HqDelayAndTypeDisplay) {
         // The colour is white again for the rows after it.
         EXPECT_TRUE(shows(s, 6, 25, "    70", kWhite)) << c.stored;
     }
-    const std::vector<std::pair<int, std::string>> types = {{0, "Bf 109E"}, {53, "Me 262"}, {54, ""}, {200, ""}};
+    const std::vector<std::pair<int, std::string>> types = {
+        {0, "Bf 109E"}, {53, "Me 262"}, {54, ""}, {200, ""}};
     for (const auto& [type, name] : types) {
         TempFile t;
         fill_units(t);
@@ -295,11 +296,13 @@ TEST(AirUnitEditor, NamesInTheSlotFillForm) {
         a.run(t);
         const auto bytes = t.read();
         const size_t at = size_t(L::airunit_name.at(1));
-        EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())), c.stored);
+        EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())),
+                  c.stored);
         if (c.terminated) {
             EXPECT_EQ(bytes[at + c.stored.size()], 0) << c.entry;
         }
-        EXPECT_TRUE(test::changed_only_in(t, at, c.stored.size() + (c.terminated ? 1 : 0))) << c.entry << ": a byte outside the name cell changed";
+        EXPECT_TRUE(test::changed_only_in(t, at, c.stored.size() + (c.terminated ? 1 : 0)))
+            << c.entry << ": a byte outside the name cell changed";
         EXPECT_TRUE(shows(a.screen(), 3, 25, c.stored + " ")) << c.entry;
     }
 }
@@ -311,7 +314,8 @@ TEST(AirUnitEditor, UnitListPagesColumnsAndReturns) {
     a.term.type("v");
     a.run(t);
     const Screen& s = a.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "    No.   Name           Type          HQ           Exp  Non-Op Oper  Used Flown",
+    EXPECT_TRUE(shows(s, 0, 0,
+                      "    No.   Name           Type          HQ           Exp  Non-Op Oper  Used Flown",
                       kYellow));
     EXPECT_TRUE(shows(s, 1, 0, "     1  JG 26" + std::string(12, ' ') + "Ju 88A-4 Bom  2nd Luftfl"));
     EXPECT_TRUE(shows(s, 1, 0, "     1", kWhite));
@@ -320,7 +324,8 @@ TEST(AirUnitEditor, UnitListPagesColumnsAndReturns) {
     EXPECT_TRUE(shows(s, 1, 49, num(70) + num(4) + num(36) + num(251) + num(6), kWhite));
     EXPECT_TRUE(shows(s, 2, 8, "ABCDEFGHIJKLMNO", kLightCyan));
     EXPECT_TRUE(shows(s, 22, 0, "    22", kLightCyan));
-    EXPECT_TRUE(shows(s, 23, 0, "Press (s) to select a Unit, (q) to Quit or any other key to continue", kYellow));
+    EXPECT_TRUE(
+        shows(s, 23, 0, "Press (s) to select a Unit, (q) to Quit or any other key to continue", kYellow));
 
     // Units 89..100 make a page of 12; 101 starts the next in light cyan; the last page is 189..200.
     AirUnitRun p5;
@@ -344,7 +349,8 @@ TEST(AirUnitEditor, UnitListPagesColumnsAndReturns) {
     EXPECT_TRUE(shows(p10.screen(), 13, 0, "Press (s) to select a Unit"));
 
     // "q" on any page and any key after the last page show unit 1.
-    for (const std::string& keys : {std::string("s7\rvq"), std::string("s7\rvxxq"), "s7\rv" + std::string(10, 'x')}) {
+    for (const std::string& keys :
+         {std::string("s7\rvq"), std::string("s7\rvxxq"), "s7\rv" + std::string(10, 'x')}) {
         AirUnitRun r;
         r.term.type(keys);
         r.run(t);
@@ -477,7 +483,8 @@ TEST(AirUnitEditor, SelectFromAListPageScrollsOnce) {
 TEST(AirUnitEditor, QuietKeysRedrawAndEsc) {
     TempFile t;
     fill_units(t);
-    for (const char* keys : {"i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "t", "u", "y", "z", "9", "\x80"}) {
+    for (const char* keys :
+         {"i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "t", "u", "y", "z", "9", "\x80"}) {
         AirUnitRun a;
         a.term.type(keys);
         a.run(t);

@@ -153,16 +153,26 @@ TEST(AircraftEditor, SteppingAndSelect) {
 TEST(AircraftEditor, EntriesAsStoredValues) {
     struct Case { const char* keys; int32_t pos; int expect; bool word; };
     const std::vector<Case> cases = {
-        {"b9\r", L::aircraft_role.at(0), 6, false},          {"b-1\r", L::aircraft_role.at(0), 255, false},
-        {"b3\r", L::aircraft_role.at(0), 3, false},          {"c300\r", L::aircraft_maneuver.at(0), 250, false},
-        {"c-1\r", L::aircraft_maneuver.at(0), 255, false},   {"c-256\r", L::aircraft_maneuver.at(0), 0, false},
-        {"d251\r", L::aircraft_guns.at(0), 250, false},      {"e250\r", L::aircraft_bombload.at(0), 250, false},
-        {"f300\r", L::aircraft_range.at(0), 250, false},     {"g-2\r", L::aircraft_durability.at(0), 254, false},
-        {"h100\r", L::aircraft_cost.at(0), 99, false},       {"h-1\r", L::aircraft_cost.at(0), 255, false},
-        {"i300\r", L::aircraft_delay.at(0), 222, false},     {"i-3\r", L::aircraft_delay.at(0), 0, false},
-        {"i0\r", L::aircraft_delay.at(0), 0, false},         {"i1\r", L::aircraft_delay.at(0), 1, false},
-        {"j-5\r", L::aircraft_pool.at(0), -5, true},         {"j32767\r", L::aircraft_pool.at(0), 32767, true},
-        {"j-32767\r", L::aircraft_pool.at(0), -32767, true}, {"nnj40000\r77\r", L::aircraft_pool.at(2), 77, true},
+        {"b9\r", L::aircraft_role.at(0), 6, false},
+        {"b-1\r", L::aircraft_role.at(0), 255, false},
+        {"b3\r", L::aircraft_role.at(0), 3, false},
+        {"c300\r", L::aircraft_maneuver.at(0), 250, false},
+        {"c-1\r", L::aircraft_maneuver.at(0), 255, false},
+        {"c-256\r", L::aircraft_maneuver.at(0), 0, false},
+        {"d251\r", L::aircraft_guns.at(0), 250, false},
+        {"e250\r", L::aircraft_bombload.at(0), 250, false},
+        {"f300\r", L::aircraft_range.at(0), 250, false},
+        {"g-2\r", L::aircraft_durability.at(0), 254, false},
+        {"h100\r", L::aircraft_cost.at(0), 99, false},
+        {"h-1\r", L::aircraft_cost.at(0), 255, false},
+        {"i300\r", L::aircraft_delay.at(0), 222, false},
+        {"i-3\r", L::aircraft_delay.at(0), 0, false},
+        {"i0\r", L::aircraft_delay.at(0), 0, false},
+        {"i1\r", L::aircraft_delay.at(0), 1, false},
+        {"j-5\r", L::aircraft_pool.at(0), -5, true},
+        {"j32767\r", L::aircraft_pool.at(0), 32767, true},
+        {"j-32767\r", L::aircraft_pool.at(0), -32767, true},
+        {"nnj40000\r77\r", L::aircraft_pool.at(2), 77, true},
     };
     for (const Case& c : cases) {
         TempFile t;
@@ -172,7 +182,8 @@ TEST(AircraftEditor, EntriesAsStoredValues) {
         a.run(t);
         const auto bytes = t.read();
         EXPECT_EQ(stored(bytes, c.pos, c.word), c.expect) << c.keys;
-        EXPECT_TRUE(test::changed_only_in(t, size_t(c.pos), c.word ? 2 : 1)) << c.keys << ": another byte changed";
+        EXPECT_TRUE(test::changed_only_in(t, size_t(c.pos), c.word ? 2 : 1))
+            << c.keys << ": another byte changed";
     }
 }
 
@@ -206,13 +217,15 @@ TEST(AircraftEditor, NameWrittenInItsTwelveByteCell) {
             a.run(t);
             const auto bytes = t.read();
             const size_t at = size_t(L::aircraft_name.at(1));
-            EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())), c.stored)
+            EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())),
+                      c.stored)
                 << key << c.entry;
             if (c.terminated) {
                 EXPECT_EQ(bytes[at + c.stored.size()], 0) << key << c.entry;
             }
             // Only the cell of aircraft 1 changed; aircraft 2's name is whole.
-            EXPECT_TRUE(test::changed_only_in(t, at, c.stored.size() + (c.terminated ? 1 : 0))) << key << c.entry;
+            EXPECT_TRUE(test::changed_only_in(t, at, c.stored.size() + (c.terminated ? 1 : 0)))
+                << key << c.entry;
             EXPECT_TRUE(shows(a.screen(), 3, 20, c.stored + "  ")) << key << c.entry;
         }
     }
@@ -242,7 +255,8 @@ TEST(AircraftEditor, PromptsAndTheirRows) {
         AircraftRun a;
         a.term.press(scan);
         a.run(t);
-        EXPECT_TRUE(shows(a.screen(), 20, 0, scan == 71 ? "Enter new durability" : "Enter new delay")) << scan;
+        EXPECT_TRUE(shows(a.screen(), 20, 0, scan == 71 ? "Enter new durability" : "Enter new delay"))
+            << scan;
     }
     AircraftRun role;
     role.term.type("b");
@@ -272,7 +286,8 @@ TEST(AircraftEditor, LeavingByEscQAndPgDn) {
 TEST(AircraftEditor, KeysThatDoNothing) {
     TempFile t;
     fill_aircraft(t);
-    for (const char* keys : {"k", "m", "o", "p", "r", "t", "u", "x", "y", "z", "{", "~", "\x7f", "5", "\x80"}) {
+    for (const char* keys :
+         {"k", "m", "o", "p", "r", "t", "u", "x", "y", "z", "{", "~", "\x7f", "5", "\x80"}) {
         AircraftRun a;
         a.term.type(keys).type("n");  // the editor still takes keys afterwards
         a.run(t);
@@ -357,7 +372,8 @@ TEST(AircraftEditor, ListPagesColumnsAndReturns) {
     a.term.type("v");
     a.run(t);
     const Screen& s = a.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "    No.   Name       Role       MV    GUN   LD   RNG   DUR   COST  DLY  POOL", kYellow));
+    EXPECT_TRUE(shows(s, 0, 0, "    No.   Name       Role       MV    GUN   LD   RNG   DUR   COST  DLY  POOL",
+                      kYellow));
     std::string row0 = "     0  Bf 109E" + std::string(7, ' ') + "F     ";
     for (int v : {80, 60, 5, 20, 30, 40, 12, 1200}) row0 += num(v);
     EXPECT_TRUE(shows(s, 1, 0, row0));
@@ -368,7 +384,8 @@ TEST(AircraftEditor, ListPagesColumnsAndReturns) {
     EXPECT_TRUE(shows(s, 3, 8, "Ju 87B        DB"));
     EXPECT_TRUE(shows(s, 3, 22, "DB", kWhite));
     EXPECT_TRUE(shows(s, 21, 0, "    20", kWhite));
-    EXPECT_TRUE(shows(s, 22, 0, "Press (s) to select a Plane, (q) to Quit or any other key to continue", kYellow));
+    EXPECT_TRUE(
+        shows(s, 22, 0, "Press (s) to select a Plane, (q) to Quit or any other key to continue", kYellow));
 
     // Page two holds 21..40 and keeps the colours going; page three 41..53.
     AircraftRun p2;

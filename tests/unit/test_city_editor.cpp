@@ -138,7 +138,8 @@ TEST(CityEditor, NumberEntriesAreClampedIntoTheCellOfTheCityShown) {
         w.run(t);
         const auto bytes = t.read();
         EXPECT_EQ(bytes[size_t(c.column.at(2))], c.stored) << c.keys;
-        EXPECT_TRUE(test::changed_only_in(t, size_t(c.column.at(2)), 1)) << c.keys << ": another byte changed";
+        EXPECT_TRUE(test::changed_only_in(t, size_t(c.column.at(2)), 1))
+            << c.keys << ": another byte changed";
         // The same city is drawn again, showing the stored value.
         EXPECT_TRUE(shows(w.con.screen(), 2, 20, "     2")) << c.keys;
         const int row = c.column.base == L::city_control.base ? 4 : c.column.base == L::city_x.base ? 5 : 6;
@@ -170,7 +171,8 @@ TEST(CityEditor, NamesFillTheTwelveByteCell) {
         w.run(t);
         const auto bytes = t.read();
         const size_t at = size_t(L::city_name.at(1));
-        EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())), c.stored);
+        EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())),
+                  c.stored);
         if (c.terminated) {
             EXPECT_EQ(bytes[at + c.stored.size()], 0) << c.entry;
         }

@@ -15,7 +15,8 @@ namespace L = layout;
 
 using CommanderRun = test::Run<CDR>;
 
-void set_commander(TempFile& t, int c, const std::string& name, int lead, int political, int service, int delay) {
+void set_commander(TempFile& t, int c, const std::string& name, int lead, int political, int service,
+                   int delay) {
     t.set_text(size_t(L::commander_name.at(c)), name, name.size() < 13);
     t.set(size_t(L::commander_leadership.at(c)), uint8_t(lead));
     t.set(size_t(L::commander_political.at(c)), uint8_t(political));
@@ -191,7 +192,8 @@ TEST(CommanderEditor, NamesFillTheThirteenByteCell) {
         w.run(t);
         const auto bytes = t.read();
         const size_t at = size_t(L::commander_name.at(1));
-        EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())), c.stored);
+        EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())),
+                  c.stored);
         if (c.terminated) {
             EXPECT_EQ(bytes[at + c.stored.size()], 0) << c.entry;
         }
@@ -207,7 +209,8 @@ TEST(CommanderEditor, ListColumnsAndPages) {
     w.term.type("v");
     w.run(t);
     const Screen& s = w.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "    No.   Name             Command   Political   Service     Unk 1", kYellow));
+    EXPECT_TRUE(
+        shows(s, 0, 0, "    No.   Name             Command   Political   Service     Unk 1", kYellow));
     EXPECT_TRUE(shows(s, 1, 0, "     1", kWhite));
     EXPECT_TRUE(shows(s, 1, 10, "Guderian", kWhite));
     EXPECT_TRUE(shows(s, 1, 25, "    90", kWhite));
@@ -254,7 +257,8 @@ TEST(CommanderEditor, LeavingTheList) {
     fill_commanders(t);
     using Case = test::Typed;
     const std::vector<Case> cases = {
-        {"s5\rvq", 1}, {"s5\rvxQ", 1}, {"s5\rvxxxxq", 1}, {"s5\rvxxxxx", 1}, {"vxs77\r", 77}, {"vxxxxs99\r", 99},
+        {"s5\rvq", 1},     {"s5\rvxQ", 1},  {"s5\rvxxxxq", 1},
+        {"s5\rvxxxxx", 1}, {"vxs77\r", 77}, {"vxxxxs99\r", 99},
     };
     test::check_back_on_record<CDR>(t, cases, "Valdremarkton Commander Editor");
 }

@@ -94,11 +94,12 @@ TEST(Format, NumbersAreRightAlignedInFixedFields) {
 
 TEST(Entry, SixteenBitRules) {
     struct Case { const char* entry; bool valid; int value; };
-    for (Case c : {Case{"0", true, 0}, Case{"-", true, 0}, Case{"00007", true, 7}, Case{"-32767", true, -32767},
-                   Case{"32767", true, 32767}, Case{"-00001", true, -1}, Case{"12a", false, 0},
-                   Case{"+5", false, 0}, Case{" 5", false, 0}, Case{"", false, 0}, Case{"32768", false, 0},
-                   Case{"-32768", false, 0}, Case{"000001", false, 0}, Case{"1.5", false, 0},
-                   Case{"5-", false, 0}, Case{"--1", false, 0}, Case{"1234567", false, 0}}) {
+    for (Case c :
+         {Case{"0", true, 0}, Case{"-", true, 0}, Case{"00007", true, 7}, Case{"-32767", true, -32767},
+          Case{"32767", true, 32767}, Case{"-00001", true, -1}, Case{"12a", false, 0}, Case{"+5", false, 0},
+          Case{" 5", false, 0}, Case{"", false, 0}, Case{"32768", false, 0}, Case{"-32768", false, 0},
+          Case{"000001", false, 0}, Case{"1.5", false, 0}, Case{"5-", false, 0}, Case{"--1", false, 0},
+          Case{"1234567", false, 0}}) {
         int16_t v = 99;
         EXPECT_EQ(parse_int_entry(c.entry, v), c.valid) << "\"" << c.entry << "\"";
         if (c.valid) {

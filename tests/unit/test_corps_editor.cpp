@@ -100,7 +100,8 @@ TEST(CorpsEditor, NameDisplayOfUnitsAndDivisionReferences) {
     struct Case { const char* name; std::function<void(TempFile&)> cell; std::string shown; int colour; };
     const std::vector<Case> cases = {
         {"ordinary", [](TempFile& t) { t.set_text(L::corps_name.at(5), "LVI Korps"); }, "LVI Korps", kWhite},
-        {"capital X is a name", [](TempFile& t) { t.set_text(L::corps_name.at(5), "X-Korps"); }, "X-Korps", kWhite},
+        {"capital X is a name", [](TempFile& t) { t.set_text(L::corps_name.at(5), "X-Korps"); }, "X-Korps",
+         kWhite},
         {"full cell", [](TempFile& t) { t.set_text(L::corps_name.at(5), "ABCDEFGHIJ", false); }, "ABCDEFGHIJ",
          kWhite},
         {"division 345", [](TempFile& t) { set_reference(t, 5, 3, 45); }, "Gross D", kLightGreen},
@@ -134,7 +135,8 @@ TEST(CorpsEditor, NameDisplayOfUnitsAndDivisionReferences) {
 }
 
 TEST(CorpsEditor, NameEditGuard) {
-    const std::string warning = "WARNING!  Change Division Names only in the Division Editor! Enter 'q' to quit.";
+    const std::string warning =
+        "WARNING!  Change Division Names only in the Division Editor! Enter 'q' to quit.";
     TempFile t;
     fill(t);
 
@@ -255,7 +257,8 @@ TEST(CorpsEditor, CounterCellsAreSharedWithTheCounterEditor) {
 
 TEST(CorpsEditor, HqNameStaysInsideTheHqTable) {
     struct Case { int hq; std::string shown; };
-    const std::vector<Case> cases = {{0, "OKH"}, {1, "HGr Mitte"}, {49, "ABCDEFGHIJ"}, {50, ""}, {60, ""}, {255, ""}};
+    const std::vector<Case> cases = {{0, "OKH"}, {1, "HGr Mitte"}, {49, "ABCDEFGHIJ"},
+                                     {50, ""},   {60, ""},         {255, ""}};
     for (const Case& c : cases) {
         TempFile t;
         fill(t);
@@ -336,9 +339,9 @@ TEST(CorpsEditor, HelpListsBeforeTypeAndServicePrompts) {
     EXPECT_TRUE(shows(service.screen(), 14, 0, "14 - New Zealand", kWhite));
     EXPECT_TRUE(shows(service.screen(), 22, 0, "Enter Service", kWhite));
     struct Prompt { const char* key; const char* text; };
-    for (const Prompt& p : {Prompt{"d", "Enter HQ"}, Prompt{"e", "Enter Entrenchment"}, Prompt{"f", "Enter Unknown 1"},
-                            Prompt{"g", "Enter Unknown 2"}, Prompt{"h", "Enter X"}, Prompt{"i", "Enter Y"},
-                            Prompt{"j", "Enter Symbol"}}) {
+    for (const Prompt& p : {Prompt{"d", "Enter HQ"}, Prompt{"e", "Enter Entrenchment"},
+                            Prompt{"f", "Enter Unknown 1"}, Prompt{"g", "Enter Unknown 2"},
+                            Prompt{"h", "Enter X"}, Prompt{"i", "Enter Y"}, Prompt{"j", "Enter Symbol"}}) {
         CorpsRun r;
         r.term.type(p.key);
         r.run(t);
@@ -355,15 +358,16 @@ TEST(CorpsEditor, UnitListPagesColumnsAndReturns) {
     r.term.type("v");
     r.run(t);
     const Screen& s = r.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "    No. Name   Service    Type      HQ           Ent   Unk1   Unk2    X      Y",
-                      kYellow));
+    EXPECT_TRUE(shows(
+        s, 0, 0, "    No. Name   Service    Type      HQ           Ent   Unk1   Unk2    X      Y", kYellow));
     EXPECT_TRUE(shows(s, 1, 0,
                       "     1  XLVII Pz K LW     Pz Korps  HGr Mitte    11     12     13     44     55"));
     EXPECT_TRUE(shows(s, 1, 8, "XLVII Pz K", kWhite));
     EXPECT_TRUE(shows(s, 2, 0, "     2  Gross D    SS     Pz Div"));
     EXPECT_TRUE(shows(s, 2, 8, "Gross D", kLightCyan));  // the row colour, not green
     EXPECT_TRUE(shows(s, 3, 0, "     3  ABCDEFGHIJ SS"));
-    EXPECT_TRUE(shows(s, 23, 0, "Press (s) to select a Unit, (q) to Quit or any other key to continue", kYellow));
+    EXPECT_TRUE(
+        shows(s, 23, 0, "Press (s) to select a Unit, (q) to Quit or any other key to continue", kYellow));
 
     CorpsRun fifth;
     fifth.term.type("vxxxx");
@@ -412,7 +416,8 @@ TEST(CorpsEditor, HqListNumbered0To49) {
     r.term.type("x");
     r.run(t);
     const Screen& s = r.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "    No. Name      Type      Commander     HQ            Act?  Repl   Unk2", kYellow));
+    EXPECT_TRUE(
+        shows(s, 0, 0, "    No. Name      Type      Commander     HQ            Act?  Repl   Unk2", kYellow));
     EXPECT_TRUE(shows(s, 1, 0, "     0  OKH       Army Group von Bock     HGr Mitte     1     50      9"));
     EXPECT_TRUE(shows(s, 1, 0, "     0", kWhite));
     EXPECT_TRUE(shows(s, 2, 0, "     1  HGr Mitte"));

@@ -199,7 +199,8 @@ TEST(CounterEditor, ListColumnsAndColours) {
         EXPECT_TRUE(shows(s, 2, col, "     ", kLightCyan)) << col;
     }
     EXPECT_TRUE(shows(s, 22, 0, "    22", kLightCyan));
-    EXPECT_TRUE(shows(s, 23, 0, "Press (s) to select a Unit, (q) to Quit or any other key to continue", kYellow));
+    EXPECT_TRUE(
+        shows(s, 23, 0, "Press (s) to select a Unit, (q) to Quit or any other key to continue", kYellow));
 }
 
 // The pages hold 22, 22, 22, 22, 12, 22, 22, 22, 22, 12, 22, 22 and 5 counters; every page

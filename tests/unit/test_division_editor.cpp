@@ -175,7 +175,13 @@ TEST(DivisionEditor, NamesInTheSlotFillForm) {
 // HQ reference bytes of division 1 against what row 6 shows: the name at 35 (11 cells, where
 // "Single Unit" may stand) and the type at 46.
 TEST(DivisionEditor, HqReferenceDisplay) {
-    struct Case { const char* name; int value; bool corps5_is_reference; std::string shown; std::string type; };
+    struct Case {
+        const char* name;
+        int value;
+        bool corps5_is_reference;
+        std::string shown;
+        std::string type;
+    };
     const std::vector<Case> cases = {
         {"corps slot 0", 0, false, "Zero Korps", ""},
         {"corps unit", 5, false, "LVI Korps", ""},
@@ -322,10 +328,11 @@ TEST(DivisionEditor, HelpListsBeforeTypeAndServicePrompts) {
 
     // The other prompts stand on the record screen.
     struct Prompt { const char* key; const char* text; };
-    for (const Prompt& p : {Prompt{"a", "Enter new Unit name"}, Prompt{"d", "Enter HQ"},
-                            Prompt{"e", "Enter Experience"}, Prompt{"g", "Enter recon"},
-                            Prompt{"h", "Enter Infantry Quantity"}, Prompt{"i", "Enter Artillery Quantity"},
-                            Prompt{"j", "Enter Anti-Tank Gun Quantity"}, Prompt{"k", "Enter FLAK Quantity"}}) {
+    for (const Prompt& p :
+         {Prompt{"a", "Enter new Unit name"}, Prompt{"d", "Enter HQ"}, Prompt{"e", "Enter Experience"},
+          Prompt{"g", "Enter recon"}, Prompt{"h", "Enter Infantry Quantity"},
+          Prompt{"i", "Enter Artillery Quantity"}, Prompt{"j", "Enter Anti-Tank Gun Quantity"},
+          Prompt{"k", "Enter FLAK Quantity"}}) {
         DivRun d;
         d.term.type(p.key);
         d.run(t);
@@ -423,7 +430,8 @@ TEST(DivisionEditor, EveryLetterAndExtendedKey) {
         const Screen& s = d.screen();
         const auto opens = letters.find(c.acts_as);
         if (opens != letters.end()) {
-            EXPECT_TRUE(shows(s, opens->second.row, 0, opens->second.text)) << c.name << "\n" << test::dump(s);
+            EXPECT_TRUE(shows(s, opens->second.row, 0, opens->second.text)) << c.name << "\n"
+                                                                            << test::dump(s);
             continue;
         }
         const bool redraw = c.acts_as != 0 && redraws.find(c.acts_as) != std::string::npos;
@@ -449,9 +457,10 @@ TEST(DivisionEditor, DivisionListPagesColumnsAndReturns) {
     d.term.type("v");
     d.run(t);
     const Screen& s = d.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "     #   Name           Type       Exp    Rdy   Recon  Inf    Arty   ATG  FLAK",
-                      kYellow));
-    EXPECT_TRUE(shows(s, 1, 0, "     1  7th Pz     Heer Pz Div      80    90     10     20     30     40    50"));
+    EXPECT_TRUE(shows(
+        s, 0, 0, "     #   Name           Type       Exp    Rdy   Recon  Inf    Arty   ATG  FLAK", kYellow));
+    EXPECT_TRUE(
+        shows(s, 1, 0, "     1  7th Pz     Heer Pz Div      80    90     10     20     30     40    50"));
     EXPECT_TRUE(shows(s, 1, 0, "     1", kWhite));
     EXPECT_TRUE(shows(s, 1, 8, "7th Pz", kWhite));
     EXPECT_TRUE(shows(s, 1, 72, "    50", kWhite));
@@ -459,7 +468,8 @@ TEST(DivisionEditor, DivisionListPagesColumnsAndReturns) {
     EXPECT_TRUE(shows(s, 2, 8, "ABCDEFGHI", kLightCyan));
     EXPECT_TRUE(shows(s, 2, 38, "   107", kLightCyan));  // the stored byte, not the delay
     EXPECT_TRUE(shows(s, 22, 0, "    22", kLightCyan));
-    EXPECT_TRUE(shows(s, 23, 0, "Press (s) to select a Unit, (q) to Quit or any other key to continue", kYellow));
+    EXPECT_TRUE(
+        shows(s, 23, 0, "Press (s) to select a Unit, (q) to Quit or any other key to continue", kYellow));
 
     DivRun p2;
     p2.term.type("vx");
@@ -510,8 +520,8 @@ TEST(DivisionEditor, CorpsListShowsUnitsAndSelectsADivision) {
     d.term.type("w");
     d.run(t);
     const Screen& s = d.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "    No. Name   Service    Type      HQ           Ent   Unk1   Unk2    X      Y",
-                      kYellow));
+    EXPECT_TRUE(shows(
+        s, 0, 0, "    No. Name   Service    Type      HQ           Ent   Unk1   Unk2    X      Y", kYellow));
     EXPECT_TRUE(shows(s, 1, 0,
                       "     1  XLVII Pz K LW     Pz Korps  HGr Mitte    11     12     13     44     55"));
     EXPECT_TRUE(shows(s, 1, 26, "Pz Korps", kWhite));
@@ -568,7 +578,8 @@ TEST(DivisionEditor, HqListNumbered200To249) {
     d.term.type("x");
     d.run(t);
     const Screen& s = d.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "    No. Name      Type      Commander     HQ           Act?   Repl   Unk2", kYellow));
+    EXPECT_TRUE(
+        shows(s, 0, 0, "    No. Name      Type      Commander     HQ           Act?   Repl   Unk2", kYellow));
     EXPECT_TRUE(shows(s, 1, 0, "   200  OKH               "));
     EXPECT_TRUE(shows(s, 1, 0, "   200", kWhite));
     EXPECT_TRUE(shows(s, 2, 0,

@@ -296,7 +296,8 @@ TEST(FactoryEditor, SteppingSelectAndKeys) {
     // Extended keys arrive as capitals and act as their lower-case letters: Shift+F4 ("W") opens
     // the weapon list, F7 ("A") the location edit.
     EXPECT_TRUE(shows(screen_after(t, [](ScriptTerminal& k) { k.press(87); }), 1, 0, "   101"));
-    EXPECT_TRUE(shows(screen_after(t, [](ScriptTerminal& k) { k.press(65); }), 22, 0, "Enter new Factory Location"));
+    EXPECT_TRUE(
+        shows(screen_after(t, [](ScriptTerminal& k) { k.press(65); }), 22, 0, "Enter new Factory Location"));
     const struct { const char* name; int code; int row; const char* text; } extended[] = {
         {"Shift+F3 is v", 86, 0, "    No.   Location"},
         {"Shift+F5 is x", 88, 0, "    No.   Name       Role"},
@@ -305,7 +306,8 @@ TEST(FactoryEditor, SteppingSelectAndKeys) {
         {"F10 is d", 68, 22, "Enter Unknown 1"},
     };
     for (const auto& e : extended)
-        EXPECT_TRUE(shows(screen_after(t, [&](ScriptTerminal& k) { k.press(e.code); }), e.row, 0, e.text)) << e.name;
+        EXPECT_TRUE(shows(screen_after(t, [&](ScriptTerminal& k) { k.press(e.code); }), e.row, 0, e.text))
+            << e.name;
 }
 
 TEST(FactoryEditor, EscLeaves) {
@@ -322,7 +324,8 @@ TEST(FactoryEditor, FactoryListPagesAndReturns) {
     TempFile t;
     fill(t);
     const Screen s = screen_after(t, "v");
-    EXPECT_TRUE(shows(s, 0, 0, "    No.   Location          Product          Quantity   Unk 1   Delay", kYellow));
+    EXPECT_TRUE(
+        shows(s, 0, 0, "    No.   Location          Product          Quantity   Unk 1   Delay", kYellow));
     EXPECT_TRUE(shows(s, 1, 0, "     1", kWhite));
     EXPECT_TRUE(shows(s, 1, 10, "Essen", kWhite));
     EXPECT_TRUE(shows(s, 1, 28, "W fifty", kWhite));
@@ -333,7 +336,8 @@ TEST(FactoryEditor, FactoryListPagesAndReturns) {
     EXPECT_TRUE(shows(s, 2, 10, "Koenigsbergx      Oil"));
     EXPECT_TRUE(shows(s, 2, 28, "Oil", kLightCyan));
     EXPECT_TRUE(shows(s, 22, 0, "    22", kLightCyan));
-    EXPECT_TRUE(shows(s, 23, 0, "Press (s) to select a Factory, (q) to Quit or any other key to continue", kYellow));
+    EXPECT_TRUE(
+        shows(s, 23, 0, "Press (s) to select a Factory, (q) to Quit or any other key to continue", kYellow));
 
     // Each hundred comes in pages of 22, 22, 22, 22 and 12; the colours continue across pages.
     const struct { int pages_seen; int first; int last; } pages[] = {
@@ -382,7 +386,8 @@ TEST(FactoryEditor, WeaponListNumberedByProductCode) {
     t.set_text(L::hq_name.at(0), "HQ");
     t.flush();
     const Screen s = screen_after(t, "Mw");
-    EXPECT_TRUE(shows(s, 0, 0, "    No.   Name             Attack   Defense   Available   Cost     Pool", kYellow));
+    EXPECT_TRUE(
+        shows(s, 0, 0, "    No.   Name             Attack   Defense   Available   Cost     Pool", kYellow));
     EXPECT_TRUE(shows(s, 1, 0, "   101    W one"));
     EXPECT_TRUE(shows(s, 1, 10, "W one", kWhite));
     EXPECT_TRUE(shows(s, 1, 25, "    45"));
@@ -421,7 +426,8 @@ TEST(FactoryEditor, AircraftListNumberedByProductCode) {
     t.set_word(L::aircraft_pool.at(0), 300);
     t.flush();
     const Screen s = screen_after(t, "x");
-    EXPECT_TRUE(shows(s, 0, 0, "    No.   Name       Role       MV    GUN   LD   RNG   DUR   COST  DLY  POOL", kYellow));
+    EXPECT_TRUE(shows(s, 0, 0, "    No.   Name       Role       MV    GUN   LD   RNG   DUR   COST  DLY  POOL",
+                      kYellow));
     EXPECT_TRUE(shows(s, 1, 0, "   200  Me 109E       B"));
     EXPECT_TRUE(shows(s, 1, 8, "Me 109E", kWhite));
     EXPECT_TRUE(shows(s, 1, 22, "B", kWhite));

@@ -60,8 +60,9 @@ void fill_map_data(TempFile& t) {
     std::string row = s.row_text(23);
     row.erase(row.find_last_not_of(' ') + 1);
     if (row.find(fragment) == std::string::npos)
-        return ::testing::AssertionFailure() << "row 23 is \"" << row << "\", expected a notice with \"" << fragment
-                                             << "\"\n" << test::dump(s);
+        return ::testing::AssertionFailure()
+               << "row 23 is \"" << row << "\", expected a notice with \"" << fragment << "\"\n"
+               << test::dump(s);
     return shows(s, 23, 0, row, kLightMagenta);
 }
 ::testing::AssertionResult no_notice(const Screen& s) { return shows(s, 23, 0, std::string(kCols, ' ')); }
@@ -105,18 +106,58 @@ TEST(FaultWrite, RefusedPastAFileSizeLimitShowsTheStoredValueAndANotice) {
         std::vector<uint8_t> bytes;
     };
     const std::vector<Case> cases = {
-        {"weapon attack byte past the limit", false, 11000, "b77\r", 4, 25, "    45",
-         "could not be written: File too large", size_t(L::weapon_attack.at(1)), {45}},
+        {"weapon attack byte past the limit",
+         false,
+         11000,
+         "b77\r",
+         4,
+         25,
+         "    45",
+         "could not be written: File too large",
+         size_t(L::weapon_attack.at(1)),
+         {45}},
         // The low byte lands below the limit, the high byte does not: the word stored is 0x05D0.
-        {"weapon pool word across the limit", false, 11603, "f2000\r", 8, 25, "  1488", "only in part",
-         size_t(L::weapon_pool.at(1)), {0xD0, 0x05}},
+        {"weapon pool word across the limit",
+         false,
+         11603,
+         "f2000\r",
+         8,
+         25,
+         "  1488",
+         "only in part",
+         size_t(L::weapon_pool.at(1)),
+         {0xD0, 0x05}},
         // "Tiger II" and its zero byte: five bytes land, the rest of the old name stays.
-        {"weapon name across the limit", false, 9720, "aTiger II\r", 3, 25, "Tigerr IIIJ  ", "only in part",
-         size_t(L::weapon_name.at(1)), {'T', 'i', 'g', 'e', 'r', 'r', ' ', 'I', 'I', 'I', 'J', 0}},
-        {"map data convert v", true, 11000, "v", 6, 20, "     1    Axis", "could not be written: File too large",
-         size_t(G::plane_offset(G::kPlaneControl, 1)), {kAxis}},
-        {"map data HQ entry", true, 33000, "d77\r", 8, 20, num(kHq0), "could not be written: File too large",
-         size_t(G::plane_offset(G::kPlaneHq, 0)), {kHq0}},
+        {"weapon name across the limit",
+         false,
+         9720,
+         "aTiger II\r",
+         3,
+         25,
+         "Tigerr IIIJ  ",
+         "only in part",
+         size_t(L::weapon_name.at(1)),
+         {'T', 'i', 'g', 'e', 'r', 'r', ' ', 'I', 'I', 'I', 'J', 0}},
+        {"map data convert v",
+         true,
+         11000,
+         "v",
+         6,
+         20,
+         "     1    Axis",
+         "could not be written: File too large",
+         size_t(G::plane_offset(G::kPlaneControl, 1)),
+         {kAxis}},
+        {"map data HQ entry",
+         true,
+         33000,
+         "d77\r",
+         8,
+         20,
+         num(kHq0),
+         "could not be written: File too large",
+         size_t(G::plane_offset(G::kPlaneHq, 0)),
+         {kHq0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,7 +173,8 @@ TEST(FaultWrite, RefusedPastAFileSizeLimitShowsTheStoredValueAndANotice) {
         }
         const std::vector<uint8_t> file = t.read();
         ASSERT_EQ(file.size(), t.image().size());
-        EXPECT_EQ(std::vector<uint8_t>(file.begin() + long(c.offset), file.begin() + long(c.offset + c.bytes.size())),
+        EXPECT_EQ(std::vector<uint8_t>(file.begin() + long(c.offset),
+                                       file.begin() + long(c.offset + c.bytes.size())),
                   c.bytes);
         // The screen after the edit: the stored value, and the notice. Two screens follow it, one
         // after Right and one after Left (the map data editor ignores both keys).
@@ -180,7 +222,9 @@ TEST(FaultFile, TruncatedUnderTheEditorReadsAsItsEndAndWritesExtendIt) {
         TempFile t(size_t(G::kMapDataSize));
         fill_map_data(t);
         EditorRun run;
-        run.term.type(t.path() + "\r").then([&] { ASSERT_EQ(::truncate(t.path().c_str(), 100), 0); }).type("xv");
+        run.term.type(t.path() + "\r")
+            .then([&] { ASSERT_EQ(::truncate(t.path().c_str(), 100), 0); })
+            .type("xv");
         run.map_data(t.path());
         EXPECT_TRUE(shows(run.last(), 4, 20, "     2"));
         EXPECT_TRUE(shows(run.last(), 6, 20, "   103    Allied"));
@@ -290,8 +334,9 @@ TEST(FaultWrite, FullFilesystemShowsTheStoredValueAndANotice) {
         run.term.type("b77\r").type("f9\r");
         run.weapons(ob);
         // The screen drawn after the attack edit: the first to carry a notice.
-        const auto first_notice = std::find_if(run.term.screens.begin(), run.term.screens.end(),
-                                               [](const Screen& s) { return s.at(23, 0).attr == kLightMagenta; });
+        const auto first_notice =
+            std::find_if(run.term.screens.begin(), run.term.screens.end(),
+                         [](const Screen& s) { return s.at(23, 0).attr == kLightMagenta; });
         ASSERT_NE(first_notice, run.term.screens.end());
         const Screen& attack = *first_notice;
         EXPECT_TRUE(shows(attack, 4, 25, "     0"));

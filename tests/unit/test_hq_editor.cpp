@@ -15,7 +15,8 @@ namespace L = layout;
 
 using HqRun = test::Run<HQ>;
 
-void set_hq(TempFile& t, int h, const std::string& name, int type, int service, int commander, int reporting) {
+void set_hq(TempFile& t, int h, const std::string& name, int type, int service, int commander,
+            int reporting) {
     t.set_text(size_t(L::hq_name.at(h)), name, name.size() < 10);
     t.set(size_t(L::hq_type.at(h)), uint8_t(type));
     t.set(size_t(L::hq_service.at(h)), uint8_t(service));
@@ -258,7 +259,8 @@ TEST(HqEditor, NamesFillTheTenByteCell) {
         w.run(t);
         const auto bytes = t.read();
         const size_t at = size_t(L::hq_name.at(3));
-        EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())), c.stored);
+        EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())),
+                  c.stored);
         if (c.terminated) {
             EXPECT_EQ(bytes[at + c.stored.size()], 0) << c.entry;
         }
@@ -280,7 +282,8 @@ TEST(HqEditor, HqListColumnsAndPages) {
     w.term.type("v");
     w.run(t);
     const Screen& s = w.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "    No. Name      Type      Commander     HQ            Act?  Repl   Unk2", kYellow));
+    EXPECT_TRUE(
+        shows(s, 0, 0, "    No. Name      Type      Commander     HQ            Act?  Repl   Unk2", kYellow));
     // HQ 0 white, HQ 1 light cyan; columns 0, 8, 18, 29, 42, 51, 58, 65.
     EXPECT_TRUE(shows(s, 1, 0, "     0", kWhite));
     EXPECT_TRUE(shows(s, 1, 8, "OKH", kWhite));
@@ -303,7 +306,8 @@ TEST(HqEditor, HqListColumnsAndPages) {
     EXPECT_TRUE(shows(s, 7, 8, "Sixth"));
     EXPECT_TRUE(shows(s, 7, 29, std::string(22, ' ')));  // no commander 150, no HQ 60
     EXPECT_TRUE(shows(s, 21, 0, "    20", kWhite));
-    EXPECT_TRUE(shows(s, 22, 0, "Press (s) to select a Unit, (q) to Quit or any other key to continue", kYellow));
+    EXPECT_TRUE(
+        shows(s, 22, 0, "Press (s) to select a Unit, (q) to Quit or any other key to continue", kYellow));
 
     // Pages of 21, 20 and 9 rows; the colours follow the HQ number.
     struct Page { const char* keys; int first; int last; int first_colour; };
@@ -343,7 +347,8 @@ TEST(HqEditor, CommanderListColumnsAndPages) {
     w.term.type("w");
     w.run(t);
     const Screen& s = w.screen();
-    EXPECT_TRUE(shows(s, 0, 0, "    No.   Name             Command   Political   Service     Delay", kYellow));
+    EXPECT_TRUE(
+        shows(s, 0, 0, "    No.   Name             Command   Political   Service     Delay", kYellow));
     EXPECT_TRUE(shows(s, 1, 0, "     1", kWhite));
     EXPECT_TRUE(shows(s, 1, 10, "Guderian", kWhite));
     EXPECT_TRUE(shows(s, 1, 25, "    90", kWhite));
@@ -359,7 +364,8 @@ TEST(HqEditor, CommanderListColumnsAndPages) {
 
     // "s" is no select key here: it turns the page like any other key. Each page starts white.
     struct Page { const char* keys; int first; int last; };
-    for (const Page& p : {Page{"ws", 23, 44}, Page{"wxs", 45, 66}, Page{"wxxx", 67, 88}, Page{"wsxss", 89, 98}}) {
+    for (const Page& p :
+         {Page{"ws", 23, 44}, Page{"wxs", 45, 66}, Page{"wxxx", 67, 88}, Page{"wsxss", 89, 98}}) {
         HqRun r;
         r.term.type(p.keys);
         r.run(t);

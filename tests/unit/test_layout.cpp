@@ -264,7 +264,8 @@ TEST(LayoutFile, TablesOverlapOnlyAtTheTwoSharedBytes) {
                                  << " overlap at bytes " << lo << ".." << hi - 1;
         }
     }
-    for (const Shared& s : shared) EXPECT_TRUE(s.seen) << s.a << " and " << s.b << " should share byte " << s.byte;
+    for (const Shared& s : shared)
+        EXPECT_TRUE(s.seen) << s.a << " and " << s.b << " should share byte " << s.byte;
 }
 
 // Half-open ranges that no editor reads or writes.
@@ -292,11 +293,14 @@ TEST(LayoutFile, UntouchedRegionsLieOutsideEveryColumnAndCell) {
 TEST(LayoutFile, EveryByteBelowTheFileSizeBelongsSomewhere) {
     std::vector<bool> covered(static_cast<size_t>(kScenarioFileSize), false);
     for (const Range& r : all_ranges())
-        for (int32_t b = r.begin; b < r.end && b < kScenarioFileSize; ++b) covered[static_cast<size_t>(b)] = true;
+        for (int32_t b = r.begin; b < r.end && b < kScenarioFileSize; ++b)
+            covered[static_cast<size_t>(b)] = true;
     for (const Untouched& u : kUntouched)
-        for (int32_t b = u.begin; b < u.end && b < kScenarioFileSize; ++b) covered[static_cast<size_t>(b)] = true;
+        for (int32_t b = u.begin; b < u.end && b < kScenarioFileSize; ++b)
+            covered[static_cast<size_t>(b)] = true;
     for (int32_t b = 0; b < kScenarioFileSize; ++b)
-        ASSERT_TRUE(covered[static_cast<size_t>(b)]) << "byte " << b << " is in no column, cell or untouched region";
+        ASSERT_TRUE(covered[static_cast<size_t>(b)])
+            << "byte " << b << " is in no column, cell or untouched region";
 }
 
 }  // namespace

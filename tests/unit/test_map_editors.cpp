@@ -19,7 +19,8 @@ namespace G = mapgrid;
 struct TerrainMap {
     TempFile file{size_t(G::kTerrainFileSize), "VK.MAP"};
     TerrainMap() {
-        for (int i = 0; i < G::kCells; ++i) file.set(size_t(G::terrain_offset(i)), static_cast<uint8_t>(i % 53));
+        for (int i = 0; i < G::kCells; ++i)
+            file.set(size_t(G::terrain_offset(i)), static_cast<uint8_t>(i % 53));
         file.flush();
     }
 };
@@ -349,7 +350,8 @@ TEST(MapDataEditor, ConvertKeysStepThenHandTheLocationToASide) {
         expected[size_t(G::plane_offset(G::kPlaneControl, i))] = static_cast<uint8_t>(c.side);
         EXPECT_EQ(md.file.read(), expected) << c.start << " " << c.keys;
         EXPECT_TRUE(shows(w.screen(), 6, 20, num(c.side), kWhite)) << c.start << " " << c.keys;
-        EXPECT_TRUE(shows(w.screen(), 6, 30, c.side == 1 ? "Axis" : "Allied", kWhite)) << c.start << " " << c.keys;
+        EXPECT_TRUE(shows(w.screen(), 6, 30, c.side == 1 ? "Axis" : "Allied", kWhite))
+            << c.start << " " << c.keys;
     }
     // Up arrives as "H" and converts backwards to the Axis.
     MapData md;
@@ -403,11 +405,12 @@ TEST(MapDataEditor, ControlAnswers) {
 TEST(MapDataEditor, NumberEntriesAreClampedIntoTheirPlane) {
     struct Case { std::string keys; int plane; int stored; };
     const std::vector<Case> cases = {
-        {"a300\r", G::kPlaneSupply, 250},  {"a250\r", G::kPlaneSupply, 250}, {"a-1\r", G::kPlaneSupply, 0},
-        {"c255\r", G::kPlaneUnknown1, 255}, {"c256\r", G::kPlaneUnknown1, 255},
-        {"c0\r", G::kPlaneUnknown1, 0},    {"d250\r", G::kPlaneHq, 249},     {"d0\r", G::kPlaneHq, 0},
-        {"d12\r", G::kPlaneHq, 12},        {"e300\r", G::kPlaneUnknown2, 255}, {"e-4\r", G::kPlaneUnknown2, 0},
-        {"D7\r", G::kPlaneHq, 7},
+        {"a300\r", G::kPlaneSupply, 250},   {"a250\r", G::kPlaneSupply, 250},
+        {"a-1\r", G::kPlaneSupply, 0},      {"c255\r", G::kPlaneUnknown1, 255},
+        {"c256\r", G::kPlaneUnknown1, 255}, {"c0\r", G::kPlaneUnknown1, 0},
+        {"d250\r", G::kPlaneHq, 249},       {"d0\r", G::kPlaneHq, 0},
+        {"d12\r", G::kPlaneHq, 12},         {"e300\r", G::kPlaneUnknown2, 255},
+        {"e-4\r", G::kPlaneUnknown2, 0},    {"D7\r", G::kPlaneHq, 7},
     };
     for (const Case& c : cases) {
         MapData md;
@@ -480,7 +483,8 @@ TEST(MapDataEditor, ShortFileReadsZerosPastItsEnd) {
     const size_t at = size_t(G::plane_offset(G::kPlaneHq, G::index(5, 12)));
     ASSERT_EQ(bytes.size(), at + 1);
     EXPECT_EQ(bytes[at], 9);
-    EXPECT_TRUE(std::all_of(bytes.begin() + G::kPlaneSize, bytes.begin() + long(at), [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(std::all_of(bytes.begin() + G::kPlaneSize, bytes.begin() + long(at),
+                            [](uint8_t b) { return b == 0; }));
     EXPECT_TRUE(shows(edit.screen(), 8, 20, "     9"));
 }
 

@@ -44,7 +44,8 @@ int16_t word_at(const std::vector<uint8_t>& bytes, int32_t pos) {
 // A file with a distinct value in every pool word and in every byte between them.
 void fill(TempFile& t) {
     for (int32_t pos = 55051; pos < 55098; ++pos) t.set(size_t(pos), static_cast<uint8_t>(pos % 200 + 1));
-    for (size_t i = 0; i < std::size(kFields); ++i) t.set_word(size_t(kFields[i].pos), int16_t(101 * (i + 1)));
+    for (size_t i = 0; i < std::size(kFields); ++i)
+        t.set_word(size_t(kFields[i].pos), int16_t(101 * (i + 1)));
     t.flush();
 }
 

@@ -171,7 +171,8 @@ void random_token(Rng& rng, std::vector<Key>& keys) {
         keys.push_back(Key{'0' + pick(rng, 0, 9), false});
     } else if (roll < 92) {  // keys that order above "z", spaces, punctuation
         static const char kOther[] = " {|}~\x7f-+.,;'";
-        keys.push_back(Key{static_cast<unsigned char>(kOther[pick(rng, 0, static_cast<int>(sizeof kOther) - 2)]), false});
+        keys.push_back(Key{
+            static_cast<unsigned char>(kOther[pick(rng, 0, static_cast<int>(sizeof kOther) - 2)]), false});
     } else if (roll < 96) {  // any byte at all
         keys.push_back(Key{pick(rng, 1, 255), false});
     } else {  // a burst of spaces, to walk the pages of a list
@@ -201,7 +202,8 @@ std::vector<uint8_t> random_image(Rng& rng, size_t size) {
     }
     default:  // zeros with a few bytes set
         for (int i = pick(rng, 0, 200); i > 0; --i)
-            image[static_cast<size_t>(pick(rng, 0, static_cast<int>(size) - 1))] = static_cast<uint8_t>(pick(rng, 0, 255));
+            image[static_cast<size_t>(pick(rng, 0, static_cast<int>(size) - 1))] =
+                static_cast<uint8_t>(pick(rng, 0, 255));
         break;
     }
     return image;
@@ -344,7 +346,8 @@ Outcome soak_run(const EditorInfo& editor, uint64_t seed, size_t key_budget, con
         if (strays.size() > 8) report += "\n  ... and " + std::to_string(strays.size() - 8) + " more";
     }
     if (!report.empty() && missing) report += std::string("\n  (this run had no ") + own + ")";
-    if (!report.empty()) run.failure += (run.failure.empty() ? "" : "; ") + std::string("stray writes:") + report;
+    if (!report.empty())
+        run.failure += (run.failure.empty() ? "" : "; ") + std::string("stray writes:") + report;
     return run;
 }
 
@@ -357,8 +360,8 @@ uint64_t editor_seed(uint64_t base, const std::string& name, long index) {
 // Keeps what is needed to replay a failed run: the files as they were and the keys.
 fs::path keep_failure(const EditorInfo& editor, uint64_t seed, const Outcome& run) {
     Rng rng(seed);
-    const Files files{random_image(rng, layout::kScenarioFileSize), random_image(rng, mapgrid::kTerrainFileSize),
-                      random_image(rng, mapgrid::kMapDataSize)};
+    const Files files{random_image(rng, layout::kScenarioFileSize),
+                      random_image(rng, mapgrid::kTerrainFileSize), random_image(rng, mapgrid::kMapDataSize)};
     const fs::path dir = fs::temp_directory_path() / ("vksoak-fail-" + std::string(editor.name) + "-" +
                                                       std::to_string(seed));
     fs::create_directories(dir);
@@ -400,9 +403,10 @@ TEST_P(Soak, RandomKeys) {
         if (!run.failure.empty()) {
             const fs::path kept = keep_failure(*editor, seed, run);
             fs::remove_all(dir);
-            FAIL() << editor->name << " run " << i << " (VKEDIT_SOAK_SEED=" << base << " VKEDIT_SOAK_FIRST=" << i
-                   << " VKEDIT_SOAK_RUNS=1): " << run.failure << "\n  files before the run and the keys: "
-                   << kept.string() << "\n  keys: " << soak::describe_keys(run.keys);
+            FAIL() << editor->name << " run " << i << " (VKEDIT_SOAK_SEED=" << base
+                   << " VKEDIT_SOAK_FIRST=" << i << " VKEDIT_SOAK_RUNS=1): " << run.failure
+                   << "\n  files before the run and the keys: " << kept.string()
+                   << "\n  keys: " << soak::describe_keys(run.keys);
         }
         if (run.changed) ++changed;
     }
@@ -496,14 +500,17 @@ TEST(SoakChecker, RunsFailOnFaultyEditors) {
         const char* expect;
     };
     const Case cases[] = {
-        {{"stray", &writes_weapon_slot_0, Target::Scenario, 0, soak::find_editor("AFV")->cells}, "weapon_attack slot 0"},
+        {{"stray", &writes_weapon_slot_0, Target::Scenario, 0, soak::find_editor("AFV")->cells},
+         "weapon_attack slot 0"},
         {{"spin", &spins, Target::Scenario, 0, {}}, "busy loop"},
         {{"grow", &grows_the_map, Target::Terrain, 0, soak::find_editor("EDITMAP")->cells}, "length changed"},
     };
     for (const Case& c : cases) {
         Outcome failed;
-        for (uint64_t seed = 1; seed < 20 && failed.failure.empty(); ++seed) failed = soak_run(c.editor, seed, 300, dir);
-        EXPECT_NE(failed.failure.find(c.expect), std::string::npos) << c.editor.name << ": " << failed.failure;
+        for (uint64_t seed = 1; seed < 20 && failed.failure.empty(); ++seed)
+            failed = soak_run(c.editor, seed, 300, dir);
+        EXPECT_NE(failed.failure.find(c.expect), std::string::npos)
+            << c.editor.name << ": " << failed.failure;
     }
     fs::remove_all(dir);
 }

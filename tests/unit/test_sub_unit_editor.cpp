@@ -169,7 +169,8 @@ TEST(SubUnitEditor, AttachedToLookupOnTheRecordScreenAndInTheUnitList) {
         EXPECT_TRUE(shows(s, 2, 25, num(unit))) << ref.value;
         EXPECT_TRUE(shows(s, 6, 25, num(ref.value), kWhite)) << ref.value;
         // Name at 35 and type at 46; nothing from outside a table shows up.
-        EXPECT_TRUE(shows(s, 6, 31, "    " + pad(ref.name, 11) + pad(ref.type, 13) + std::string(17, ' '), kWhite))
+        EXPECT_TRUE(
+            shows(s, 6, 31, "    " + pad(ref.name, 11) + pad(ref.type, 13) + std::string(17, ' '), kWhite))
             << ref.value;
         // The unit list shows the same name at 36, a division reference over 10 written cells.
         EXPECT_TRUE(shows(list.screen(), unit, 36, pad(ref.name, 10))) << ref.value;
@@ -291,21 +292,51 @@ TEST(SubUnitEditor, EveryKeyOnTheRecordScreen) {
     std::vector<Case> cases;
     for (char c = 'a'; c <= 'z'; ++c) cases.push_back({std::string(1, c), {c, false}, c});
     const std::vector<Case> others = {
-        {"A", {'A', false}, 'a'},       {"S", {'S', false}, 's'},       {"V", {'V', false}, 'v'},
-        {"Z", {'Z', false}, 'z'},       {"{", {'{', false}, kRedraw},   {"|", {'|', false}, kRedraw},
-        {"}", {'}', false}, kRedraw},   {"~", {'~', false}, kRedraw},   {"127", {127, false}, kRedraw},
-        {"`", {'`', false}, kNothing},  {"9", {'9', false}, kNothing},  {"space", {' ', false}, kNothing},
-        {"Enter", {13, false}, kNothing}, {"128", {128, false}, kNothing}, {"255", {255, false}, kNothing},
-        {"F1", {59, true}, kNothing},   {"F6", {64, true}, kNothing},   {"F7", {65, true}, 'a'},
-        {"F8", {66, true}, 'b'},        {"F9", {67, true}, 'c'},        {"F10", {68, true}, 'd'},
-        {"Home", {71, true}, 'g'},      {"PgUp", {73, true}, 'i'},      {"End", {79, true}, 'o'},
-        {"PgDn", {81, true}, 'q'},      {"Ins", {82, true}, 'r'},       {"Del", {83, true}, 's'},
-        {"Shift+F1", {84, true}, 't'},  {"Shift+F2", {85, true}, 'u'},  {"Shift+F3", {86, true}, 'v'},
-        {"Shift+F4", {87, true}, 'w'},  {"Shift+F5", {88, true}, 'x'},  {"Shift+F6", {89, true}, 'y'},
-        {"Shift+F7", {90, true}, 'z'},  {"Shift+F8", {91, true}, kNothing}, {"Shift+F10", {93, true}, kNothing},
-        {"Ctrl+F1", {94, true}, kNothing}, {"Ctrl+F3", {96, true}, kNothing}, {"Ctrl+F4", {97, true}, 'a'},
-        {"Ctrl+F7", {100, true}, 'd'},  {"Ctrl+F10", {103, true}, 'g'}, {"Alt+F1", {104, true}, 'h'},
-        {"Alt+F2", {105, true}, 'i'},   {"Alt+F5", {108, true}, 'l'},   {"Alt+F10", {113, true}, 'q'},
+        {"A", {'A', false}, 'a'},
+        {"S", {'S', false}, 's'},
+        {"V", {'V', false}, 'v'},
+        {"Z", {'Z', false}, 'z'},
+        {"{", {'{', false}, kRedraw},
+        {"|", {'|', false}, kRedraw},
+        {"}", {'}', false}, kRedraw},
+        {"~", {'~', false}, kRedraw},
+        {"127", {127, false}, kRedraw},
+        {"`", {'`', false}, kNothing},
+        {"9", {'9', false}, kNothing},
+        {"space", {' ', false}, kNothing},
+        {"Enter", {13, false}, kNothing},
+        {"128", {128, false}, kNothing},
+        {"255", {255, false}, kNothing},
+        {"F1", {59, true}, kNothing},
+        {"F6", {64, true}, kNothing},
+        {"F7", {65, true}, 'a'},
+        {"F8", {66, true}, 'b'},
+        {"F9", {67, true}, 'c'},
+        {"F10", {68, true}, 'd'},
+        {"Home", {71, true}, 'g'},
+        {"PgUp", {73, true}, 'i'},
+        {"End", {79, true}, 'o'},
+        {"PgDn", {81, true}, 'q'},
+        {"Ins", {82, true}, 'r'},
+        {"Del", {83, true}, 's'},
+        {"Shift+F1", {84, true}, 't'},
+        {"Shift+F2", {85, true}, 'u'},
+        {"Shift+F3", {86, true}, 'v'},
+        {"Shift+F4", {87, true}, 'w'},
+        {"Shift+F5", {88, true}, 'x'},
+        {"Shift+F6", {89, true}, 'y'},
+        {"Shift+F7", {90, true}, 'z'},
+        {"Shift+F8", {91, true}, kNothing},
+        {"Shift+F10", {93, true}, kNothing},
+        {"Ctrl+F1", {94, true}, kNothing},
+        {"Ctrl+F3", {96, true}, kNothing},
+        {"Ctrl+F4", {97, true}, 'a'},
+        {"Ctrl+F7", {100, true}, 'd'},
+        {"Ctrl+F10", {103, true}, 'g'},
+        {"Alt+F1", {104, true}, 'h'},
+        {"Alt+F2", {105, true}, 'i'},
+        {"Alt+F5", {108, true}, 'l'},
+        {"Alt+F10", {113, true}, 'q'},
     };
     cases.insert(cases.end(), others.begin(), others.end());
     // A redraw shows the experience changed in the file while the editor waited.
@@ -326,7 +357,8 @@ TEST(SubUnitEditor, EveryKeyOnTheRecordScreen) {
         const Screen& s = w.screen();
         const auto opens = letters.find(c.acts_as);
         if (opens != letters.end()) {
-            EXPECT_TRUE(shows(s, opens->second.row, 0, opens->second.text)) << c.name << "\n" << test::dump(s);
+            EXPECT_TRUE(shows(s, opens->second.row, 0, opens->second.text)) << c.name << "\n"
+                                                                            << test::dump(s);
             continue;
         }
         EXPECT_TRUE(looks_like(s, c.acts_as == kRedraw ? redrawn : sub1())) << c.name;
@@ -395,7 +427,8 @@ TEST(SubUnitEditor, NamesInTheNineByteSlot) {
         w.run(t);
         const auto bytes = t.read();
         const size_t at = size_t(L::subunit_name.at(3));
-        EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())), c.stored);
+        EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())),
+                  c.stored);
         if (c.terminated) {
             EXPECT_EQ(bytes[at + c.stored.size()], 0) << c.entry;
         }
@@ -550,15 +583,26 @@ std::vector<int> pages(int full, int rows, std::vector<int> rest) {
 }
 
 const std::vector<ListCase> kLists = {
-    {'v', "     #   Name           Type        HQ        Wpn              Qty   Exp  Ready", 1, 1199, pages(54, 22, {11}),
-     "Press (s) to select a Unit, (q) to Quit or any other key to continue", true},
-    {'w', "    No.   Name             Attack   Defense   Available   Cost     Pool", 1, 99, pages(4, 22, {11}), kQuit, true},
-    {'x', "    No. Name      Type      Commander     HQ            Act?  Repl   Unk2", 2000, 2049, {21, 20, 9}, kQuit,
+    {'v', "     #   Name           Type        HQ        Wpn              Qty   Exp  Ready", 1, 1199,
+     pages(54, 22, {11}), "Press (s) to select a Unit, (q) to Quit or any other key to continue", true},
+    {'w', "    No.   Name             Attack   Defense   Available   Cost     Pool", 1, 99,
+     pages(4, 22, {11}), kQuit, true},
+    {'x',
+     "    No. Name      Type      Commander     HQ            Act?  Repl   Unk2",
+     2000,
+     2049,
+     {21, 20, 9},
+     kQuit,
      false},
-    {'y', "     #   Name           Type       Exp    Rdy   Recon  Inf    Arty   ATG  FLAK", 1, 799, pages(36, 22, {7}),
-     kQuit, true},
-    {'z', "    No. Name   Service    Type      HQ           Ent   Unk1   Unk2    X      Y", 1001, 1199,
-     {22, 22, 22, 22, 12, 22, 22, 22, 22, 11}, kQuit, false},
+    {'y', "     #   Name           Type       Exp    Rdy   Recon  Inf    Arty   ATG  FLAK", 1, 799,
+     pages(36, 22, {7}), kQuit, true},
+    {'z',
+     "    No. Name   Service    Type      HQ           Ent   Unk1   Unk2    X      Y",
+     1001,
+     1199,
+     {22, 22, 22, 22, 12, 22, 22, 22, 22, 11},
+     kQuit,
+     false},
 };
 
 TEST(SubUnitEditor, ListPagesColoursPromptsAndReturns) {
@@ -659,8 +703,15 @@ TEST(SubUnitEditor, UnitListColumns) {
     // Service 11 is four spaces, type 0 thirteen (the attached-to name then overwrites the
     // last); a delayed unit shows its byte as stored.
     EXPECT_TRUE(shows_row(s, 2,
-                          {{0, "     2"}, {8, "Next"}, {19, "    "}, {24, std::string(12, ' ')}, {36, "Div Zero"},
-                           {46, "None"}, {60, "     0"}, {66, "     0"}, {72, "   105"}},
+                          {{0, "     2"},
+                           {8, "Next"},
+                           {19, "    "},
+                           {24, std::string(12, ' ')},
+                           {36, "Div Zero"},
+                           {46, "None"},
+                           {60, "     0"},
+                           {66, "     0"},
+                           {72, "   105"}},
                           kLightCyan));
 }
 
@@ -711,8 +762,14 @@ TEST(SubUnitEditor, WeaponHqDivisionAndCorpsListColumns) {
     hqs.run(t);
     // The superior's name at 42 loses its tenth character to the activated byte at 51.
     EXPECT_TRUE(shows_row(hqs.screen(), 1,
-                          {{0, "  2000"}, {8, "OKH"}, {18, "Army Group"}, {29, "Von Brauchits"}, {42, "Army Grp "},
-                           {51, "     1"}, {58, "    60"}, {65, "     7"}},
+                          {{0, "  2000"},
+                           {8, "OKH"},
+                           {18, "Army Group"},
+                           {29, "Von Brauchits"},
+                           {42, "Army Grp "},
+                           {51, "     1"},
+                           {58, "    60"},
+                           {65, "     7"}},
                           kWhite));
     SubRun hq_last;
     hq_last.term.type("x  ");
@@ -724,8 +781,17 @@ TEST(SubUnitEditor, WeaponHqDivisionAndCorpsListColumns) {
     divisions.term.type("y");
     divisions.run(t);
     EXPECT_TRUE(shows_row(divisions.screen(), 5,
-                          {{0, "     5"}, {8, "5th Pz"}, {19, "SS"}, {24, "Pz Div"}, {32, "    70"}, {38, "   103"},
-                           {45, "     4"}, {52, "     5"}, {59, "     6"}, {66, "     7"}, {72, "     8"}},
+                          {{0, "     5"},
+                           {8, "5th Pz"},
+                           {19, "SS"},
+                           {24, "Pz Div"},
+                           {32, "    70"},
+                           {38, "   103"},
+                           {45, "     4"},
+                           {52, "     5"},
+                           {59, "     6"},
+                           {66, "     7"},
+                           {72, "     8"}},
                           kWhite));
     EXPECT_TRUE(shows(divisions.screen(), 6, 24, "FLAK", kLightCyan));
 
@@ -747,7 +813,8 @@ TEST(SubUnitEditor, EscLeavesAndAMissingFileShowsZeros) {
     // Service 0 is "SS"; type 0 is thirteen spaces.
     const std::string zero = "     0";
     const std::string notice = "The file could not be opened: No such file or directory.";
-    EXPECT_TRUE(looks_like(w.screen(), sub_screen({"", zero, "     0    SS", zero, zero, zero, zero, zero, notice})));
+    EXPECT_TRUE(
+        looks_like(w.screen(), sub_screen({"", zero, "     0    SS", zero, zero, zero, zero, zero, notice})));
 
     // An attachment on a file that is not open is not passed off as written.
     SubRun d;

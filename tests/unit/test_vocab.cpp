@@ -83,7 +83,8 @@ TEST(VocabUnitType, VariantsAndSharedNames) {
         {54, TypeVariant::DivisionHqType, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(unit_type_name(c.code, c.variant), c.name) << c.code << " variant " << static_cast<int>(c.variant);
+        EXPECT_EQ(unit_type_name(c.code, c.variant), c.name)
+            << c.code << " variant " << static_cast<int>(c.variant);
     for (int code : kNoEntryCodes)
         for (TypeVariant v : {TypeVariant::Standard, TypeVariant::SubUnit, TypeVariant::DivisionHqType})
             EXPECT_EQ(unit_type_name(code, v), "") << code;
@@ -146,7 +147,8 @@ TEST(VocabProduct, ClassificationOrder) {
     // codes above 253 point past the aircraft table.
     for (int code = 101; code <= 253; ++code) {
         const ProductRef ref = classify_product(code);
-        const vk::Column& names = ref.kind == ProductKind::Weapon ? vk::layout::weapon_name : vk::layout::aircraft_name;
+        const vk::Column& names =
+            ref.kind == ProductKind::Weapon ? vk::layout::weapon_name : vk::layout::aircraft_name;
         EXPECT_TRUE(names.has(ref.slot)) << code;
     }
     EXPECT_FALSE(vk::layout::aircraft_name.has(classify_product(254).slot));

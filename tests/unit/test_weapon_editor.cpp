@@ -162,7 +162,8 @@ TEST(WeaponEditor, NamesInTheSlotFillForm) {
         w.run(t);
         const auto bytes = t.read();
         const size_t at = size_t(L::weapon_name.at(1));
-        EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())), c.stored);
+        EXPECT_EQ(std::string(bytes.begin() + long(at), bytes.begin() + long(at + c.stored.size())),
+                  c.stored);
         if (c.terminated) {
             EXPECT_EQ(bytes[at + c.stored.size()], 0) << c.entry;
         }
