@@ -75,7 +75,8 @@ FUZZ_SECONDS ?= 300
 # `make fuzz` runs FUZZ_JOBS fuzzing processes per target (libFuzzer's fork mode, one corpus).
 FUZZ_JOBS    ?= 4
 SOAK_RUNS    ?= 2000
-FUZZ_FLAGS    = -timeout=30 -max_len=60001 -print_final_stats=1 -artifact_prefix=$(abspath $(FUZZ_BUILD))/artifacts/
+FUZZ_FLAGS    = -timeout=30 -max_len=60001 -print_final_stats=1 \
+                -artifact_prefix=$(abspath $(FUZZ_BUILD))/artifacts/
 # $(call run_fuzz,target,corpus folder,seconds[,more flags])
 run_fuzz = mkdir -p $(2) $(FUZZ_BUILD)/artifacts && \
 	$(FUZZ_BUILD)/fuzz_$(1) $(FUZZ_FLAGS) $(4) -max_total_time=$(3) $(2) $(wildcard fuzz/corpus/$(1))
@@ -100,4 +101,5 @@ soak:
 	cmake -S . -B $(TEST_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DVKEDIT_SANITIZE=ON -DVKEDIT_TESTS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS) --target unit_tests
 	cd $(TEST_BUILD) && VKEDIT_SOAK_RUNS=$(SOAK_RUNS) ASAN_OPTIONS=detect_leaks=1 \
-		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -R '^Soak' --output-on-failure -j $(JOBS) --timeout 7200
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest -R '^Soak' --output-on-failure -j $(JOBS) --timeout 7200

@@ -144,7 +144,8 @@ tm send-keys -t "$SESSION" $(printf 'Right %.0s' $(seq 1 2000))
 wait_at 2 25 "    41"
 end=$(now)
 after=$(cpu_ns "$PID")
-echo "weapon editor, 2000 Right steps: $(echo "($after - $before) / 1000 / 2000" | bc -l | xargs printf '%.1f') us CPU per step," \
+per_step=$(echo "($after - $before) / 1000 / 2000" | bc -l | xargs printf '%.1f')
+echo "weapon editor, 2000 Right steps: $per_step us CPU per step," \
     "$(echo "($end - $start) * 1000" | bc -l | xargs printf '%.0f') ms from send to the last screen"
 tm send-keys -t "$SESSION" Escape
 wait_text "Select Editing Option"
@@ -182,7 +183,8 @@ allied=$(od -An -v -tu1 -j 11000 -N 11000 "$WORK/run/DEMO.MD" | tr -s ' ' '\n' |
 walk=$(echo "$end - $start" | bc -l)
 direct=$("$VKBENCH" pwrite "$WORK/direct.MD" "$WALK_KEYS" 11000) || die "direct writes failed"
 printf 'through vkedit in tmux: %.3f s (%.0f keys/s), CPU %.1f us per key; all %d locations Allied\n' \
-    "$walk" "$(echo "$WALK_KEYS / $walk" | bc -l)" "$(echo "($after - $before) / 1000 / $WALK_KEYS" | bc -l)" \
+    "$walk" "$(echo "$WALK_KEYS / $walk" | bc -l)" \
+    "$(echo "($after - $before) / 1000 / $WALK_KEYS" | bc -l)" \
     "$allied"
 printf 'direct pwrite loop:     %.3f s (%.0f writes/s)\n' "$direct" "$(echo "$WALK_KEYS / $direct" | bc -l)"
 printf 'ratio walk / direct:    %.0f\n' "$(echo "$walk / $direct" | bc -l)"

@@ -56,7 +56,8 @@ for line in 2 3 22; do
     screen_escapes | sed -n ${line}p | sed 's/\x1b\[40m//g' | grep -qE $'^\e\[96m +[0-9]+' ||
         fail "aircraft list row $((line - 1)) is not light cyan"
 done
-screen_escapes | sed -n 23p | sed 's/\x1b\[40m//g' | grep -qF $'\e[93mPress (q)' || fail "page prompt is not yellow"
+screen_escapes | sed -n 23p | sed 's/\x1b\[40m//g' | grep -qF $'\e[93mPress (q)' ||
+    fail "page prompt is not yellow"
 keys q
 wait_row 0 "Valdremarkton Air Unit Editor"
 wait_at 2 25 "     2"

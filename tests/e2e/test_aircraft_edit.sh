@@ -66,8 +66,10 @@ keys b
 wait_row 19 "Enter new role: 0-Fighter  1-Fighter Bomber  2-Dive Bomber"
 wait_row 20 "3-Tank Destroyer  4-Bomber  5-Transport  6-Night Fighter"
 wait_row 22 "?"
-screen_escapes | sed -n 20p | sed 's/\x1b\[40m//g' | grep -qF $'\e[92mEnter new role:' || fail "role prompt row 19 is not light green"
-screen_escapes | sed -n 21p | sed 's/\x1b\[40m//g' | grep -qF $'\e[92m3-Tank Destroyer' || fail "role prompt row 20 is not light green"
+screen_escapes | sed -n 20p | sed 's/\x1b\[40m//g' | grep -qF $'\e[92mEnter new role:' ||
+    fail "role prompt row 19 is not light green"
+screen_escapes | sed -n 21p | sed 's/\x1b\[40m//g' | grep -qF $'\e[92m3-Tank Destroyer' ||
+    fail "role prompt row 20 is not light green"
 type_text "3"
 keys Enter
 wait_at 4 20 "Tank Destroyer"

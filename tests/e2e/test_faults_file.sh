@@ -1,7 +1,7 @@
 # Writes that cannot reach the file, through the real program: a file size limit (EFBIG) and the
-# file removed under the weapon editor, and a full filesystem (ENOSPC) in the map data editor. The editor shows the value the
-# file holds with a notice in light magenta on row 23, keeps working, and the terminal is given
-# back at the end.
+# file removed under the weapon editor, and a full filesystem (ENOSPC) in the map data editor.
+# The editor shows the value the file holds with a notice in light magenta on row 23, keeps
+# working, and the terminal is given back at the end.
 . "$(dirname "$0")/lib.sh" "$@"
 
 # Starts vkedit in a new 80 x 25 session like start_vkedit, with shell lines of our own run in

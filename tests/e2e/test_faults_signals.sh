@@ -70,7 +70,8 @@ for place in editor prompt list; do
         expect_terminal_given_back
         expect_eq "$(byte_at "$WORK/run/DEMO.OB" $ATTACK_2)" 77 "attack of weapon 2 after SIG$1 in the $place"
         if [ "$place" = prompt ]; then
-            cmp -s "$WORK/before.OB" "$WORK/run/DEMO.OB" || fail "the entry cut short by SIG$1 wrote to the file"
+            cmp -s "$WORK/before.OB" "$WORK/run/DEMO.OB" ||
+                fail "the entry cut short by SIG$1 wrote to the file"
         fi
     done
 done

@@ -11,8 +11,12 @@ keys Enter
 wait_for "Select Editing Option"
 wait_at 0 45 "NOPE.OB"
 notice=$(screen_text | grep -F "No such file or directory") || fail "no notice saying why"
-case "$notice" in *"could not be opened"*) ;; *) fail "notice does not say the file could not be opened: $notice" ;; esac
-screen_escapes | grep -F "No such file or directory" | grep -qF $'\e[95m' || fail "notice is not light magenta"
+case "$notice" in
+*"could not be opened"*) ;;
+*) fail "notice does not say the file could not be opened: $notice" ;;
+esac
+screen_escapes | grep -F "No such file or directory" | grep -qF $'\e[95m' ||
+    fail "notice is not light magenta"
 [ -e "$WORK/run/NOPE.OB" ] && fail "the missing file was created"
 
 keys q

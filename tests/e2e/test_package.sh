@@ -21,11 +21,14 @@ DESTDIR="$WORK/dest" cmake --install "$BUILD" --prefix /usr >/dev/null || fail "
 want=$(cd "$WORK/dest" && find . -type f | sed 's/^\.//' | sort)
 got=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's/^\.//' | sort)
 expect_eq "$got" "$want" "files in the package"
-for f in /usr/bin/vkedit /usr/bin/vkdemo /usr/bin/vkdata /usr/share/man/man1/vkedit.1 /usr/share/man/man1/vkdata.1 \
+for f in /usr/bin/vkedit /usr/bin/vkdemo /usr/bin/vkdata /usr/share/man/man1/vkedit.1 \
+    /usr/share/man/man1/vkdata.1 \
     /usr/share/bash-completion/completions/vkdata /usr/share/doc/vkedit/README.md; do
     grep -qx "$f" <<<"$got" || fail "$f is not in the package"
 done
 dpkg-deb -x "$deb" "$WORK/unpacked"
-"$WORK/unpacked/usr/bin/vkedit" --version | grep -qx "vkedit $version" || fail "the packaged vkedit does not run"
-"$WORK/unpacked/usr/bin/vkdata" --version | grep -qx "vkdata $version" || fail "the packaged vkdata does not run"
+"$WORK/unpacked/usr/bin/vkedit" --version | grep -qx "vkedit $version" ||
+    fail "the packaged vkedit does not run"
+"$WORK/unpacked/usr/bin/vkdata" --version | grep -qx "vkdata $version" ||
+    fail "the packaged vkdata does not run"
 pass
