@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "data/text.h"
+#include "data/untraced.h"
 #include "scenario/layout.h"
 #include "scenario/mapgrid.h"
 
@@ -25,27 +26,6 @@ long width_of(const std::vector<Range>& r) {
     long w = 0;
     for (Range x : r) w += static_cast<long>(x.hi) - x.lo + 1;
     return w;
-}
-
-void check_cut(const Image& image, std::vector<Finding>& out) {
-    if (image.size() >= tables_end(image.kind)) return;
-    for (const Table& t : tables_of(image.kind)) {
-        const std::vector<int>& numbers = listed_records(t);
-        int cut = 0, first = -1, last = -1;
-        for (int n : numbers)
-            if (record_cut(image, t, n)) {
-                ++cut;
-                if (first < 0) first = n;
-                last = n;
-            }
-        if (!cut) continue;
-        std::string which = cut == static_cast<int>(numbers.size())
-                                ? "all of its records"
-                                : std::to_string(cut) + " of its " + std::to_string(numbers.size()) + " records (" +
-                                      record_label(t, first) + ".." + record_label(t, last) + ")";
-        out.push_back({Severity::Cut, &t, -1, nullptr,
-                       "the file ends at byte " + std::to_string(image.size()) + ", which cuts " + which});
-    }
 }
 
 // What each value of a byte reference names, and where the name of a record it names begins
@@ -185,11 +165,14 @@ struct CellChecks {
     std::vector<uint32_t> first_record;   // by table index: its first record in the run
     uint32_t records = 0;
     std::vector<ReferenceCell> references;  // in table, record and field order
-    // By record in the run: one past its last byte, and its cells in its own columns (the bytes
-    // record_blank reads), as home_cells[home_first[r]..home_first[r + 1]).
-    std::vector<int32_t> record_end;
-    std::vector<uint32_t> home_first;
-    std::vector<Cell> home_cells;
+    std::vector<int32_t> record_end;  // by record in the run: one past its last byte
+    // The cells of the records in their own columns (the bytes record_blank reads), column by
+    // column: record first + k holds the `width` bytes at pos + k * width.
+    struct HomeColumn {
+        uint32_t first, count;
+        int32_t pos, width;
+    };
+    std::vector<HomeColumn> home_columns;
 };
 
 uint16_t allowed_index(CellChecks& checks, Allowed a) {
@@ -238,14 +221,15 @@ CellChecks worked_out(FileKind kind) {
         for (int n : listed) {
             const int slot = slot_of(t, n);
             int32_t end = 0;
-            checks.home_first.push_back(static_cast<uint32_t>(checks.home_cells.size()));
-            for (size_t fi = 0; fi < t.fields.size(); ++fi) {
-                const Column& c = t.fields[fi].column;
-                end = std::max(end, c.at(slot) + c.width);
-                if (facts.fields[fi].home) checks.home_cells.push_back({c.at(slot), c.width});
-            }
+            for (const Field& f : t.fields) end = std::max(end, f.column.at(slot) + f.column.width);
             checks.record_end.push_back(end);
         }
+        // The listed records of a table are one run of numbers, so each column's cells are too.
+        for (size_t fi = 0; fi < t.fields.size() && !listed.empty(); ++fi)
+            if (facts.fields[fi].home)
+                checks.home_columns.push_back({checks.records, static_cast<uint32_t>(listed.size()),
+                                               t.fields[fi].column.at(slot_of(t, listed.front())),
+                                               t.fields[fi].column.width});
         for (size_t ri = 0; ri < listed.size(); ++ri)
             for (const Field* f : facts.references) {
                 const fields::Refers refers = refers_of(t, *f);
@@ -256,7 +240,6 @@ CellChecks worked_out(FileKind kind) {
             }
         checks.records += static_cast<uint32_t>(listed.size());
     }
-    checks.home_first.push_back(static_cast<uint32_t>(checks.home_cells.size()));
     std::stable_sort(owners.begin(), owners.end(), [](const Owner& a, const Owner& b) { return a.pos < b.pos; });
     for (size_t i = 0; i < owners.size();) {
         size_t end = i;
@@ -311,23 +294,73 @@ const CellChecks& cell_checks(FileKind kind) {
     return *checks;
 }
 
+void check_cut(const Image& image, std::vector<Finding>& out) {
+    if (image.size() >= tables_end(image.kind)) return;
+    const CellChecks& checks = cell_checks(image.kind);
+    const auto tables = tables_of(image.kind);
+    for (size_t ti = 0; ti < tables.size(); ++ti) {
+        const Table& t = tables[ti];
+        const std::vector<int>& numbers = listed_records(t);
+        int cut = 0, first = -1, last = -1;
+        for (size_t ri = 0; ri < numbers.size(); ++ri)
+            if (checks.record_end[checks.first_record[ti] + ri] > image.size()) {
+                const int n = numbers[ri];
+                ++cut;
+                if (first < 0) first = n;
+                last = n;
+            }
+        if (!cut) continue;
+        std::string which = cut == static_cast<int>(numbers.size())
+                                ? "all of its records"
+                                : std::to_string(cut) + " of its " + std::to_string(numbers.size()) + " records (" +
+                                      record_label(t, first) + ".." + record_label(t, last) + ")";
+        out.push_back({Severity::Cut, &t, -1, nullptr,
+                       "the file ends at byte " + std::to_string(image.size()) + ", which cuts " + which});
+    }
+}
+
 // Which listed records hold something: not cut by the end of the file and not blank; by their
 // place in the run of all tables.
-std::vector<uint8_t> used_records(const Image& image) {
+VK_UNTRACED std::vector<uint8_t> used_records(const Image& image) {
     const CellChecks& checks = cell_checks(image.kind);
     std::vector<uint8_t> used(checks.records, 0);
     const int32_t size = image.size();
     const uint8_t* bytes = image.bytes.data();
-    for (uint32_t r = 0; r < checks.records; ++r) {
-        if (checks.record_end[r] > size) continue;  // cut
-        uint8_t any = 0;
-        for (uint32_t i = checks.home_first[r]; i < checks.home_first[r + 1] && !any; ++i) {
-            const Cell& c = checks.home_cells[i];
-            for (int32_t k = 0; k < c.width; ++k) any |= bytes[c.pos + k];
+    for (const CellChecks::HomeColumn& c : checks.home_columns) {
+        // Only the cells inside the file: a cut record is not used whatever it holds.
+        const int32_t inside = std::clamp<int32_t>((size - c.pos) / c.width, 0, static_cast<int32_t>(c.count));
+        uint8_t* u = used.data() + c.first;
+        if (c.width == 1) {
+            for (int32_t k = 0; k < inside; ++k) u[k] |= bytes[c.pos + k];
+            continue;
         }
-        used[r] = any != 0;
+        for (int32_t k = 0; k < inside; ++k)
+            for (int32_t i = 0; i < c.width; ++i) u[k] |= bytes[c.pos + k * c.width + i];
     }
+    for (uint32_t r = 0; r < checks.records; ++r) used[r] = used[r] != 0 && checks.record_end[r] <= size;
     return used;
+}
+
+// The first cell from k on of the run, below `end`, that belongs to a used record and holds a
+// value its editors do not write or that lies off the map; `end` when there is none. The usual
+// cell is passed over here; the cells below `end` lie inside the file.
+VK_UNTRACED uint32_t next_to_look_at(const CellRun& run, const Allowed& a, const uint32_t* owners, const uint8_t* used,
+                                     const uint8_t* bytes, uint32_t k, uint32_t end) {
+    for (; k < end; ++k) {
+        uint8_t in_use = 0;
+        for (uint16_t j = 0; j < run.owner_count; ++j) in_use |= used[owners[j] + k];
+        if (!in_use) continue;
+        const uint8_t* p = bytes + run.pos + static_cast<int32_t>(k) * run.width;
+        if (!a.word) {
+            if (a.fine[*p]) continue;
+            return k;
+        }
+        const int v = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+        bool written = false;
+        for (const Range& r : a.ranges) written |= v >= r.lo && v <= r.hi;
+        if (!written) return k;
+    }
+    return end;
 }
 
 void check_values(const Image& image, const std::vector<uint8_t>& used, std::vector<Finding>& out) {
@@ -344,24 +377,21 @@ void check_values(const Image& image, const std::vector<uint8_t>& used, std::vec
     for (const CellRun& run : checks.runs) {
         const Allowed& a = checks.allowed[run.allowed];
         const uint32_t* owners = checks.owner_records.data() + run.owners;
-        const uint8_t* used0 = used_at + owners[0];
-        const bool plain = !a.word && run.owner_count == 1 && run.pos + static_cast<int32_t>(run.count) <= size;
-        for (uint32_t k = 0; k < run.count; ++k) {
-            // The usual cell: a byte of one owner, inside the file, holding a value its editor writes.
-            if (plain && (!used0[k] || a.fine[bytes[run.pos + static_cast<int32_t>(k)]])) continue;
-            bool in_use = false;
-            for (uint16_t j = 0; j < run.owner_count && !in_use; ++j) in_use = used_at[owners[j] + k];
-            if (!in_use) continue;
+        // A cell not wholly inside the file belongs to records the end of the file cuts.
+        const uint32_t inside = static_cast<uint32_t>(
+            std::clamp<int32_t>((size - run.pos) / run.width, 0, static_cast<int32_t>(run.count)));
+        for (uint32_t k = 0; k < inside; ++k) {
+            k = next_to_look_at(run, a, owners, used_at, bytes, k, inside);
+            if (k == inside) break;
             const int32_t pos = run.pos + static_cast<int32_t>(k) * run.width;
             const int v = a.word ? image.word(pos) : image.byte(pos);
-            if (!a.word && a.fine[static_cast<size_t>(v)]) continue;
             const Home& home = checks.homes[run.first_cell + k];
             if ((a.x && v >= mapgrid::kWidth) || (a.y && v >= mapgrid::kHeight)) {
                 out.push_back({Severity::OffMap, home.table, home.number, home.field,
                                std::string(a.x ? "X " : "Y ") + std::to_string(v) + " lies outside the 110 x 100 map"});
                 continue;
             }
-            if (in_ranges(a.ranges, v) || std::binary_search(reported.begin(), reported.end(), pos)) continue;
+            if (std::binary_search(reported.begin(), reported.end(), pos)) continue;
             out.push_back({Severity::OutOfRange, home.table, home.number, home.field,
                            std::to_string(v) + " lies outside the range the editor writes (" +
                                ranges_text(written_ranges(*home.field)) + ")"});
