@@ -23,7 +23,9 @@ TableFacts facts_worked_out(const Table& table) {
     t.inside_end = INT_MAX;
     for (const Field& f : table.fields) {
         const Refers r = fields::refers(table, f);
-        t.fields.push_back({r, home_field(table, f), r != Refers::Nothing && r != Refers::DivisionMark});
+        const fields::Named n = fields::named(table, f);
+        t.fields.push_back({r, n, home_field(table, f),
+                            (r != Refers::Nothing && r != Refers::DivisionMark) || n != fields::Named::Nothing});
         t.inside_first = std::max(t.inside_first, f.column.first);
         t.inside_end = std::min(t.inside_end, f.column.first + f.column.count);
         if (f.kind == Kind::Name && !t.name) t.name = &f;
@@ -332,12 +334,55 @@ Target target_of(Refers refers, int v) {
     return {};
 }
 
+namespace {
+
+std::string without_padding(std::string text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The vocabulary's name of the code, as the editor shows it.
+std::string vocabulary_name(fields::Named named, int code) {
+    using fields::Named;
+    using vocab::ServiceVariant;
+    using vocab::TypeVariant;
+    switch (named) {
+    case Named::UnitType:
+        return vocab::unit_type_name(code, TypeVariant::Standard);
+    case Named::SubUnitType:
+        return vocab::unit_type_name(code, TypeVariant::SubUnit);
+    case Named::Service:
+        return vocab::service_name(code, ServiceVariant::Standard);
+    case Named::HqService:
+        return vocab::service_name(code, ServiceVariant::Hq);
+    case Named::CommanderService:
+        return vocab::service_name(code, ServiceVariant::Commander);
+    case Named::Role:
+        return vocab::role_long_name(code);
+    case Named::Player:
+        return vocab::player_name(code);
+    case Named::Weather:
+        return vocab::weather_name(code);
+    case Named::MapControl:
+        return vocab::map_control_name(code);
+    case Named::Nothing:
+        break;
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string looked_up_name(const Image& image, const Table& table, const Field& field, int slot) {
     static const Table& corps = table_named("corps");
+    const FieldFacts& facts = facts_of(table, field);
+    if (facts.named != fields::Named::Nothing)
+        return without_padding(vocabulary_name(facts.named, number_value(image, field, slot)));
     const Target t = resolve(image, table, field, slot);
     switch (t.what) {
     case Target::What::Fixed:
-        return vocab::product_fixed_name(t.number);
+        return without_padding(vocab::product_fixed_name(t.number));
     case Target::What::Record:
     case Target::What::Unshown:
         break;

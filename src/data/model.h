@@ -21,6 +21,7 @@ using fields::Table;
 // cell, looked up once so that the work per cell is a few array reads.
 struct FieldFacts {
     fields::Refers refers = fields::Refers::Nothing;
+    fields::Named named = fields::Named::Nothing;
     bool home = false;         // home_field
     bool name_column = false;  // has_name_column
 };
@@ -124,9 +125,11 @@ Target resolve_as(const Image& image, fields::Refers refers, const Field& field,
 // What a value names by the numbering scheme (any but DivisionMark, whose target lies in the
 // bytes after the mark).
 Target target_of(fields::Refers refers, int value);
-// Export adds a `<field>_name` column after the field.
+// Export adds a `<field>_name` column after the field: a reference to a record of a table, or a
+// coded value named by a vocabulary.
 inline bool has_name_column(const Table& table, const Field& field) { return facts_of(table, field).name_column; }
-// The name the editor shows beside the value, as UTF-8; empty where it shows none.
+// The name the editor shows beside the value, as UTF-8 (a vocabulary's name without the spaces
+// it is padded with); empty where it shows none.
 std::string looked_up_name(const Image& image, const Table& table, const Field& field, int slot);
 // The record's own name as UTF-8 (a corps/division unit standing for a division: the division's);
 // empty for a table without names.
