@@ -56,8 +56,8 @@ struct ReferenceCell {
     const Table* table;
     const Field* field;
     int number;
-    int32_t pos;                   // of the cell
-    const ByteTargets* by_value;   // a byte reference: what its values name; else null
+    int32_t pos;  // of the cell
+    const ByteTargets* by_value;  // a byte reference: what its values name; else null
 };
 
 void check_reference(const Image& image, const ReferenceCell& r, std::vector<Finding>& out) {
@@ -75,7 +75,8 @@ void check_reference(const Image& image, const ReferenceCell& r, std::vector<Fin
     const Target target = resolve_as(image, r.refers, f, slot);
     if (target.what == Target::What::PastTable) {
         const std::vector<int>& listed = listed_records(*target.table);
-        std::string value = f.kind == Kind::Name ? "a division reference" : std::to_string(number_value(image, f, slot));
+        std::string value =
+            f.kind == Kind::Name ? "a division reference" : std::to_string(number_value(image, f, slot));
         out.push_back({Severity::PastTable, &t, n, &f,
                        value + " refers to " + target_text(target) + ", outside the table (" +
                            record_label(*target.table, listed.front()) + ".." +
@@ -83,7 +84,8 @@ void check_reference(const Image& image, const ReferenceCell& r, std::vector<Fin
     } else if (target.what == Target::What::Record) {
         const Field* nf = name_field(*target.table);
         if (nf && name_empty(image, nf->column, slot_of(*target.table, target.number)))
-            out.push_back({Severity::EmptyName, &t, n, &f, "refers to " + target_text(target) + ", whose name is empty"});
+            out.push_back({Severity::EmptyName, &t, n, &f,
+                           "refers to " + target_text(target) + ", whose name is empty"});
     }
 }
 
@@ -100,14 +102,16 @@ void check_circles(const Image& image, std::vector<Finding>& out) {
         // h lies on a circle when following the chain from it comes back to it.
         std::vector<int> chain{h};
         int v = next(h);
-        while (v >= 0 && v != h && chain.size() <= numbers.size() && std::find(chain.begin(), chain.end(), v) == chain.end()) {
+        while (v >= 0 && v != h && chain.size() <= numbers.size() &&
+               std::find(chain.begin(), chain.end(), v) == chain.end()) {
             chain.push_back(v);
             v = next(v);
         }
         if (v != h || chain.size() < 2) continue;
         std::string path;
         for (int c : chain) path += std::to_string(c) + " -> ";
-        out.push_back({Severity::Circle, &hqs, h, &to, "the reporting-to chain runs in a circle: " + path + std::to_string(h)});
+        out.push_back({Severity::Circle, &hqs, h, &to,
+                       "the reporting-to chain runs in a circle: " + path + std::to_string(h)});
     }
 }
 
@@ -131,7 +135,7 @@ struct Allowed {
 
 struct CellCheck {
     int32_t pos;
-    uint32_t owners;   // in CellChecks::owner_records, `owner_count` of them
+    uint32_t owners;  // in CellChecks::owner_records, `owner_count` of them
     uint16_t owner_count;
     uint16_t allowed;  // in CellChecks::allowed
 };
@@ -158,11 +162,11 @@ struct Home {
 
 struct CellChecks {
     std::vector<CellCheck> cells;  // by position in the file
-    std::vector<CellRun> runs;     // the cells in runs
-    std::vector<Home> homes;       // by cell
+    std::vector<CellRun> runs;  // the cells in runs
+    std::vector<Home> homes;  // by cell
     std::vector<uint32_t> owner_records;  // records in the run of all tables
     std::vector<Allowed> allowed;
-    std::vector<uint32_t> first_record;   // by table index: its first record in the run
+    std::vector<uint32_t> first_record;  // by table index: its first record in the run
     uint32_t records = 0;
     std::vector<ReferenceCell> references;  // in table, record and field order
     std::vector<int32_t> record_end;  // by record in the run: one past its last byte
@@ -185,8 +189,8 @@ uint16_t allowed_index(CellChecks& checks, Allowed a) {
     }
     if (!a.word)
         for (int v = 0; v < 256; ++v)
-            a.fine[static_cast<size_t>(v)] = in_ranges(a.ranges, v) && !(a.x && v >= mapgrid::kWidth) &&
-                                             !(a.y && v >= mapgrid::kHeight);
+            a.fine[static_cast<size_t>(v)] =
+                in_ranges(a.ranges, v) && !(a.x && v >= mapgrid::kWidth) && !(a.y && v >= mapgrid::kHeight);
     checks.allowed.push_back(std::move(a));
     return static_cast<uint16_t>(checks.allowed.size() - 1);
 }
@@ -195,7 +199,7 @@ CellChecks worked_out(FileKind kind) {
     struct Owner {
         int32_t pos;
         uint32_t record;  // in the run of all tables
-        size_t field;     // in `fields`
+        size_t field;  // in `fields`
         int number;
     };
     struct FieldOf {
@@ -214,8 +218,8 @@ CellChecks worked_out(FileKind kind) {
             if (f.kind == Kind::Name) continue;
             fields.push_back({&t, &f, written_ranges(f), listed.size()});
             for (size_t ri = 0; ri < listed.size(); ++ri)
-                owners.push_back({f.column.at(slot_of(t, listed[ri])), checks.records + static_cast<uint32_t>(ri),
-                                  fields.size() - 1, listed[ri]});
+                owners.push_back({f.column.at(slot_of(t, listed[ri])),
+                                  checks.records + static_cast<uint32_t>(ri), fields.size() - 1, listed[ri]});
         }
         const TableFacts& facts = facts_of(t);
         for (int n : listed) {
@@ -234,13 +238,14 @@ CellChecks worked_out(FileKind kind) {
             for (const Field* f : facts.references) {
                 const fields::Refers refers = refers_of(t, *f);
                 const bool byte = f->kind == Kind::Byte;
-                checks.references.push_back({checks.records + static_cast<uint32_t>(ri), refers, &t, f, listed[ri],
-                                             f->column.at(slot_of(t, listed[ri])),
+                checks.references.push_back({checks.records + static_cast<uint32_t>(ri), refers, &t, f,
+                                             listed[ri], f->column.at(slot_of(t, listed[ri])),
                                              byte ? &byte_targets(refers) : nullptr});
             }
         checks.records += static_cast<uint32_t>(listed.size());
     }
-    std::stable_sort(owners.begin(), owners.end(), [](const Owner& a, const Owner& b) { return a.pos < b.pos; });
+    std::stable_sort(owners.begin(), owners.end(),
+                     [](const Owner& a, const Owner& b) { return a.pos < b.pos; });
     for (size_t i = 0; i < owners.size();) {
         size_t end = i;
         while (end < owners.size() && owners[end].pos == owners[i].pos) ++end;
@@ -282,7 +287,8 @@ CellChecks worked_out(FileKind kind) {
                 continue;
             }
         }
-        checks.runs.push_back({c.pos, width, 1, c.owners, c.owner_count, c.allowed, static_cast<uint32_t>(ci)});
+        checks.runs.push_back(
+            {c.pos, width, 1, c.owners, c.owner_count, c.allowed, static_cast<uint32_t>(ci)});
     }
     return checks;
 }
@@ -312,8 +318,9 @@ void check_cut(const Image& image, std::vector<Finding>& out) {
         if (!cut) continue;
         std::string which = cut == static_cast<int>(numbers.size())
                                 ? "all of its records"
-                                : std::to_string(cut) + " of its " + std::to_string(numbers.size()) + " records (" +
-                                      record_label(t, first) + ".." + record_label(t, last) + ")";
+                                : std::to_string(cut) + " of its " + std::to_string(numbers.size()) +
+                                      " records (" + record_label(t, first) + ".." + record_label(t, last) +
+                                      ")";
         out.push_back({Severity::Cut, &t, -1, nullptr,
                        "the file ends at byte " + std::to_string(image.size()) + ", which cuts " + which});
     }
@@ -328,7 +335,8 @@ VK_UNTRACED std::vector<uint8_t> used_records(const Image& image) {
     const uint8_t* bytes = image.bytes.data();
     for (const CellChecks::HomeColumn& c : checks.home_columns) {
         // Only the cells inside the file: a cut record is not used whatever it holds.
-        const int32_t inside = std::clamp<int32_t>((size - c.pos) / c.width, 0, static_cast<int32_t>(c.count));
+        const int32_t inside =
+            std::clamp<int32_t>((size - c.pos) / c.width, 0, static_cast<int32_t>(c.count));
         uint8_t* u = used.data() + c.first;
         if (c.width == 1) {
             for (int32_t k = 0; k < inside; ++k) u[k] |= bytes[c.pos + k];
@@ -344,8 +352,8 @@ VK_UNTRACED std::vector<uint8_t> used_records(const Image& image) {
 // The first cell from k on of the run, below `end`, that belongs to a used record and holds a
 // value its editors do not write or that lies off the map; `end` when there is none. The usual
 // cell is passed over here; the cells below `end` lie inside the file.
-VK_UNTRACED uint32_t next_to_look_at(const CellRun& run, const Allowed& a, const uint32_t* owners, const uint8_t* used,
-                                     const uint8_t* bytes, uint32_t k, uint32_t end) {
+VK_UNTRACED uint32_t next_to_look_at(const CellRun& run, const Allowed& a, const uint32_t* owners,
+                                     const uint8_t* used, const uint8_t* bytes, uint32_t k, uint32_t end) {
     for (; k < end; ++k) {
         uint8_t in_use = 0;
         for (uint16_t j = 0; j < run.owner_count; ++j) in_use |= used[owners[j] + k];
@@ -387,8 +395,9 @@ void check_values(const Image& image, const std::vector<uint8_t>& used, std::vec
             const int v = a.word ? image.word(pos) : image.byte(pos);
             const Home& home = checks.homes[run.first_cell + k];
             if ((a.x && v >= mapgrid::kWidth) || (a.y && v >= mapgrid::kHeight)) {
-                out.push_back({Severity::OffMap, home.table, home.number, home.field,
-                               std::string(a.x ? "X " : "Y ") + std::to_string(v) + " lies outside the 110 x 100 map"});
+                out.push_back(
+                    {Severity::OffMap, home.table, home.number, home.field,
+                     std::string(a.x ? "X " : "Y ") + std::to_string(v) + " lies outside the 110 x 100 map"});
                 continue;
             }
             if (std::binary_search(reported.begin(), reported.end(), pos)) continue;

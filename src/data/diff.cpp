@@ -57,7 +57,8 @@ ByteOwners byte_owners_worked_out(FileKind kind) {
             for (size_t fi = 0; fi < t.fields.size(); ++fi) {
                 const Column& c = t.fields[fi].column;
                 for (int32_t i = 0; i < c.width; ++i)
-                    at[static_cast<size_t>(c.at(slot_of(t, n)) + i)].push_back({&t, n, static_cast<uint32_t>(fi)});
+                    at[static_cast<size_t>(c.at(slot_of(t, n)) + i)].push_back(
+                        {&t, n, static_cast<uint32_t>(fi)});
             }
     ByteOwners o;
     for (const std::vector<FieldCell>& cells : at) {
@@ -83,7 +84,8 @@ VK_UNTRACED void each_differing_byte(const Image& a, const Image& b, int32_t end
     const int32_t common = std::min({a.size(), b.size(), end});
     for (int32_t block = 0; block < common; block += kBlock) {
         const int32_t len = std::min(kBlock, common - block);
-        if (std::memcmp(a.bytes.data() + block, b.bytes.data() + block, static_cast<size_t>(len)) == 0) continue;
+        if (std::memcmp(a.bytes.data() + block, b.bytes.data() + block, static_cast<size_t>(len)) == 0)
+            continue;
         for (int32_t i = block; i < block + len; ++i)
             if (a.bytes[static_cast<size_t>(i)] != b.bytes[static_cast<size_t>(i)]) at(i);
     }
@@ -104,7 +106,8 @@ Diff diff_images(const Image& a, const Image& b, const std::vector<const Table*>
     const ByteOwners& owners = byte_owners(a.kind);
     std::vector<FieldCell> changed;
     each_differing_byte(a, b, tables_end(a.kind), [&](int32_t pos) {
-        for (uint32_t i = owners.first[static_cast<size_t>(pos)]; i < owners.first[static_cast<size_t>(pos) + 1]; ++i)
+        for (uint32_t i = owners.first[static_cast<size_t>(pos)];
+             i < owners.first[static_cast<size_t>(pos) + 1]; ++i)
             changed.push_back(owners.owners[i]);
     });
     std::sort(changed.begin(), changed.end(), [](const FieldCell& x, const FieldCell& y) {
@@ -118,8 +121,9 @@ Diff diff_images(const Image& a, const Image& b, const std::vector<const Table*>
                               }),
                   changed.end());
     for (const Table* t : tables) {
-        auto it = std::lower_bound(changed.begin(), changed.end(), t,
-                                   [](const FieldCell& c, const Table* table) { return std::less<const Table*>{}(c.table, table); });
+        auto it = std::lower_bound(
+            changed.begin(), changed.end(), t,
+            [](const FieldCell& c, const Table* table) { return std::less<const Table*>{}(c.table, table); });
         for (; it != changed.end() && it->table == t; ++it) {
             const int n = it->number;
             const int slot = slot_of(*t, n);
@@ -133,7 +137,8 @@ Diff diff_images(const Image& a, const Image& b, const std::vector<const Table*>
                 fd.old_text = name_value(a, f, slot);
                 fd.new_text = name_value(b, f, slot);
                 if (fd.old_text == fd.new_text)
-                    for (int32_t i = 0; i < f.column.width; ++i) fd.tail_bytes += a.byte(at + i) != b.byte(at + i);
+                    for (int32_t i = 0; i < f.column.width; ++i)
+                        fd.tail_bytes += a.byte(at + i) != b.byte(at + i);
             } else {
                 fd.old_number = number_value(a, f, slot);
                 fd.new_number = number_value(b, f, slot);
@@ -168,7 +173,8 @@ std::vector<std::string> diff_lines(const Diff& d) {
             if (f.tail_bytes) line += " (" + std::to_string(f.tail_bytes) + " bytes after the name differ)";
         } else {
             const bool lookup = has_name_column(*f.table, *f.field);
-            line += number_text(f.old_number, f.old_text, lookup) + " -> " + number_text(f.new_number, f.new_text, lookup);
+            line += number_text(f.old_number, f.old_text, lookup) + " -> " +
+                    number_text(f.new_number, f.new_text, lookup);
         }
         out.push_back(std::move(line));
     }
@@ -211,9 +217,10 @@ nlohmann::ordered_json diff_json(const Diff& d) {
     json regions = json::array();
     const int32_t size = std::max(d.size_a, d.size_b);
     for (const RegionDiff& r : d.regions)
-        regions.push_back({{"begin", r.region.begin},
-                           {"last", r.region.last == INT32_MAX ? std::max(size - 1, r.region.begin) : r.region.last},
-                           {"bytes", r.bytes}});
+        regions.push_back(
+            {{"begin", r.region.begin},
+             {"last", r.region.last == INT32_MAX ? std::max(size - 1, r.region.begin) : r.region.last},
+             {"bytes", r.bytes}});
     json out;
     out["changes"] = std::move(changes);
     out["untouched"] = std::move(regions);

@@ -24,8 +24,9 @@ TableFacts facts_worked_out(const Table& table) {
     for (const Field& f : table.fields) {
         const Refers r = fields::refers(table, f);
         const fields::Named n = fields::named(table, f);
-        t.fields.push_back({r, n, home_field(table, f),
-                            (r != Refers::Nothing && r != Refers::DivisionMark) || n != fields::Named::Nothing});
+        t.fields.push_back(
+            {r, n, home_field(table, f),
+             (r != Refers::Nothing && r != Refers::DivisionMark) || n != fields::Named::Nothing});
         t.inside_first = std::max(t.inside_first, f.column.first);
         t.inside_end = std::min(t.inside_end, f.column.first + f.column.count);
         if (f.kind == Kind::Name && !t.name) t.name = &f;
@@ -46,8 +47,10 @@ const TableFacts& facts_of(const Table& table) {
         size_t scenario_count;
     };
     static const All all = [] {
-        All a{{}, reinterpret_cast<uintptr_t>(fields::scenario_tables().data()),
-              reinterpret_cast<uintptr_t>(fields::map_tables().data()), fields::scenario_tables().size()};
+        All a{{},
+              reinterpret_cast<uintptr_t>(fields::scenario_tables().data()),
+              reinterpret_cast<uintptr_t>(fields::map_tables().data()),
+              fields::scenario_tables().size()};
         for (std::span<const Table> group : {fields::scenario_tables(), fields::map_tables()})
             for (const Table& t : group) a.tables.push_back(facts_worked_out(t));
         return a;
@@ -64,10 +67,10 @@ const Table& table_named(std::string_view name) { return *fields::find_table(nam
 
 // Numbering thresholds of the references, as the editors read them.
 constexpr int kAttachmentLastDivision = 800;  // up to it a division slot
-constexpr int kAttachmentCorpsBase = 1000;    // below kAttachmentHqBase a corps/division unit v - 1000
-constexpr int kAttachmentHqBase = 2000;       // from it an HQ v - 2000
-constexpr int kDivisionHqLastCorps = 200;     // up to it a corps/division unit slot, above HQ v - 200
-constexpr int kDelayBase = 100;               // an air unit's HQ/delay above it is a delay
+constexpr int kAttachmentCorpsBase = 1000;  // below kAttachmentHqBase a corps/division unit v - 1000
+constexpr int kAttachmentHqBase = 2000;  // from it an HQ v - 2000
+constexpr int kDivisionHqLastCorps = 200;  // up to it a corps/division unit slot, above HQ v - 200
+constexpr int kDelayBase = 100;  // an air unit's HQ/delay above it is a delay
 constexpr std::string_view kSingleUnit = "Single Unit";
 
 // A table a reference names, with the slots inside all its columns, looked up once.
@@ -75,7 +78,8 @@ struct Referred {
     const Table& table;
     int inside_first, inside_end;
     explicit Referred(std::string_view name)
-        : table(table_named(name)), inside_first(facts_of(table).inside_first),
+        : table(table_named(name)),
+          inside_first(facts_of(table).inside_first),
           inside_end(facts_of(table).inside_end) {}
 };
 
@@ -110,7 +114,8 @@ int division_of_mark(const Image& image, int corps_slot) {
 }
 
 bool is_division_mark(const Image& image, int corps_slot) {
-    return L::corps_name.has(corps_slot) && image.byte(L::corps_name.at(corps_slot)) == L::kDivisionReferenceMark;
+    return L::corps_name.has(corps_slot) &&
+           image.byte(L::corps_name.at(corps_slot)) == L::kDivisionReferenceMark;
 }
 
 // The name of a slot of the table's name column, or empty past it.
@@ -135,7 +140,8 @@ const std::vector<int>& listed_records(const Table& table) {
 }
 
 std::string record_label(const Table& table, int number) {
-    if (is_map(table)) return std::to_string(mapgrid::x_of(number)) + "," + std::to_string(mapgrid::y_of(number));
+    if (is_map(table))
+        return std::to_string(mapgrid::x_of(number)) + "," + std::to_string(mapgrid::y_of(number));
     return std::to_string(number);
 }
 
@@ -166,9 +172,8 @@ bool record_cut(const Image& image, const Table& table, int number) {
     static const int32_t scenario_end = tables_end(FileKind::Scenario);
     if (image.size() >= scenario_end) return false;
     const int slot = slot_of(table, number);
-    return std::any_of(table.fields.begin(), table.fields.end(), [&](const Field& f) {
-        return f.column.at(slot) + f.column.width > image.size();
-    });
+    return std::any_of(table.fields.begin(), table.fields.end(),
+                       [&](const Field& f) { return f.column.at(slot) + f.column.width > image.size(); });
 }
 
 bool home_field(const Table& table, const Field& field) {
@@ -268,7 +273,8 @@ std::vector<Range> written_ranges(const Field& field) {
 }
 
 bool in_ranges(const std::vector<Range>& ranges, int value) {
-    return std::any_of(ranges.begin(), ranges.end(), [value](Range r) { return value >= r.lo && value <= r.hi; });
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [value](Range r) { return value >= r.lo && value <= r.hi; });
 }
 
 std::string ranges_text(const std::vector<Range>& ranges) {
@@ -299,14 +305,10 @@ Target resolve_as(const Image& image, Refers refers, const Field& field, int slo
 Target target_of(Refers refers, int v) {
     const auto& [weapons, aircraft, hqs, commanders, cities, divisions, corps] = referred();
     switch (refers) {
-    case Refers::Weapon:
-        return in_table(weapons, v);
-    case Refers::Aircraft:
-        return in_table(aircraft, v);
-    case Refers::Hq:
-        return in_table(hqs, v);
-    case Refers::Commander:
-        return in_table(commanders, v);
+    case Refers::Weapon: return in_table(weapons, v);
+    case Refers::Aircraft: return in_table(aircraft, v);
+    case Refers::Hq: return in_table(hqs, v);
+    case Refers::Commander: return in_table(commanders, v);
     case Refers::City:
         if (v == 0) return {};
         return in_table(cities, v);
@@ -328,8 +330,7 @@ Target target_of(Refers refers, int v) {
         if (v > kDelayBase) return {Target::What::Delay, nullptr, v - kDelayBase};
         return in_table(hqs, v);
     case Refers::Nothing:
-    case Refers::DivisionMark:
-        break;
+    case Refers::DivisionMark: break;
     }
     return {};
 }
@@ -348,26 +349,16 @@ std::string vocabulary_name(fields::Named named, int code) {
     using vocab::ServiceVariant;
     using vocab::TypeVariant;
     switch (named) {
-    case Named::UnitType:
-        return vocab::unit_type_name(code, TypeVariant::Standard);
-    case Named::SubUnitType:
-        return vocab::unit_type_name(code, TypeVariant::SubUnit);
-    case Named::Service:
-        return vocab::service_name(code, ServiceVariant::Standard);
-    case Named::HqService:
-        return vocab::service_name(code, ServiceVariant::Hq);
-    case Named::CommanderService:
-        return vocab::service_name(code, ServiceVariant::Commander);
-    case Named::Role:
-        return vocab::role_long_name(code);
-    case Named::Player:
-        return vocab::player_name(code);
-    case Named::Weather:
-        return vocab::weather_name(code);
-    case Named::MapControl:
-        return vocab::map_control_name(code);
-    case Named::Nothing:
-        break;
+    case Named::UnitType: return vocab::unit_type_name(code, TypeVariant::Standard);
+    case Named::SubUnitType: return vocab::unit_type_name(code, TypeVariant::SubUnit);
+    case Named::Service: return vocab::service_name(code, ServiceVariant::Standard);
+    case Named::HqService: return vocab::service_name(code, ServiceVariant::Hq);
+    case Named::CommanderService: return vocab::service_name(code, ServiceVariant::Commander);
+    case Named::Role: return vocab::role_long_name(code);
+    case Named::Player: return vocab::player_name(code);
+    case Named::Weather: return vocab::weather_name(code);
+    case Named::MapControl: return vocab::map_control_name(code);
+    case Named::Nothing: break;
     }
     return {};
 }
@@ -381,13 +372,10 @@ std::string looked_up_name(const Image& image, const Table& table, const Field& 
         return without_padding(vocabulary_name(facts.named, number_value(image, field, slot)));
     const Target t = resolve(image, table, field, slot);
     switch (t.what) {
-    case Target::What::Fixed:
-        return without_padding(vocab::product_fixed_name(t.number));
+    case Target::What::Fixed: return without_padding(vocab::product_fixed_name(t.number));
     case Target::What::Record:
-    case Target::What::Unshown:
-        break;
-    default:
-        return {};
+    case Target::What::Unshown: break;
+    default: return {};
     }
     const Refers refers = refers_of(table, field);
     if (t.table == &corps && refers == Refers::DivisionHq && is_division_mark(image, t.number))

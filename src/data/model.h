@@ -22,14 +22,14 @@ using fields::Table;
 struct FieldFacts {
     fields::Refers refers = fields::Refers::Nothing;
     fields::Named named = fields::Named::Nothing;
-    bool home = false;         // home_field
+    bool home = false;  // home_field
     bool name_column = false;  // has_name_column
 };
 struct TableFacts {
     std::vector<FieldFacts> fields;  // by position in table.fields
-    int inside_first = 0;            // the slots that lie inside every column of the table:
-    int inside_end = 0;              // inside_first..inside_end - 1
-    const Field* name = nullptr;     // the table's name field, or null
+    int inside_first = 0;  // the slots that lie inside every column of the table:
+    int inside_end = 0;  // inside_first..inside_end - 1
+    const Field* name = nullptr;  // the table's name field, or null
     std::vector<const Field*> references;  // the fields whose value names a record of a table
 };
 // The facts of one of the fifteen tables.
@@ -80,7 +80,9 @@ int number_value(const Image& image, const Field& field, int slot);
 // The name's bytes up to its zero byte, never past its cell.
 std::string name_bytes(const Image& image, const Column& column, int slot);
 // True when the name holds no character: its cell begins with its zero byte.
-inline bool name_empty(const Image& image, const Column& column, int slot) { return image.byte(column.at(slot)) == 0; }
+inline bool name_empty(const Image& image, const Column& column, int slot) {
+    return image.byte(column.at(slot)) == 0;
+}
 // The name as UTF-8.
 std::string name_value(const Image& image, const Field& field, int slot);
 // The table's name field, or null.
@@ -105,19 +107,21 @@ std::vector<Range> choice_ranges(const fields::Choice& choice, Kind kind);
 
 struct Target {
     enum class What {
-        None,       // the value names nothing (a product code 7..100, location 0 for no city)
-        Record,     // a record its table lists
-        Unshown,    // a slot of the table that its editor never shows (weapon slot 0, ...)
+        None,  // the value names nothing (a product code 7..100, location 0 for no city)
+        Record,  // a record its table lists
+        Unshown,  // a slot of the table that its editor never shows (weapon slot 0, ...)
         PastTable,  // a slot past the end of the table
-        Fixed,      // a fixed kind of production
-        Delay,      // a delay in turns, not a reference
+        Fixed,  // a fixed kind of production
+        Delay,  // a delay in turns, not a reference
     };
     What what = What::None;
     const Table* table = nullptr;  // Record, Unshown, PastTable
-    int number = 0;                // the record number (slot) in that table
+    int number = 0;  // the record number (slot) in that table
 };
 // fields::refers, looked up once per field.
-inline fields::Refers refers_of(const Table& table, const Field& field) { return facts_of(table, field).refers; }
+inline fields::Refers refers_of(const Table& table, const Field& field) {
+    return facts_of(table, field).refers;
+}
 // What the field of the record names; None for a field that names nothing.
 Target resolve(const Image& image, const Table& table, const Field& field, int slot);
 // The same with what the field refers to already looked up.
@@ -127,7 +131,9 @@ Target resolve_as(const Image& image, fields::Refers refers, const Field& field,
 Target target_of(fields::Refers refers, int value);
 // Export adds a `<field>_name` column after the field: a reference to a record of a table, or a
 // coded value named by a vocabulary.
-inline bool has_name_column(const Table& table, const Field& field) { return facts_of(table, field).name_column; }
+inline bool has_name_column(const Table& table, const Field& field) {
+    return facts_of(table, field).name_column;
+}
 // The name the editor shows beside the value, as UTF-8 (a vocabulary's name without the spaces
 // it is padded with); empty where it shows none.
 std::string looked_up_name(const Image& image, const Table& table, const Field& field, int slot);

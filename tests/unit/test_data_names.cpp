@@ -7,8 +7,8 @@
 #include "data/export.h"
 #include "data/image.h"
 #include "data/model.h"
-#include "editors/editors.h"
 #include "data_helpers.h"
+#include "editors/editors.h"
 #include "editors/record_editor.h"
 #include "helpers.h"
 
@@ -74,16 +74,19 @@ TEST(DataNames, VocabularyNamesAreTheTextsTheEditorShows) {
             const std::string shown = trimmed(run.screen().row_text(row).substr(size_t(c.col)));
             data::Image image;
             std::string error;
-            ASSERT_TRUE(data::load_image(file.path(), data::kind_of_name(file.path()), image, error)) << error;
-            EXPECT_EQ(data::looked_up_name(image, t, f, slot), shown) << c.table << " " << c.field << " " << code;
+            ASSERT_TRUE(data::load_image(file.path(), data::kind_of_name(file.path()), image, error))
+                << error;
+            EXPECT_EQ(data::looked_up_name(image, t, f, slot), shown)
+                << c.table << " " << c.field << " " << code;
         }
     }
 }
 
 TEST(DataNames, ExportPutsEachNameColumnAfterItsField) {
     const std::vector<std::string> h = data::export_header(test::table("hqs"));
-    const std::vector<std::string> want = {"number", "name", "type", "type_name", "service", "service_name",
-                                           "commander", "commander_name", "reporting_to", "reporting_to_name"};
+    const std::vector<std::string> want = {
+        "number",       "name",      "type",           "type_name",    "service",
+        "service_name", "commander", "commander_name", "reporting_to", "reporting_to_name"};
     ASSERT_GE(h.size(), want.size());
     EXPECT_EQ(std::vector<std::string>(h.begin(), h.begin() + long(want.size())), want);
     data::Image im = test::blank_image();
