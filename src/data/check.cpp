@@ -158,6 +158,7 @@ struct Home {
     const Table* table;
     const Field* field;
     int number;
+    uint32_t range_text;  // in CellChecks::range_texts: the values the field's editor writes
 };
 
 struct CellChecks {
@@ -177,6 +178,7 @@ struct CellChecks {
         int32_t pos, width;
     };
     std::vector<HomeColumn> home_columns;
+    std::vector<std::string> range_texts;  // by field that writes numbers, in table order
 };
 
 uint16_t allowed_index(CellChecks& checks, Allowed a) {
@@ -217,6 +219,7 @@ CellChecks worked_out(FileKind kind) {
         for (const Field& f : t.fields) {
             if (f.kind == Kind::Name) continue;
             fields.push_back({&t, &f, written_ranges(f), listed.size()});
+            checks.range_texts.push_back(ranges_text(fields.back().ranges));
             for (size_t ri = 0; ri < listed.size(); ++ri)
                 owners.push_back({f.column.at(slot_of(t, listed[ri])),
                                   checks.records + static_cast<uint32_t>(ri), fields.size() - 1, listed[ri]});
@@ -270,7 +273,8 @@ CellChecks worked_out(FileKind kind) {
         }
         c.allowed = allowed_index(checks, std::move(a));
         checks.cells.push_back(c);
-        checks.homes.push_back({h.table, h.field, owners[home].number});
+        checks.homes.push_back(
+            {h.table, h.field, owners[home].number, static_cast<uint32_t>(owners[home].field)});
         i = end;
     }
     for (size_t ci = 0; ci < checks.cells.size(); ++ci) {
@@ -403,7 +407,7 @@ void check_values(const Image& image, const std::vector<uint8_t>& used, std::vec
             if (std::binary_search(reported.begin(), reported.end(), pos)) continue;
             out.push_back({Severity::OutOfRange, home.table, home.number, home.field,
                            std::to_string(v) + " lies outside the range the editor writes (" +
-                               ranges_text(written_ranges(*home.field)) + ")"});
+                               checks.range_texts[home.range_text] + ")"});
         }
     }
 }
