@@ -89,6 +89,13 @@ void check_reference(const Image& image, const ReferenceCell& r, std::vector<Fin
     }
 }
 
+// The first reference from i on that belongs to a used record; the end when there is none.
+VK_UNTRACED size_t next_used(const std::vector<ReferenceCell>& refs, const std::vector<uint8_t>& used,
+                             size_t i) {
+    while (i < refs.size() && !used[refs[i].record]) ++i;
+    return i;
+}
+
 void check_circles(const Image& image, std::vector<Finding>& out) {
     const Table& hqs = *fields::find_table("hqs");
     const Field& to = *fields::find_field(hqs, "reporting_to");
@@ -426,8 +433,9 @@ std::vector<Finding> check_image(const Image& image) {
     check_cut(image, out);
     const std::vector<uint8_t> used = used_records(image);
     const CellChecks& checks = cell_checks(image.kind);
-    for (const ReferenceCell& r : checks.references)
-        if (used[r.record]) check_reference(image, r, out);
+    const std::vector<ReferenceCell>& refs = checks.references;
+    for (size_t i = next_used(refs, used, 0); i < refs.size(); i = next_used(refs, used, i + 1))
+        check_reference(image, refs[i], out);
     if (image.kind == FileKind::Scenario) check_circles(image, out);
     check_values(image, used, out);
     std::stable_sort(out.begin(), out.end(), [&](const Finding& a, const Finding& b) {
