@@ -51,21 +51,24 @@ struct ByteOwners {
 
 ByteOwners byte_owners_worked_out(FileKind kind) {
     const int32_t end = tables_end(kind);
-    std::vector<std::vector<FieldCell>> at(static_cast<size_t>(end));
-    for (const Table& t : tables_of(kind))
-        for (int n : listed_records(t))
-            for (size_t fi = 0; fi < t.fields.size(); ++fi) {
-                const Column& c = t.fields[fi].column;
-                for (int32_t i = 0; i < c.width; ++i)
-                    at[static_cast<size_t>(c.at(slot_of(t, n)) + i)].push_back(
-                        {&t, n, static_cast<uint32_t>(fi)});
-            }
+    // Every (byte, field) pair twice: once to count the owners of each byte, once to place them.
+    auto each_owner = [&](auto at) {
+        for (const Table& t : tables_of(kind))
+            for (int n : listed_records(t))
+                for (size_t fi = 0; fi < t.fields.size(); ++fi) {
+                    const Column& c = t.fields[fi].column;
+                    for (int32_t i = 0; i < c.width; ++i)
+                        at(static_cast<size_t>(c.at(slot_of(t, n)) + i),
+                           FieldCell{&t, n, static_cast<uint32_t>(fi)});
+                }
+    };
     ByteOwners o;
-    for (const std::vector<FieldCell>& cells : at) {
-        o.first.push_back(static_cast<uint32_t>(o.owners.size()));
-        o.owners.insert(o.owners.end(), cells.begin(), cells.end());
-    }
-    o.first.push_back(static_cast<uint32_t>(o.owners.size()));
+    o.first.assign(static_cast<size_t>(end) + 1, 0);
+    each_owner([&](size_t pos, const FieldCell&) { ++o.first[pos + 1]; });
+    for (size_t i = 1; i < o.first.size(); ++i) o.first[i] += o.first[i - 1];
+    o.owners.resize(o.first.back());
+    std::vector<uint32_t> next(o.first.begin(), o.first.end() - 1);
+    each_owner([&](size_t pos, const FieldCell& cell) { o.owners[next[pos]++] = cell; });
     return o;
 }
 
