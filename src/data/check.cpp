@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 
 #include "data/text.h"
+#include "data/untraced.h"
 #include "scenario/layout.h"
 #include "scenario/mapgrid.h"
 
@@ -20,67 +22,78 @@ std::string target_text(const Target& t) {
     return std::string(t.table->name) + " " + record_label(*t.table, t.number);
 }
 
-// A cell that several editors write (the counter cells of a corps/division unit or an HQ, the
-// scenario ID) is judged once: a value is outside the range only when no editor of the cell
-// writes it, and the finding goes to the owner with the widest range, then the most records.
-struct Owner {
-    const Table* table;
-    const Field* field;
-    int number;
-    std::vector<Range> ranges;
-    size_t table_index;   // in tables_of(kind)
-    size_t record_index;  // in listed_records(*table)
-};
-
-bool has_reference(const Table& t, const Field& f) {
-    return refers_of(t, f) != fields::Refers::Nothing;
-}
-
 long width_of(const std::vector<Range>& r) {
     long w = 0;
     for (Range x : r) w += static_cast<long>(x.hi) - x.lo + 1;
     return w;
 }
 
-void check_cut(const Image& image, std::vector<Finding>& out) {
-    for (const Table& t : tables_of(image.kind)) {
-        const std::vector<int>& numbers = listed_records(t);
-        int cut = 0, first = -1, last = -1;
-        for (int n : numbers)
-            if (record_cut(image, t, n)) {
-                ++cut;
-                if (first < 0) first = n;
-                last = n;
-            }
-        if (!cut) continue;
-        std::string which = cut == static_cast<int>(numbers.size())
-                                ? "all of its records"
-                                : std::to_string(cut) + " of its " + std::to_string(numbers.size()) + " records (" +
-                                      record_label(t, first) + ".." + record_label(t, last) + ")";
-        out.push_back({Severity::Cut, &t, -1, nullptr,
-                       "the file ends at byte " + std::to_string(image.size()) + ", which cuts " + which});
+// What each value of a byte reference names, and where the name of a record it names begins
+// (-1 for a table without names): the same for every file.
+struct ByteTarget {
+    Target::What what;
+    int32_t name_pos;
+};
+using ByteTargets = std::array<ByteTarget, 256>;
+
+const ByteTargets& byte_targets(fields::Refers refers) {
+    static std::map<fields::Refers, ByteTargets> cache;
+    auto it = cache.find(refers);
+    if (it != cache.end()) return it->second;
+    ByteTargets targets{};
+    for (int v = 0; v < 256; ++v) {
+        const Target t = target_of(refers, v);
+        const Field* name = t.what == Target::What::Record ? name_field(*t.table) : nullptr;
+        targets[static_cast<size_t>(v)] = {t.what, name ? name->column.at(slot_of(*t.table, t.number)) : -1};
+    }
+    return cache.emplace(refers, targets).first->second;
+}
+
+// Every reference of a listed record, worked out once per kind of file.
+struct ReferenceCell {
+    uint32_t record;  // in the run of all tables (see CellChecks)
+    fields::Refers refers;
+    const Table* table;
+    const Field* field;
+    int number;
+    int32_t pos;  // of the cell
+    const ByteTargets* by_value;  // a byte reference: what its values name; else null
+};
+
+void check_reference(const Image& image, const ReferenceCell& r, std::vector<Finding>& out) {
+    if (r.by_value) {
+        // The usual reference: to a record whose name is not empty, or to nothing at all.
+        const ByteTarget& b = (*r.by_value)[static_cast<size_t>(image.byte(r.pos))];
+        if (b.what == Target::What::Record ? b.name_pos < 0 || image.byte(b.name_pos) != 0
+                                           : b.what != Target::What::PastTable)
+            return;
+    }
+    const Table& t = *r.table;
+    const Field& f = *r.field;
+    const int n = r.number;
+    const int slot = slot_of(t, n);
+    const Target target = resolve_as(image, r.refers, f, slot);
+    if (target.what == Target::What::PastTable) {
+        const std::vector<int>& listed = listed_records(*target.table);
+        std::string value =
+            f.kind == Kind::Name ? "a division reference" : std::to_string(number_value(image, f, slot));
+        out.push_back({Severity::PastTable, &t, n, &f,
+                       value + " refers to " + target_text(target) + ", outside the table (" +
+                           record_label(*target.table, listed.front()) + ".." +
+                           record_label(*target.table, listed.back()) + ")"});
+    } else if (target.what == Target::What::Record) {
+        const Field* nf = name_field(*target.table);
+        if (nf && name_empty(image, nf->column, slot_of(*target.table, target.number)))
+            out.push_back({Severity::EmptyName, &t, n, &f,
+                           "refers to " + target_text(target) + ", whose name is empty"});
     }
 }
 
-void check_references(const Image& image, const Table& t, int n, std::vector<Finding>& out) {
-    const int slot = slot_of(t, n);
-    for (const Field& f : t.fields) {
-        if (!has_reference(t, f)) continue;
-        const Target target = resolve(image, t, f, slot);
-        if (target.what == Target::What::PastTable) {
-            const std::vector<int>& listed = listed_records(*target.table);
-            std::string value = f.kind == Kind::Name ? "a division reference" : std::to_string(number_value(image, f, slot));
-            out.push_back({Severity::PastTable, &t, n, &f,
-                           value + " refers to " + target_text(target) + ", outside the table (" +
-                               record_label(*target.table, listed.front()) + ".." +
-                               record_label(*target.table, listed.back()) + ")"});
-        } else if (target.what == Target::What::Record) {
-            const Field* nf = name_field(*target.table);
-            if (nf && name_bytes(image, nf->column, slot_of(*target.table, target.number)).empty())
-                out.push_back({Severity::EmptyName, &t, n, &f,
-                               "refers to " + target_text(target) + ", whose name is empty"});
-        }
-    }
+// The first reference from i on that belongs to a used record; the end when there is none.
+VK_UNTRACED size_t next_used(const std::vector<ReferenceCell>& refs, const std::vector<uint8_t>& used,
+                             size_t i) {
+    while (i < refs.size() && !used[refs[i].record]) ++i;
+    return i;
 }
 
 void check_circles(const Image& image, std::vector<Finding>& out) {
@@ -89,98 +102,320 @@ void check_circles(const Image& image, std::vector<Finding>& out) {
     const std::vector<int>& numbers = listed_records(hqs);
     auto next = [&](int h) {
         const int v = number_value(image, to, slot_of(hqs, h));
-        return fields::record_in_table(hqs, v) ? v : -1;
+        return is_listed(hqs, v) ? v : -1;
     };
     for (int h : numbers) {
         if (record_cut(image, hqs, h)) continue;
         // h lies on a circle when following the chain from it comes back to it.
         std::vector<int> chain{h};
         int v = next(h);
-        while (v >= 0 && v != h && chain.size() <= numbers.size() && std::find(chain.begin(), chain.end(), v) == chain.end()) {
+        while (v >= 0 && v != h && chain.size() <= numbers.size() &&
+               std::find(chain.begin(), chain.end(), v) == chain.end()) {
             chain.push_back(v);
             v = next(v);
         }
         if (v != h || chain.size() < 2) continue;
         std::string path;
         for (int c : chain) path += std::to_string(c) + " -> ";
-        out.push_back({Severity::Circle, &hqs, h, &to, "the reporting-to chain runs in a circle: " + path + std::to_string(h)});
+        out.push_back({Severity::Circle, &hqs, h, &to,
+                       "the reporting-to chain runs in a circle: " + path + std::to_string(h)});
     }
 }
 
-// Every cell of a listed record that some editor writes as a number, with all its owners, worked
-// out once per kind of file.
-struct CellCheck {
-    int32_t pos;
-    std::vector<Owner> owners;
-    size_t home;   // the owner a finding goes to
-    bool x, y;     // a counter's map position
+// ---- Values outside the range the editor writes ----
+//
+// Every cell of a listed record that some editor writes as a number, worked out once per kind of
+// file. A cell that several editors write (the counter cells of a corps/division unit or an HQ,
+// the scenario ID) is judged once: a value is outside the range only when no editor of the cell
+// writes it, and the finding goes to the owner with the widest range, then the most records. The
+// records of all tables are numbered in one run, table after table, so that which of them hold
+// something is one flat list per file.
+
+// The values the owners of a cell write, with what makes a value a finding: for a byte, `fine`
+// says at once whether a value is one they write and, for a map position, on the map.
+struct Allowed {
+    bool word = false;
+    bool x = false, y = false;  // a counter's map position
+    std::vector<Range> ranges;  // of all owners, in the order of the owners
+    std::array<bool, 256> fine{};
 };
 
-const std::vector<CellCheck>& cell_checks(FileKind kind) {
-    static std::array<std::vector<CellCheck>, 3> cache;
-    std::vector<CellCheck>& checks = cache[static_cast<size_t>(kind)];
-    if (!checks.empty()) return checks;
-    std::map<int32_t, std::vector<Owner>> cells;
-    const auto tables = tables_of(kind);
-    for (size_t ti = 0; ti < tables.size(); ++ti) {
-        const Table& t = tables[ti];
+struct CellCheck {
+    int32_t pos;
+    uint32_t owners;  // in CellChecks::owner_records, `owner_count` of them
+    uint16_t owner_count;
+    uint16_t allowed;  // in CellChecks::allowed
+};
+
+// Cells next to each other in the file, one after the other in the records of every owner, with
+// the same values allowed: cell k of the run is at pos + k * width and belongs to record
+// owner_records[owners + j] + k of each owner j. Most runs are a whole column.
+struct CellRun {
+    int32_t pos;
+    int32_t width;
+    uint32_t count;
+    uint32_t owners;
+    uint16_t owner_count;
+    uint16_t allowed;
+    uint32_t first_cell;  // in CellChecks::homes
+};
+
+// The owner a finding about the cell goes to.
+struct Home {
+    const Table* table;
+    const Field* field;
+    int number;
+    uint32_t range_text;  // in CellChecks::range_texts: the values the field's editor writes
+};
+
+struct CellChecks {
+    std::vector<CellCheck> cells;  // by position in the file
+    std::vector<CellRun> runs;  // the cells in runs
+    std::vector<Home> homes;  // by cell
+    std::vector<uint32_t> owner_records;  // records in the run of all tables
+    std::vector<Allowed> allowed;
+    std::vector<uint32_t> first_record;  // by table index: its first record in the run
+    uint32_t records = 0;
+    std::vector<ReferenceCell> references;  // in table, record and field order
+    std::vector<int32_t> record_end;  // by record in the run: one past its last byte
+    // The cells of the records in their own columns (the bytes record_blank reads), column by
+    // column: record first + k holds the `width` bytes at pos + k * width.
+    struct HomeColumn {
+        uint32_t first, count;
+        int32_t pos, width;
+    };
+    std::vector<HomeColumn> home_columns;
+    std::vector<std::string> range_texts;  // by field that writes numbers, in table order
+};
+
+uint16_t allowed_index(CellChecks& checks, Allowed a) {
+    for (size_t i = 0; i < checks.allowed.size(); ++i) {
+        const Allowed& b = checks.allowed[i];
+        if (b.word == a.word && b.x == a.x && b.y == a.y && b.ranges.size() == a.ranges.size() &&
+            std::equal(b.ranges.begin(), b.ranges.end(), a.ranges.begin(),
+                       [](Range p, Range q) { return p.lo == q.lo && p.hi == q.hi; }))
+            return static_cast<uint16_t>(i);
+    }
+    if (!a.word)
+        for (int v = 0; v < 256; ++v)
+            a.fine[static_cast<size_t>(v)] =
+                in_ranges(a.ranges, v) && !(a.x && v >= mapgrid::kWidth) && !(a.y && v >= mapgrid::kHeight);
+    checks.allowed.push_back(std::move(a));
+    return static_cast<uint16_t>(checks.allowed.size() - 1);
+}
+
+CellChecks worked_out(FileKind kind) {
+    struct Owner {
+        int32_t pos;
+        uint32_t record;  // in the run of all tables
+        size_t field;  // in `fields`
+        int number;
+    };
+    struct FieldOf {
+        const Table* table;
+        const Field* field;
+        std::vector<Range> ranges;
+        size_t listed;  // records of its table
+    };
+    CellChecks checks;
+    std::vector<FieldOf> fields;
+    std::vector<Owner> owners;
+    for (const Table& t : tables_of(kind)) {
+        const std::vector<int>& listed = listed_records(t);
+        checks.first_record.push_back(checks.records);
         for (const Field& f : t.fields) {
             if (f.kind == Kind::Name) continue;
-            const std::vector<Range> ranges = written_ranges(f);
-            const std::vector<int>& listed = listed_records(t);
+            fields.push_back({&t, &f, written_ranges(f), listed.size()});
+            checks.range_texts.push_back(ranges_text(fields.back().ranges));
             for (size_t ri = 0; ri < listed.size(); ++ri)
-                cells[f.column.at(slot_of(t, listed[ri]))].push_back({&t, &f, listed[ri], ranges, ti, ri});
+                owners.push_back({f.column.at(slot_of(t, listed[ri])),
+                                  checks.records + static_cast<uint32_t>(ri), fields.size() - 1, listed[ri]});
         }
+        const TableFacts& facts = facts_of(t);
+        for (int n : listed) {
+            const int slot = slot_of(t, n);
+            int32_t end = 0;
+            for (const Field& f : t.fields) end = std::max(end, f.column.at(slot) + f.column.width);
+            checks.record_end.push_back(end);
+        }
+        // The listed records of a table are one run of numbers, so each column's cells are too.
+        for (size_t fi = 0; fi < t.fields.size() && !listed.empty(); ++fi)
+            if (facts.fields[fi].home)
+                checks.home_columns.push_back({checks.records, static_cast<uint32_t>(listed.size()),
+                                               t.fields[fi].column.at(slot_of(t, listed.front())),
+                                               t.fields[fi].column.width});
+        for (size_t ri = 0; ri < listed.size(); ++ri)
+            for (const Field* f : facts.references) {
+                const fields::Refers refers = refers_of(t, *f);
+                const bool byte = f->kind == Kind::Byte;
+                checks.references.push_back({checks.records + static_cast<uint32_t>(ri), refers, &t, f,
+                                             listed[ri], f->column.at(slot_of(t, listed[ri])),
+                                             byte ? &byte_targets(refers) : nullptr});
+            }
+        checks.records += static_cast<uint32_t>(listed.size());
     }
-    for (auto& [pos, owners] : cells) {
-        size_t home = 0;
-        for (size_t i = 0; i < owners.size(); ++i) {
-            const long w = width_of(owners[i].ranges), hw = width_of(owners[home].ranges);
-            if (w > hw || (w == hw && listed_records(*owners[i].table).size() > listed_records(*owners[home].table).size()))
-                home = i;
+    std::stable_sort(owners.begin(), owners.end(),
+                     [](const Owner& a, const Owner& b) { return a.pos < b.pos; });
+    for (size_t i = 0; i < owners.size();) {
+        size_t end = i;
+        while (end < owners.size() && owners[end].pos == owners[i].pos) ++end;
+        size_t home = i;
+        for (size_t k = i; k < end; ++k) {
+            const FieldOf& o = fields[owners[k].field];
+            const FieldOf& h = fields[owners[home].field];
+            const long w = width_of(o.ranges), hw = width_of(h.ranges);
+            if (w > hw || (w == hw && o.listed > h.listed)) home = k;
         }
-        const Column& c = owners[home].field->column;
-        checks.push_back({pos, std::move(owners), home, same_column(c, L::counter_x), same_column(c, L::counter_y)});
+        const FieldOf& h = fields[owners[home].field];
+        Allowed a;
+        a.word = h.field->kind == Kind::Word;
+        a.x = same_column(h.field->column, L::counter_x);
+        a.y = same_column(h.field->column, L::counter_y);
+        CellCheck c{owners[i].pos, static_cast<uint32_t>(checks.owner_records.size()),
+                    static_cast<uint16_t>(end - i), 0};
+        for (size_t k = i; k < end; ++k) {
+            checks.owner_records.push_back(owners[k].record);
+            const std::vector<Range>& r = fields[owners[k].field].ranges;
+            a.ranges.insert(a.ranges.end(), r.begin(), r.end());
+        }
+        c.allowed = allowed_index(checks, std::move(a));
+        checks.cells.push_back(c);
+        checks.homes.push_back(
+            {h.table, h.field, owners[home].number, static_cast<uint32_t>(owners[home].field)});
+        i = end;
+    }
+    for (size_t ci = 0; ci < checks.cells.size(); ++ci) {
+        const CellCheck& c = checks.cells[ci];
+        const int32_t width = checks.allowed[c.allowed].word ? 2 : 1;
+        if (!checks.runs.empty()) {
+            CellRun& run = checks.runs.back();
+            bool next = run.allowed == c.allowed && run.owner_count == c.owner_count &&
+                        c.pos == run.pos + static_cast<int32_t>(run.count) * width;
+            for (uint16_t j = 0; j < c.owner_count && next; ++j)
+                next = checks.owner_records[c.owners + j] == checks.owner_records[run.owners + j] + run.count;
+            if (next) {
+                ++run.count;
+                continue;
+            }
+        }
+        checks.runs.push_back(
+            {c.pos, width, 1, c.owners, c.owner_count, c.allowed, static_cast<uint32_t>(ci)});
     }
     return checks;
 }
 
-// Which listed records hold something: not cut by the end of the file and not blank.
-struct Used {
-    std::vector<std::vector<bool>> used;  // by table index, then by index in listed_records
-    bool at(const Owner& o) const { return used[o.table_index][o.record_index]; }
-};
-
-Used used_records(const Image& image) {
-    Used u;
-    for (const Table& t : tables_of(image.kind)) {
-        std::vector<bool>& v = u.used.emplace_back();
-        for (int n : listed_records(t)) v.push_back(!record_cut(image, t, n) && !record_blank(image, t, n));
-    }
-    return u;
+const CellChecks& cell_checks(FileKind kind) {
+    static std::array<std::optional<CellChecks>, 3> cache;
+    std::optional<CellChecks>& checks = cache[static_cast<size_t>(kind)];
+    if (!checks) checks = worked_out(kind);
+    return *checks;
 }
 
-void check_values(const Image& image, const Used& used, std::vector<Finding>& out) {
+void check_cut(const Image& image, std::vector<Finding>& out) {
+    if (image.size() >= tables_end(image.kind)) return;
+    const CellChecks& checks = cell_checks(image.kind);
+    const auto tables = tables_of(image.kind);
+    for (size_t ti = 0; ti < tables.size(); ++ti) {
+        const Table& t = tables[ti];
+        const std::vector<int>& numbers = listed_records(t);
+        int cut = 0, first = -1, last = -1;
+        for (size_t ri = 0; ri < numbers.size(); ++ri)
+            if (checks.record_end[checks.first_record[ti] + ri] > image.size()) {
+                const int n = numbers[ri];
+                ++cut;
+                if (first < 0) first = n;
+                last = n;
+            }
+        if (!cut) continue;
+        std::string which = cut == static_cast<int>(numbers.size())
+                                ? "all of its records"
+                                : std::to_string(cut) + " of its " + std::to_string(numbers.size()) +
+                                      " records (" + record_label(t, first) + ".." + record_label(t, last) +
+                                      ")";
+        out.push_back({Severity::Cut, &t, -1, nullptr,
+                       "the file ends at byte " + std::to_string(image.size()) + ", which cuts " + which});
+    }
+}
+
+// Which listed records hold something: not cut by the end of the file and not blank; by their
+// place in the run of all tables.
+VK_UNTRACED std::vector<uint8_t> used_records(const Image& image) {
+    const CellChecks& checks = cell_checks(image.kind);
+    std::vector<uint8_t> used(checks.records, 0);
+    const int32_t size = image.size();
+    const uint8_t* bytes = image.bytes.data();
+    for (const CellChecks::HomeColumn& c : checks.home_columns) {
+        // Only the cells inside the file: a cut record is not used whatever it holds.
+        const int32_t inside =
+            std::clamp<int32_t>((size - c.pos) / c.width, 0, static_cast<int32_t>(c.count));
+        uint8_t* u = used.data() + c.first;
+        if (c.width == 1) {
+            for (int32_t k = 0; k < inside; ++k) u[k] |= bytes[c.pos + k];
+            continue;
+        }
+        for (int32_t k = 0; k < inside; ++k)
+            for (int32_t i = 0; i < c.width; ++i) u[k] |= bytes[c.pos + k * c.width + i];
+    }
+    for (uint32_t r = 0; r < checks.records; ++r) used[r] = used[r] != 0 && checks.record_end[r] <= size;
+    return used;
+}
+
+// The first cell from k on of the run, below `end`, that belongs to a used record and holds a
+// value its editors do not write or that lies off the map; `end` when there is none. The usual
+// cell is passed over here; the cells below `end` lie inside the file.
+VK_UNTRACED uint32_t next_to_look_at(const CellRun& run, const Allowed& a, const uint32_t* owners,
+                                     const uint8_t* used, const uint8_t* bytes, uint32_t k, uint32_t end) {
+    for (; k < end; ++k) {
+        uint8_t in_use = 0;
+        for (uint16_t j = 0; j < run.owner_count; ++j) in_use |= used[owners[j] + k];
+        if (!in_use) continue;
+        const uint8_t* p = bytes + run.pos + static_cast<int32_t>(k) * run.width;
+        if (!a.word) {
+            if (a.fine[*p]) continue;
+            return k;
+        }
+        const int v = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+        bool written = false;
+        for (const Range& r : a.ranges) written |= v >= r.lo && v <= r.hi;
+        if (!written) return k;
+    }
+    return end;
+}
+
+void check_values(const Image& image, const std::vector<uint8_t>& used, std::vector<Finding>& out) {
+    const CellChecks& checks = cell_checks(image.kind);
     // A cell whose value already refers past a table is not reported again as out of range.
     std::vector<int32_t> reported;
     for (const Finding& f : out)
         if (f.severity == Severity::PastTable && f.field->kind != Kind::Name)
             reported.push_back(f.field->column.at(slot_of(*f.table, f.number)));
-    for (const CellCheck& c : cell_checks(image.kind)) {
-        if (std::none_of(c.owners.begin(), c.owners.end(), [&](const Owner& o) { return used.at(o); }))
-            continue;
-        const Owner& home = c.owners[c.home];
-        const int v = home.field->kind == Kind::Word ? image.word(c.pos) : image.byte(c.pos);
-        if ((c.x && v >= mapgrid::kWidth) || (c.y && v >= mapgrid::kHeight)) {
-            out.push_back({Severity::OffMap, home.table, home.number, home.field,
-                           std::string(c.x ? "X " : "Y ") + std::to_string(v) + " lies outside the 110 x 100 map"});
-            continue;
+    std::sort(reported.begin(), reported.end());
+    const uint8_t* used_at = used.data();
+    const uint8_t* bytes = image.bytes.data();
+    const int32_t size = image.size();
+    for (const CellRun& run : checks.runs) {
+        const Allowed& a = checks.allowed[run.allowed];
+        const uint32_t* owners = checks.owner_records.data() + run.owners;
+        // A cell not wholly inside the file belongs to records the end of the file cuts.
+        const uint32_t inside = static_cast<uint32_t>(
+            std::clamp<int32_t>((size - run.pos) / run.width, 0, static_cast<int32_t>(run.count)));
+        for (uint32_t k = 0; k < inside; ++k) {
+            k = next_to_look_at(run, a, owners, used_at, bytes, k, inside);
+            if (k == inside) break;
+            const int32_t pos = run.pos + static_cast<int32_t>(k) * run.width;
+            const int v = a.word ? image.word(pos) : image.byte(pos);
+            const Home& home = checks.homes[run.first_cell + k];
+            if ((a.x && v >= mapgrid::kWidth) || (a.y && v >= mapgrid::kHeight)) {
+                out.push_back(
+                    {Severity::OffMap, home.table, home.number, home.field,
+                     std::string(a.x ? "X " : "Y ") + std::to_string(v) + " lies outside the 110 x 100 map"});
+                continue;
+            }
+            if (std::binary_search(reported.begin(), reported.end(), pos)) continue;
+            out.push_back({Severity::OutOfRange, home.table, home.number, home.field,
+                           std::to_string(v) + " lies outside the range the editor writes (" +
+                               checks.range_texts[home.range_text] + ")"});
         }
-        if (std::any_of(c.owners.begin(), c.owners.end(), [v](const Owner& o) { return in_ranges(o.ranges, v); }))
-            continue;
-        if (std::find(reported.begin(), reported.end(), c.pos) != reported.end()) continue;
-        out.push_back({Severity::OutOfRange, home.table, home.number, home.field,
-                       std::to_string(v) + " lies outside the range the editor writes (" + ranges_text(home.ranges) + ")"});
     }
 }
 
@@ -196,16 +431,11 @@ int field_index(const Table* t, const Field* f) { return f ? static_cast<int>(f 
 std::vector<Finding> check_image(const Image& image) {
     std::vector<Finding> out;
     check_cut(image, out);
-    const Used used = used_records(image);
-    const auto tables = tables_of(image.kind);
-    for (size_t ti = 0; ti < tables.size(); ++ti) {
-        const Table& t = tables[ti];
-        if (std::none_of(t.fields.begin(), t.fields.end(), [&](const Field& f) { return has_reference(t, f); }))
-            continue;
-        const std::vector<int>& listed = listed_records(t);
-        for (size_t ri = 0; ri < listed.size(); ++ri)
-            if (used.used[ti][ri]) check_references(image, t, listed[ri], out);
-    }
+    const std::vector<uint8_t> used = used_records(image);
+    const CellChecks& checks = cell_checks(image.kind);
+    const std::vector<ReferenceCell>& refs = checks.references;
+    for (size_t i = next_used(refs, used, 0); i < refs.size(); i = next_used(refs, used, i + 1))
+        check_reference(image, refs[i], out);
     if (image.kind == FileKind::Scenario) check_circles(image, out);
     check_values(image, used, out);
     std::stable_sort(out.begin(), out.end(), [&](const Finding& a, const Finding& b) {

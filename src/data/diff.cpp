@@ -1,9 +1,13 @@
 #include "data/diff.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstring>
+#include <optional>
 
 #include "data/text.h"
+#include "data/untraced.h"
 #include "scenario/mapgrid.h"
 
 namespace vk::data {
@@ -29,39 +33,124 @@ std::string shown_value(const Image& image, const Table& table, const Field& fie
                        has_name_column(table, field));
 }
 
+namespace {
+
+// A field of a listed record.
+struct FieldCell {
+    const Table* table;
+    int number;
+    uint32_t field;  // index in table->fields
+};
+
+// For every byte of the tables of a kind, the listed records' fields that hold it (several where
+// tables share a column): owners[first[pos]..first[pos + 1]). Worked out once per kind.
+struct ByteOwners {
+    std::vector<uint32_t> first;
+    std::vector<FieldCell> owners;
+};
+
+ByteOwners byte_owners_worked_out(FileKind kind) {
+    const int32_t end = tables_end(kind);
+    // Every (byte, field) pair twice: once to count the owners of each byte, once to place them.
+    auto each_owner = [&](auto at) {
+        for (const Table& t : tables_of(kind))
+            for (int n : listed_records(t))
+                for (size_t fi = 0; fi < t.fields.size(); ++fi) {
+                    const Column& c = t.fields[fi].column;
+                    for (int32_t i = 0; i < c.width; ++i)
+                        at(static_cast<size_t>(c.at(slot_of(t, n)) + i),
+                           FieldCell{&t, n, static_cast<uint32_t>(fi)});
+                }
+    };
+    ByteOwners o;
+    o.first.assign(static_cast<size_t>(end) + 1, 0);
+    each_owner([&](size_t pos, const FieldCell&) { ++o.first[pos + 1]; });
+    for (size_t i = 1; i < o.first.size(); ++i) o.first[i] += o.first[i - 1];
+    o.owners.resize(o.first.back());
+    std::vector<uint32_t> next(o.first.begin(), o.first.end() - 1);
+    each_owner([&](size_t pos, const FieldCell& cell) { o.owners[next[pos]++] = cell; });
+    return o;
+}
+
+const ByteOwners& byte_owners(FileKind kind) {
+    static std::array<std::optional<ByteOwners>, 3> cache;
+    std::optional<ByteOwners>& o = cache[static_cast<size_t>(kind)];
+    if (!o) o = byte_owners_worked_out(kind);
+    return *o;
+}
+
+// Calls `at(pos)` for every position below `end` where the bytes differ, a byte past the end of
+// an image reading as 0. Equal blocks are passed over whole.
+template <typename At>
+VK_UNTRACED void each_differing_byte(const Image& a, const Image& b, int32_t end, At at) {
+    constexpr int32_t kBlock = 64;
+    const int32_t common = std::min({a.size(), b.size(), end});
+    for (int32_t block = 0; block < common; block += kBlock) {
+        const int32_t len = std::min(kBlock, common - block);
+        if (std::memcmp(a.bytes.data() + block, b.bytes.data() + block, static_cast<size_t>(len)) == 0)
+            continue;
+        for (int32_t i = block; i < block + len; ++i)
+            if (a.bytes[static_cast<size_t>(i)] != b.bytes[static_cast<size_t>(i)]) at(i);
+    }
+    const Image& longer = a.size() > b.size() ? a : b;
+    for (int32_t i = common; i < std::min(end, longer.size()); ++i)
+        if (longer.bytes[static_cast<size_t>(i)] != 0) at(i);
+}
+
+}  // namespace
+
 Diff diff_images(const Image& a, const Image& b, const std::vector<const Table*>& tables, bool outside) {
     Diff d;
     d.size_a = a.size();
     d.size_b = b.size();
     d.sizes_shown = outside;
     if (a.bytes == b.bytes) return d;
+    // The fields holding a byte that differs, then in table, record and field order.
+    const ByteOwners& owners = byte_owners(a.kind);
+    std::vector<FieldCell> changed;
+    each_differing_byte(a, b, tables_end(a.kind), [&](int32_t pos) {
+        for (uint32_t i = owners.first[static_cast<size_t>(pos)];
+             i < owners.first[static_cast<size_t>(pos) + 1]; ++i)
+            changed.push_back(owners.owners[i]);
+    });
+    std::sort(changed.begin(), changed.end(), [](const FieldCell& x, const FieldCell& y) {
+        if (x.table != y.table) return std::less<const Table*>{}(x.table, y.table);
+        if (x.number != y.number) return x.number < y.number;
+        return x.field < y.field;
+    });
+    changed.erase(std::unique(changed.begin(), changed.end(),
+                              [](const FieldCell& x, const FieldCell& y) {
+                                  return x.table == y.table && x.number == y.number && x.field == y.field;
+                              }),
+                  changed.end());
     for (const Table* t : tables) {
-        for (int n : listed_records(*t)) {
+        auto it = std::lower_bound(
+            changed.begin(), changed.end(), t,
+            [](const FieldCell& c, const Table* table) { return std::less<const Table*>{}(c.table, table); });
+        for (; it != changed.end() && it->table == t; ++it) {
+            const int n = it->number;
             const int slot = slot_of(*t, n);
-            for (const Field& f : t->fields) {
-                const int32_t at = f.column.at(slot);
-                bool same = true;
-                for (int32_t i = 0; i < f.column.width && same; ++i) same = a.byte(at + i) == b.byte(at + i);
-                if (same) continue;
-                FieldDiff fd;
-                fd.table = t;
-                fd.number = n;
-                fd.field = &f;
-                if (f.kind == Kind::Name) {
-                    fd.old_text = name_value(a, f, slot);
-                    fd.new_text = name_value(b, f, slot);
-                    if (fd.old_text == fd.new_text)
-                        for (int32_t i = 0; i < f.column.width; ++i) fd.tail_bytes += a.byte(at + i) != b.byte(at + i);
-                } else {
-                    fd.old_number = number_value(a, f, slot);
-                    fd.new_number = number_value(b, f, slot);
-                    if (has_name_column(*t, f)) {
-                        fd.old_text = looked_up_name(a, *t, f, slot);
-                        fd.new_text = looked_up_name(b, *t, f, slot);
-                    }
+            const Field& f = t->fields[it->field];
+            const int32_t at = f.column.at(slot);
+            FieldDiff fd;
+            fd.table = t;
+            fd.number = n;
+            fd.field = &f;
+            if (f.kind == Kind::Name) {
+                fd.old_text = name_value(a, f, slot);
+                fd.new_text = name_value(b, f, slot);
+                if (fd.old_text == fd.new_text)
+                    for (int32_t i = 0; i < f.column.width; ++i)
+                        fd.tail_bytes += a.byte(at + i) != b.byte(at + i);
+            } else {
+                fd.old_number = number_value(a, f, slot);
+                fd.new_number = number_value(b, f, slot);
+                if (has_name_column(*t, f)) {
+                    fd.old_text = looked_up_name(a, *t, f, slot);
+                    fd.new_text = looked_up_name(b, *t, f, slot);
                 }
-                d.fields.push_back(std::move(fd));
             }
+            d.fields.push_back(std::move(fd));
         }
     }
     if (!outside) return d;
@@ -87,7 +176,8 @@ std::vector<std::string> diff_lines(const Diff& d) {
             if (f.tail_bytes) line += " (" + std::to_string(f.tail_bytes) + " bytes after the name differ)";
         } else {
             const bool lookup = has_name_column(*f.table, *f.field);
-            line += number_text(f.old_number, f.old_text, lookup) + " -> " + number_text(f.new_number, f.new_text, lookup);
+            line += number_text(f.old_number, f.old_text, lookup) + " -> " +
+                    number_text(f.new_number, f.new_text, lookup);
         }
         out.push_back(std::move(line));
     }
@@ -130,9 +220,10 @@ nlohmann::ordered_json diff_json(const Diff& d) {
     json regions = json::array();
     const int32_t size = std::max(d.size_a, d.size_b);
     for (const RegionDiff& r : d.regions)
-        regions.push_back({{"begin", r.region.begin},
-                           {"last", r.region.last == INT32_MAX ? std::max(size - 1, r.region.begin) : r.region.last},
-                           {"bytes", r.bytes}});
+        regions.push_back(
+            {{"begin", r.region.begin},
+             {"last", r.region.last == INT32_MAX ? std::max(size - 1, r.region.begin) : r.region.last},
+             {"bytes", r.bytes}});
     json out;
     out["changes"] = std::move(changes);
     out["untouched"] = std::move(regions);

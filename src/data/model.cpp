@@ -15,11 +15,50 @@ namespace vk::data {
 namespace L = layout;
 using fields::Refers;
 
-Refers refers_of(const Table& table, const Field& field) {
-    static std::map<const Field*, Refers> cache;
-    auto it = cache.find(&field);
-    if (it == cache.end()) it = cache.emplace(&field, fields::refers(table, field)).first;
-    return it->second;
+namespace {
+
+TableFacts facts_worked_out(const Table& table) {
+    TableFacts t;
+    t.inside_first = INT_MIN;
+    t.inside_end = INT_MAX;
+    for (const Field& f : table.fields) {
+        const Refers r = fields::refers(table, f);
+        const fields::Named n = fields::named(table, f);
+        t.fields.push_back(
+            {r, n, home_field(table, f),
+             (r != Refers::Nothing && r != Refers::DivisionMark) || n != fields::Named::Nothing});
+        t.inside_first = std::max(t.inside_first, f.column.first);
+        t.inside_end = std::min(t.inside_end, f.column.first + f.column.count);
+        if (f.kind == Kind::Name && !t.name) t.name = &f;
+        if (r != Refers::Nothing) t.references.push_back(&f);
+    }
+    if (t.inside_end < t.inside_first) t.inside_end = t.inside_first;
+    return t;
+}
+
+}  // namespace
+
+const TableFacts& facts_of(const Table& table) {
+    // The scenario tables, then the map tables, in the order fields lists them; a table is found
+    // by its place in its array.
+    struct All {
+        std::vector<TableFacts> tables;
+        uintptr_t scenario, maps;
+        size_t scenario_count;
+    };
+    static const All all = [] {
+        All a{{},
+              reinterpret_cast<uintptr_t>(fields::scenario_tables().data()),
+              reinterpret_cast<uintptr_t>(fields::map_tables().data()),
+              fields::scenario_tables().size()};
+        for (std::span<const Table> group : {fields::scenario_tables(), fields::map_tables()})
+            for (const Table& t : group) a.tables.push_back(facts_worked_out(t));
+        return a;
+    }();
+    const uintptr_t at = reinterpret_cast<uintptr_t>(&table);
+    const size_t i = (at - all.scenario) / sizeof(Table);
+    if (at >= all.scenario && i < all.scenario_count) return all.tables[i];
+    return all.tables[all.scenario_count + (at - all.maps) / sizeof(Table)];
 }
 
 namespace {
@@ -28,21 +67,41 @@ const Table& table_named(std::string_view name) { return *fields::find_table(nam
 
 // Numbering thresholds of the references, as the editors read them.
 constexpr int kAttachmentLastDivision = 800;  // up to it a division slot
-constexpr int kAttachmentCorpsBase = 1000;    // below kAttachmentHqBase a corps/division unit v - 1000
-constexpr int kAttachmentHqBase = 2000;       // from it an HQ v - 2000
-constexpr int kDivisionHqLastCorps = 200;     // up to it a corps/division unit slot, above HQ v - 200
-constexpr int kDelayBase = 100;               // an air unit's HQ/delay above it is a delay
+constexpr int kAttachmentCorpsBase = 1000;  // below kAttachmentHqBase a corps/division unit v - 1000
+constexpr int kAttachmentHqBase = 2000;  // from it an HQ v - 2000
+constexpr int kDivisionHqLastCorps = 200;  // up to it a corps/division unit slot, above HQ v - 200
+constexpr int kDelayBase = 100;  // an air unit's HQ/delay above it is a delay
 constexpr std::string_view kSingleUnit = "Single Unit";
 
-Target in_table(const Table& table, int number) {
+// A table a reference names, with the slots inside all its columns, looked up once.
+struct Referred {
+    const Table& table;
+    int inside_first, inside_end;
+    explicit Referred(std::string_view name)
+        : table(table_named(name)),
+          inside_first(facts_of(table).inside_first),
+          inside_end(facts_of(table).inside_end) {}
+};
+
+// The tables references name.
+struct AllReferred {
+    Referred weapons{"weapons"}, aircraft{"aircraft"}, hqs{"hqs"}, commanders{"commanders"}, cities{"cities"},
+        divisions{"divisions"}, corps{"corps"};
+};
+const AllReferred& referred() {
+    static const AllReferred all;
+    return all;
+}
+
+Target in_table(const Referred& r, int number) {
+    const Table& table = r.table;
     Target t;
     t.table = &table;
     t.number = number;
-    const bool inside = std::all_of(table.fields.begin(), table.fields.end(),
-                                    [&](const Field& f) { return f.column.has(slot_of(table, number)); });
-    if (!inside)
+    const int slot = slot_of(table, number);
+    if (slot < r.inside_first || slot >= r.inside_end)
         t.what = Target::What::PastTable;
-    else if (fields::record_in_table(table, number))
+    else if (number >= table.numbers.first && number <= table.numbers.last_selectable)
         t.what = Target::What::Record;
     else
         t.what = Target::What::Unshown;
@@ -55,7 +114,8 @@ int division_of_mark(const Image& image, int corps_slot) {
 }
 
 bool is_division_mark(const Image& image, int corps_slot) {
-    return L::corps_name.has(corps_slot) && image.byte(L::corps_name.at(corps_slot)) == L::kDivisionReferenceMark;
+    return L::corps_name.has(corps_slot) &&
+           image.byte(L::corps_name.at(corps_slot)) == L::kDivisionReferenceMark;
 }
 
 // The name of a slot of the table's name column, or empty past it.
@@ -80,7 +140,8 @@ const std::vector<int>& listed_records(const Table& table) {
 }
 
 std::string record_label(const Table& table, int number) {
-    if (is_map(table)) return std::to_string(mapgrid::x_of(number)) + "," + std::to_string(mapgrid::y_of(number));
+    if (is_map(table))
+        return std::to_string(mapgrid::x_of(number)) + "," + std::to_string(mapgrid::y_of(number));
     return std::to_string(number);
 }
 
@@ -111,9 +172,8 @@ bool record_cut(const Image& image, const Table& table, int number) {
     static const int32_t scenario_end = tables_end(FileKind::Scenario);
     if (image.size() >= scenario_end) return false;
     const int slot = slot_of(table, number);
-    return std::any_of(table.fields.begin(), table.fields.end(), [&](const Field& f) {
-        return f.column.at(slot) + f.column.width > image.size();
-    });
+    return std::any_of(table.fields.begin(), table.fields.end(),
+                       [&](const Field& f) { return f.column.at(slot) + f.column.width > image.size(); });
 }
 
 bool home_field(const Table& table, const Field& field) {
@@ -127,24 +187,12 @@ bool home_field(const Table& table, const Field& field) {
     return home == &table;
 }
 
-namespace {
-// home_field for every field of the table, worked out once.
-const std::vector<bool>& home_fields(const Table& table) {
-    static std::map<const Table*, std::vector<bool>> cache;
-    auto it = cache.find(&table);
-    if (it != cache.end()) return it->second;
-    std::vector<bool> home;
-    for (const Field& f : table.fields) home.push_back(home_field(table, f));
-    return cache.emplace(&table, std::move(home)).first->second;
-}
-}  // namespace
-
 bool record_blank(const Image& image, const Table& table, int number) {
     const int slot = slot_of(table, number);
-    const std::vector<bool>& home = home_fields(table);
+    const TableFacts& facts = facts_of(table);
     for (size_t i = 0; i < table.fields.size(); ++i) {
         const Field& f = table.fields[i];
-        if (!home[i]) continue;
+        if (!facts.fields[i].home) continue;
         const int32_t at = f.column.at(slot);
         for (int32_t i = 0; i < f.column.width; ++i)
             if (image.byte(at + i) != 0) return false;
@@ -170,12 +218,6 @@ std::string name_bytes(const Image& image, const Column& column, int slot) {
 
 std::string name_value(const Image& image, const Field& field, int slot) {
     return decode_name(name_bytes(image, field.column, slot));
-}
-
-const Field* name_field(const Table& table) {
-    for (const Field& f : table.fields)
-        if (f.kind == Kind::Name) return &f;
-    return nullptr;
 }
 
 // ---- What the editor writes ----
@@ -231,7 +273,8 @@ std::vector<Range> written_ranges(const Field& field) {
 }
 
 bool in_ranges(const std::vector<Range>& ranges, int value) {
-    return std::any_of(ranges.begin(), ranges.end(), [value](Range r) { return value >= r.lo && value <= r.hi; });
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [value](Range r) { return value >= r.lo && value <= r.hi; });
 }
 
 std::string ranges_text(const std::vector<Range>& ranges) {
@@ -247,29 +290,25 @@ std::string ranges_text(const std::vector<Range>& ranges) {
 // ---- References ----
 
 Target resolve(const Image& image, const Table& table, const Field& field, int slot) {
-    static const Table& weapons = table_named("weapons");
-    static const Table& aircraft = table_named("aircraft");
-    static const Table& hqs = table_named("hqs");
-    static const Table& commanders = table_named("commanders");
-    static const Table& cities = table_named("cities");
-    static const Table& divisions = table_named("divisions");
-    static const Table& corps = table_named("corps");
-    const Refers refers = refers_of(table, field);
+    return resolve_as(image, refers_of(table, field), field, slot);
+}
+
+Target resolve_as(const Image& image, Refers refers, const Field& field, int slot) {
     if (refers == Refers::Nothing) return {};
     if (refers == Refers::DivisionMark) {
         if (!is_division_mark(image, slot)) return {};
-        return in_table(divisions, division_of_mark(image, slot));
+        return in_table(referred().divisions, division_of_mark(image, slot));
     }
-    const int v = number_value(image, field, slot);
+    return target_of(refers, number_value(image, field, slot));
+}
+
+Target target_of(Refers refers, int v) {
+    const auto& [weapons, aircraft, hqs, commanders, cities, divisions, corps] = referred();
     switch (refers) {
-    case Refers::Weapon:
-        return in_table(weapons, v);
-    case Refers::Aircraft:
-        return in_table(aircraft, v);
-    case Refers::Hq:
-        return in_table(hqs, v);
-    case Refers::Commander:
-        return in_table(commanders, v);
+    case Refers::Weapon: return in_table(weapons, v);
+    case Refers::Aircraft: return in_table(aircraft, v);
+    case Refers::Hq: return in_table(hqs, v);
+    case Refers::Commander: return in_table(commanders, v);
     case Refers::City:
         if (v == 0) return {};
         return in_table(cities, v);
@@ -291,28 +330,52 @@ Target resolve(const Image& image, const Table& table, const Field& field, int s
         if (v > kDelayBase) return {Target::What::Delay, nullptr, v - kDelayBase};
         return in_table(hqs, v);
     case Refers::Nothing:
-    case Refers::DivisionMark:
-        break;
+    case Refers::DivisionMark: break;
     }
     return {};
 }
 
-bool has_name_column(const Table& table, const Field& field) {
-    const Refers r = refers_of(table, field);
-    return r != Refers::Nothing && r != Refers::DivisionMark;
+namespace {
+
+std::string without_padding(std::string text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+// The vocabulary's name of the code, as the editor shows it.
+std::string vocabulary_name(fields::Named named, int code) {
+    using fields::Named;
+    using vocab::ServiceVariant;
+    using vocab::TypeVariant;
+    switch (named) {
+    case Named::UnitType: return vocab::unit_type_name(code, TypeVariant::Standard);
+    case Named::SubUnitType: return vocab::unit_type_name(code, TypeVariant::SubUnit);
+    case Named::Service: return vocab::service_name(code, ServiceVariant::Standard);
+    case Named::HqService: return vocab::service_name(code, ServiceVariant::Hq);
+    case Named::CommanderService: return vocab::service_name(code, ServiceVariant::Commander);
+    case Named::Role: return vocab::role_long_name(code);
+    case Named::Player: return vocab::player_name(code);
+    case Named::Weather: return vocab::weather_name(code);
+    case Named::MapControl: return vocab::map_control_name(code);
+    case Named::Nothing: break;
+    }
+    return {};
+}
+
+}  // namespace
 
 std::string looked_up_name(const Image& image, const Table& table, const Field& field, int slot) {
     static const Table& corps = table_named("corps");
+    const FieldFacts& facts = facts_of(table, field);
+    if (facts.named != fields::Named::Nothing)
+        return without_padding(vocabulary_name(facts.named, number_value(image, field, slot)));
     const Target t = resolve(image, table, field, slot);
     switch (t.what) {
-    case Target::What::Fixed:
-        return vocab::product_fixed_name(t.number);
+    case Target::What::Fixed: return without_padding(vocab::product_fixed_name(t.number));
     case Target::What::Record:
-    case Target::What::Unshown:
-        break;
-    default:
-        return {};
+    case Target::What::Unshown: break;
+    default: return {};
     }
     const Refers refers = refers_of(table, field);
     if (t.table == &corps && refers == Refers::DivisionHq && is_division_mark(image, t.number))

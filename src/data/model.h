@@ -15,6 +15,32 @@ using fields::Field;
 using fields::Kind;
 using fields::Table;
 
+// ---- Facts worked out once per table ----
+
+// What a field's value names (fields::refers) and what the other commands ask of it for every
+// cell, looked up once so that the work per cell is a few array reads.
+struct FieldFacts {
+    fields::Refers refers = fields::Refers::Nothing;
+    fields::Named named = fields::Named::Nothing;
+    bool home = false;  // home_field
+    bool name_column = false;  // has_name_column
+};
+struct TableFacts {
+    std::vector<FieldFacts> fields;  // by position in table.fields
+    int inside_first = 0;  // the slots that lie inside every column of the table:
+    int inside_end = 0;  // inside_first..inside_end - 1
+    const Field* name = nullptr;  // the table's name field, or null
+    std::vector<const Field*> references;  // the fields whose value names a record of a table
+};
+// The facts of one of the fifteen tables.
+const TableFacts& facts_of(const Table& table);
+inline size_t field_index(const Table& table, const Field& field) {
+    return static_cast<size_t>(&field - table.fields.data());
+}
+inline const FieldFacts& facts_of(const Table& table, const Field& field) {
+    return facts_of(table).fields[field_index(table, field)];
+}
+
 // ---- Records ----
 
 bool is_map(const Table& table);
@@ -34,6 +60,16 @@ bool record_cut(const Image& image, const Table& table, int number);
 // one that lists the most records (the counter table for the counter cells that corps/division
 // units and HQs show as their position).
 bool home_field(const Table& table, const Field& field);
+// True when the slot lies inside every column of the table.
+inline bool slot_inside(const Table& table, int slot) {
+    const TableFacts& t = facts_of(table);
+    return slot >= t.inside_first && slot < t.inside_end;
+}
+// fields::record_in_table from the facts: reached by the editor and inside every column.
+inline bool is_listed(const Table& table, int number) {
+    return number >= table.numbers.first && number <= table.numbers.last_selectable &&
+           slot_inside(table, table.numbers.slot(number));
+}
 // True when every byte of the record's cells in its own columns is zero: a slot nothing uses.
 bool record_blank(const Image& image, const Table& table, int number);
 
@@ -43,10 +79,14 @@ bool record_blank(const Image& image, const Table& table, int number);
 int number_value(const Image& image, const Field& field, int slot);
 // The name's bytes up to its zero byte, never past its cell.
 std::string name_bytes(const Image& image, const Column& column, int slot);
+// True when the name holds no character: its cell begins with its zero byte.
+inline bool name_empty(const Image& image, const Column& column, int slot) {
+    return image.byte(column.at(slot)) == 0;
+}
 // The name as UTF-8.
 std::string name_value(const Image& image, const Field& field, int slot);
 // The table's name field, or null.
-const Field* name_field(const Table& table);
+inline const Field* name_field(const Table& table) { return facts_of(table).name; }
 
 // ---- What the editor writes ----
 
@@ -67,24 +107,35 @@ std::vector<Range> choice_ranges(const fields::Choice& choice, Kind kind);
 
 struct Target {
     enum class What {
-        None,       // the value names nothing (a product code 7..100, location 0 for no city)
-        Record,     // a record its table lists
-        Unshown,    // a slot of the table that its editor never shows (weapon slot 0, ...)
+        None,  // the value names nothing (a product code 7..100, location 0 for no city)
+        Record,  // a record its table lists
+        Unshown,  // a slot of the table that its editor never shows (weapon slot 0, ...)
         PastTable,  // a slot past the end of the table
-        Fixed,      // a fixed kind of production
-        Delay,      // a delay in turns, not a reference
+        Fixed,  // a fixed kind of production
+        Delay,  // a delay in turns, not a reference
     };
     What what = What::None;
     const Table* table = nullptr;  // Record, Unshown, PastTable
-    int number = 0;                // the record number (slot) in that table
+    int number = 0;  // the record number (slot) in that table
 };
 // fields::refers, looked up once per field.
-fields::Refers refers_of(const Table& table, const Field& field);
+inline fields::Refers refers_of(const Table& table, const Field& field) {
+    return facts_of(table, field).refers;
+}
 // What the field of the record names; None for a field that names nothing.
 Target resolve(const Image& image, const Table& table, const Field& field, int slot);
-// Export adds a `<field>_name` column after the field.
-bool has_name_column(const Table& table, const Field& field);
-// The name the editor shows beside the value, as UTF-8; empty where it shows none.
+// The same with what the field refers to already looked up.
+Target resolve_as(const Image& image, fields::Refers refers, const Field& field, int slot);
+// What a value names by the numbering scheme (any but DivisionMark, whose target lies in the
+// bytes after the mark).
+Target target_of(fields::Refers refers, int value);
+// Export adds a `<field>_name` column after the field: a reference to a record of a table, or a
+// coded value named by a vocabulary.
+inline bool has_name_column(const Table& table, const Field& field) {
+    return facts_of(table, field).name_column;
+}
+// The name the editor shows beside the value, as UTF-8 (a vocabulary's name without the spaces
+// it is padded with); empty where it shows none.
 std::string looked_up_name(const Image& image, const Table& table, const Field& field, int slot);
 // The record's own name as UTF-8 (a corps/division unit standing for a division: the division's);
 // empty for a table without names.

@@ -291,7 +291,36 @@ constexpr Reference kReferences[] = {
     {"factories", "product", Refers::Product},
 };
 
+// The fields whose editor shows the name of the coded value from a vocabulary.
+struct VocabularyName {
+    std::string_view table;
+    std::string_view field;
+    Named by;
+};
+
+constexpr VocabularyName kVocabularyNames[] = {
+    {"aircraft", "role", Named::Role},
+    {"subunits", "type", Named::SubUnitType},
+    {"subunits", "service", Named::Service},
+    {"divisions", "type", Named::UnitType},
+    {"divisions", "service", Named::Service},
+    {"corps", "type", Named::UnitType},
+    {"corps", "service", Named::Service},
+    {"hqs", "type", Named::UnitType},
+    {"hqs", "service", Named::HqService},
+    {"commanders", "service", Named::CommanderService},
+    {"scenario", "player", Named::Player},
+    {"scenario", "weather", Named::Weather},
+    {"mapdata", "control", Named::MapControl},
+};
+
 }  // namespace
+
+Named named(const Table& table, const Field& field) {
+    for (const VocabularyName& v : kVocabularyNames)
+        if (v.table == table.name && v.field == field.name) return v.by;
+    return Named::Nothing;
+}
 
 Refers refers(const Table& table, const Field& field) {
     for (const Reference& r : kReferences)

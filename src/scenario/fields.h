@@ -79,6 +79,23 @@ enum class Refers {
 // What the field of the table names; Refers::Nothing for a plain value.
 Refers refers(const Table& table, const Field& field);
 
+// Which vocabulary names a field's value, where its editor shows that name beside the value (or,
+// for the aircraft role, in its place).
+enum class Named {
+    Nothing,
+    UnitType,          // vocab::unit_type_name, TypeVariant::Standard
+    SubUnitType,       // vocab::unit_type_name, TypeVariant::SubUnit
+    Service,           // vocab::service_name, ServiceVariant::Standard
+    HqService,         // vocab::service_name, ServiceVariant::Hq
+    CommanderService,  // vocab::service_name, ServiceVariant::Commander
+    Role,              // vocab::role_long_name
+    Player,            // vocab::player_name
+    Weather,           // vocab::weather_name
+    MapControl,        // vocab::map_control_name
+};
+// The vocabulary of the field of the table; Named::Nothing for a value shown alone.
+Named named(const Table& table, const Field& field);
+
 // A record number is listed only when its editor can reach it (first..last_selectable) and
 // every cell of the record lies inside its column.
 bool record_in_table(const Table& table, int number);

@@ -1,6 +1,7 @@
 # vkdata as the installed program runs: version, an export imported back changes no byte, set
-# and diff with their exit statuses, check of the demo files, where on a shared byte, and bad
-# input as one line on stderr with exit 2. No terminal is needed.
+# and diff with their exit statuses, a coded value's name in export and diff, check of the demo
+# files, where on a shared byte, and bad input as one line on stderr with exit 2. No terminal is
+# needed.
 set -u
 VKDATA=$(realpath "$(dirname "$1")")/vkdata
 VKDEMO=$(realpath "$2")
@@ -21,6 +22,10 @@ done
 cmp -s DEMO.OB COPY.OB || fail "export imported back changed bytes"
 "$VKDATA" export DEMO.MD mapdata -o md.csv && "$VKDATA" import DEMO.MD mapdata md.csv || fail "map data round trip"
 
+"$VKDATA" set COPY.OB hqs 3 service=2 >/dev/null 2>&1 || fail "set of an HQ's service"
+"$VKDATA" export COPY.OB hqs | grep -qE '^3,[^,]*,[0-9]+,[^,]*,2,Lw,' || fail "hqs 3 service_name: $("$VKDATA" export COPY.OB hqs | sed -n 5p)"
+"$VKDATA" diff DEMO.OB COPY.OB hqs | grep -qE '^hqs 3 service: [0-9]+( \([^)]*\))? -> 2 \(Lw\)$' || fail "diff of a named code"
+cp DEMO.OB COPY.OB
 "$VKDATA" set COPY.OB weapons 5 attack=150 2>err.txt || fail "set"
 grep -q "attack: 150 clamped to 100" err.txt || fail "clamp not reported: $(cat err.txt)"
 "$VKDATA" diff DEMO.OB COPY.OB >diff.txt
