@@ -25,12 +25,17 @@ best_ms() {
     done
     awk -v us="$best" 'BEGIN { printf "%.2f", us / 1000 }'
 }
-row() { printf '%-34s %10s ms %10s ms %6.1fx\n' "$1" "$2" "$3" "$(awk -v a="$2" -v b="$3" 'BEGIN { print a / b }')"; }
+row() {
+    local ratio
+    ratio=$(awk -v a="$2" -v b="$3" 'BEGIN { print a / b }')
+    printf '%-34s %10s ms %10s ms %6.1fx\n' "$1" "$2" "$3" "$ratio"
+}
 
 echo "== vkdata against a plain reader of the same files (best of $ROUNDS) =="
 printf '%-34s %13s %13s %7s\n' "" "vkdata" "plain" "ratio"
-export_all() { for t in $("$VKDATA" tables | awk 'NR > 1 && $2 == "scenario" { print $1 }'); do "$VKDATA" export DEMO.OB "$t"; done; }
-read_all() { for t in $("$VKDATA" tables | awk 'NR > 1 && $2 == "scenario" { print $1 }'); do cat DEMO.OB; done; }
+scenario_tables() { "$VKDATA" tables | awk 'NR > 1 && $2 == "scenario" { print $1 }'; }
+export_all() { for t in $(scenario_tables); do "$VKDATA" export DEMO.OB "$t"; done; }
+read_all() { for t in $(scenario_tables); do cat DEMO.OB; done; }
 row "export of the 13 tables" "$(best_ms export_all)" "$(best_ms read_all)"
 row "export mapdata (11000 rows)" "$(best_ms "$VKDATA" export DEMO.MD mapdata)" "$(best_ms cat DEMO.MD)"
 cp DEMO.OB B.OB

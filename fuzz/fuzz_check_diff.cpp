@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)data::diff_lines(d);
     (void)data::diff_json(d).dump();
     if ((a.bytes == b.bytes) != d.empty()) __builtin_trap();
-    for (int32_t pos : {0, static_cast<int32_t>(n), static_cast<int32_t>(full - 1)}) (void)data::where_lines(a, pos);
+    for (int32_t pos : {0, static_cast<int32_t>(n), static_cast<int32_t>(full - 1)})
+        (void)data::where_lines(a, pos);
     return 0;
 }

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     image.kind = data::kind_of_table(table);
     image.bytes.assign(static_cast<size_t>(data::tables_end(image.kind)), 0x41);
     data::Plan plan(image, table);
-    data::plan_csv(plan, table, "fuzz.csv", std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    data::plan_csv(plan, table, "fuzz.csv",
+                   std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
     for (const data::Change& c : plan.changes()) {
         const int32_t at = c.field->column.at(data::slot_of(table, c.number));
         if (c.offset != at || c.bytes.size() > static_cast<size_t>(c.field->column.width)) __builtin_trap();

@@ -103,8 +103,10 @@ void Plan::name(int slot, const Given& g) {
     const std::string head = g.where + ": " + std::string(f.name) + ": ";
     std::string bytes, bad;
     if (!encode_name(g.text, bytes, bad)) {
-        errors_.push_back(head + (bad == "bytes that are not UTF-8" ? bad : in_quotes(bad) + " has no byte in the "
-                                                                             "file's character set"));
+        errors_.push_back(head + (bad == "bytes that are not UTF-8"
+                                      ? bad
+                                      : in_quotes(bad) + " has no byte in the "
+                                                         "file's character set"));
         return;
     }
     const std::string current = name_bytes(image_, f.column, slot);

@@ -43,7 +43,8 @@ int run_where(const std::string& file, std::optional<FileKind> kind, const std::
 // The lines where prints for the byte at pos.
 std::vector<std::string> where_lines(const Image& image, int32_t pos);
 
-bool open_image(const std::string& file, std::optional<FileKind> kind, Image& image, Io& io, int64_t limit = -1);
+bool open_image(const std::string& file, std::optional<FileKind> kind, Image& image, Io& io,
+                int64_t limit = -1);
 // The table by name, held by the image's kind; on failure one line on err.
 const fields::Table* table_for(const Image& image, const std::string& name, Io& io);
 

@@ -19,8 +19,8 @@ const fields::Table* table_for(const Image& image, const std::string& name, Io& 
         return nullptr;
     }
     if (kind_of_table(*t) != image.kind) {
-        io.err << "vkdata: " << image.name << ": a " << kind_name(image.kind) << " file holds no table " << name
-               << " (a " << kind_name(kind_of_table(*t)) << " file does)\n";
+        io.err << "vkdata: " << image.name << ": a " << kind_name(image.kind) << " file holds no table "
+               << name << " (a " << kind_name(kind_of_table(*t)) << " file does)\n";
         return nullptr;
     }
     return t;

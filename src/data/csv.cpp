@@ -53,7 +53,8 @@ bool read_csv(std::string_view text, std::vector<CsvRow>& rows, CsvError& error)
                 const std::string_view l = text.substr(start, k - start);
                 Cursor at{text, start, line};
                 if (l.size() > kCsvMaxLine) {
-                    error = at.error_at(start, "the line is longer than " + std::to_string(kCsvMaxLine) + " bytes");
+                    error = at.error_at(start,
+                                        "the line is longer than " + std::to_string(kCsvMaxLine) + " bytes");
                     return false;
                 }
                 const size_t nul = l.find('\0');

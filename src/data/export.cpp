@@ -67,15 +67,16 @@ std::string export_json(const Image& image, const Table& table) {
                 j[std::string(f.name)] = name_value(image, f, slot);
             else
                 j[std::string(f.name)] = number_value(image, f, slot);
-            if (has_name_column(table, f)) j[std::string(f.name) + "_name"] = looked_up_name(image, table, f, slot);
+            if (has_name_column(table, f))
+                j[std::string(f.name) + "_name"] = looked_up_name(image, table, f, slot);
         }
         all.push_back(std::move(j));
     }
     return all.dump(2) + "\n";
 }
 
-int run_export(const std::string& file, std::optional<FileKind> kind, const std::string& table_name, bool json,
-               const std::string& out_path, Io& io) {
+int run_export(const std::string& file, std::optional<FileKind> kind, const std::string& table_name,
+               bool json, const std::string& out_path, Io& io) {
     Image image;
     if (!open_image(file, kind, image, io)) return kExitTrouble;
     const Table* table = table_for(image, table_name, io);

@@ -17,7 +17,9 @@ namespace {
 
 bool iequal(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+               auto lower = [](char c) {
+                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+               };
                return lower(x) == lower(y);
            });
 }
@@ -106,7 +108,8 @@ bool load_image(const std::string& path, FileKind kind, Image& image, std::strin
     image.bytes.resize(static_cast<size_t>(want));
     size_t got = 0;
     while (got < image.bytes.size()) {
-        const ssize_t n = ::pread(fd, image.bytes.data() + got, image.bytes.size() - got, static_cast<off_t>(got));
+        const ssize_t n =
+            ::pread(fd, image.bytes.data() + got, image.bytes.size() - got, static_cast<off_t>(got));
         if (n < 0) {
             if (errno == EINTR) continue;
             const int e = errno;

@@ -85,10 +85,13 @@ void plan_csv(Plan& plan, const Table& table, const std::string& csv_name, std::
         }
         bool ignored = false;
         columns[c] = field_named(table, name, ignored);
-        if (!columns[c] && !ignored) plan.error(where + ": " + std::string(table.name) + " has no field " + in_quotes(name));
+        if (!columns[c] && !ignored)
+            plan.error(where + ": " + std::string(table.name) + " has no field " + in_quotes(name));
     }
-    if (!map && key < 0) plan.error(csv_where(csv_name, header.line, 1) + ": the header has no column \"number\"");
-    if (map && (key_x < 0 || key_y < 0)) plan.error(csv_where(csv_name, header.line, 1) + ": the header needs the columns \"x\" and \"y\"");
+    if (!map && key < 0)
+        plan.error(csv_where(csv_name, header.line, 1) + ": the header has no column \"number\"");
+    if (map && (key_x < 0 || key_y < 0))
+        plan.error(csv_where(csv_name, header.line, 1) + ": the header needs the columns \"x\" and \"y\"");
     if (!plan.errors().empty()) return;
 
     std::map<int, int> record_line;
@@ -96,33 +99,38 @@ void plan_csv(Plan& plan, const Table& table, const std::string& csv_name, std::
     for (size_t r = 1; r < rows.size(); ++r) {
         const CsvRow& row = rows[r];
         if (row.fields.size() != header.fields.size()) {
-            plan.error(csv_where(csv_name, row.line, 1) + ": " + std::to_string(row.fields.size()) + " fields, the header has " +
-                       std::to_string(header.fields.size()));
+            plan.error(csv_where(csv_name, row.line, 1) + ": " + std::to_string(row.fields.size()) +
+                       " fields, the header has " + std::to_string(header.fields.size()));
             continue;
         }
         int number = 0;
         if (map) {
-            const std::string location = row.fields[static_cast<size_t>(key_x)] + "," + row.fields[static_cast<size_t>(key_y)];
+            const std::string location =
+                row.fields[static_cast<size_t>(key_x)] + "," + row.fields[static_cast<size_t>(key_y)];
             if (!parse_record(table, location, number) || location.find(',') != location.rfind(',')) {
-                plan.error(csv_where(csv_name, row.line, key_x + 1) + ": x " + in_quotes(row.fields[static_cast<size_t>(key_x)]) +
-                           ", y " + in_quotes(row.fields[static_cast<size_t>(key_y)]) + " is no location of the map");
+                plan.error(csv_where(csv_name, row.line, key_x + 1) + ": x " +
+                           in_quotes(row.fields[static_cast<size_t>(key_x)]) + ", y " +
+                           in_quotes(row.fields[static_cast<size_t>(key_y)]) + " is no location of the map");
                 continue;
             }
         } else if (!parse_record(table, row.fields[static_cast<size_t>(key)], number)) {
-            plan.error(csv_where(csv_name, row.line, key + 1) + ": " + in_quotes(row.fields[static_cast<size_t>(key)]) +
-                       " is no record of " + std::string(table.name));
+            plan.error(csv_where(csv_name, row.line, key + 1) + ": " +
+                       in_quotes(row.fields[static_cast<size_t>(key)]) + " is no record of " +
+                       std::string(table.name));
             continue;
         }
         const auto [it, fresh] = record_line.emplace(number, row.line);
         if (!fresh) {
-            plan.error(csv_where(csv_name, row.line, (map ? key_x : key) + 1) + ": " + std::string(table.name) + " " +
-                       record_label(table, number) + " is given again (first on line " + std::to_string(it->second) + ")");
+            plan.error(csv_where(csv_name, row.line, (map ? key_x : key) + 1) + ": " +
+                       std::string(table.name) + " " + record_label(table, number) +
+                       " is given again (first on line " + std::to_string(it->second) + ")");
             continue;
         }
         values.clear();
         for (size_t c = 0; c < columns.size(); ++c)
             if (columns[c])
-                values.push_back({columns[c], row.fields[c], csv_where(csv_name, row.line, static_cast<int>(c + 1))});
+                values.push_back(
+                    {columns[c], row.fields[c], csv_where(csv_name, row.line, static_cast<int>(c + 1))});
         plan.record(number, values);
     }
 }

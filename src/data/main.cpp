@@ -25,10 +25,11 @@ std::optional<FileKind> kind_of(const std::string& text) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    CLI::App app{"vkdata: the tables of a scenario file (and of the map files) as data: list, export and import "
-                 "them as CSV or JSON, set single values, compare two files, check a file's integrity, find "
-                 "what refers to a record and what a byte belongs to.",
-                 "vkdata"};
+    CLI::App app{
+        "vkdata: the tables of a scenario file (and of the map files) as data: list, export and import "
+        "them as CSV or JSON, set single values, compare two files, check a file's integrity, find "
+        "what refers to a record and what a byte belongs to.",
+        "vkdata"};
     app.set_version_flag("--version", "vkdata " VKEDIT_VERSION);
     app.require_subcommand(1);
     app.footer("Exit status: 0 done (equal, clean), 1 different, findings or input refused, 2 trouble.\n"
@@ -72,8 +73,9 @@ int main(int argc, char** argv) {
     diff_cmd->add_flag("--json", json, "JSON instead of text");
     add_kind(diff_cmd, kind);
 
-    auto* check_cmd = app.add_subcommand("check", "Report references past a table, empty names, HQ circles, "
-                                                  "counters off the map, values no editor writes, cut tables");
+    auto* check_cmd = app.add_subcommand("check",
+                                         "Report references past a table, empty names, HQ circles, "
+                                         "counters off the map, values no editor writes, cut tables");
     check_cmd->add_option("FILE", files, "The files to check")->required();
     add_kind(check_cmd, kind);
 

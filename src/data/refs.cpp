@@ -30,7 +30,8 @@ int run_refs(const std::string& file, std::optional<FileKind> kind, const std::s
     if (!target) return kExitTrouble;
     int number = 0;
     if (!parse_record(*target, number_text, number)) {
-        io.err << "vkdata: " << file << ": " << in_quotes(number_text) << " is no record of " << target->name << "\n";
+        io.err << "vkdata: " << file << ": " << in_quotes(number_text) << " is no record of " << target->name
+               << "\n";
         return kExitTrouble;
     }
     const std::string target_text = named(image, *target, number);
@@ -42,8 +43,8 @@ int run_refs(const std::string& file, std::optional<FileKind> kind, const std::s
             for (const Field& f : t.fields) {
                 const Target r = resolve(image, t, f, slot);
                 if (r.table != target || r.number != number || r.what == Target::What::PastTable) continue;
-                out += file + ": " + std::string(t.name) + " " + record_label(t, n) + " " + std::string(f.name) + ": " +
-                       named(image, t, n) + " refers to " + target_text + "\n";
+                out += file + ": " + std::string(t.name) + " " + record_label(t, n) + " " +
+                       std::string(f.name) + ": " + named(image, t, n) + " refers to " + target_text + "\n";
             }
         }
     }

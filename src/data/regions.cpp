@@ -17,7 +17,8 @@ const std::vector<Region>& untouched_regions(FileKind kind) {
     for (const Table& t : tables_of(kind))
         for (int n : listed_records(t))
             for (const Field& f : t.fields)
-                for (int32_t i = 0; i < f.column.width; ++i) held[static_cast<size_t>(f.column.at(slot_of(t, n)) + i)] = true;
+                for (int32_t i = 0; i < f.column.width; ++i)
+                    held[static_cast<size_t>(f.column.at(slot_of(t, n)) + i)] = true;
     for (int32_t i = 0; i < end;) {
         if (held[static_cast<size_t>(i)]) {
             ++i;
@@ -37,7 +38,8 @@ const std::vector<Region>& untouched_regions(FileKind kind) {
 
 const Region* untouched_region_at(FileKind kind, int32_t pos) {
     const std::vector<Region>& r = untouched_regions(kind);
-    auto it = std::upper_bound(r.begin(), r.end(), pos, [](int32_t p, const Region& x) { return p < x.begin; });
+    auto it =
+        std::upper_bound(r.begin(), r.end(), pos, [](int32_t p, const Region& x) { return p < x.begin; });
     if (it == r.begin()) return nullptr;
     --it;
     return pos <= it->last ? &*it : nullptr;

@@ -119,8 +119,8 @@ int run_tables(const std::optional<std::string>& name, bool as_json, Io& io) {
         }
         std::vector<std::vector<std::string>> rows{{"table", "file", "editor", "records", "fields"}};
         for (const Table* t : all_tables())
-            rows.push_back({std::string(t->name), std::string(kind_name(kind_of_table(*t))), std::string(t->editor),
-                            listed_text(*t), std::to_string(t->fields.size())});
+            rows.push_back({std::string(t->name), std::string(kind_name(kind_of_table(*t))),
+                            std::string(t->editor), listed_text(*t), std::to_string(t->fields.size())});
         print_rows(io.out, rows);
         return kExitOk;
     }
@@ -133,15 +133,17 @@ int run_tables(const std::optional<std::string>& name, bool as_json, Io& io) {
         io.out << table_json(*t, true).dump(2) << "\n";
         return kExitOk;
     }
-    io.out << t->name << " (" << kind_name(kind_of_table(*t)) << " file, editor " << t->editor << "): records "
-           << listed_text(*t) << "; " << numbering_text(*t) << "\n";
-    std::vector<std::vector<std::string>> rows{{"field", "label", "base", "width", "kind", "slots", "writes"}};
+    io.out << t->name << " (" << kind_name(kind_of_table(*t)) << " file, editor " << t->editor
+           << "): records " << listed_text(*t) << "; " << numbering_text(*t) << "\n";
+    std::vector<std::vector<std::string>> rows{
+        {"field", "label", "base", "width", "kind", "slots", "writes"}};
     for (const Field& f : t->fields) {
         std::string field(f.name);
         if (has_name_column(*t, f)) field += " (+" + std::string(f.name) + "_name)";
-        rows.push_back({field, std::string(f.label), std::to_string(f.column.base), std::to_string(f.column.width),
-                        std::string(fields::kind_name(f.kind)),
-                        std::to_string(f.column.first) + ".." + std::to_string(f.column.last()), range_text(f)});
+        rows.push_back({field, std::string(f.label), std::to_string(f.column.base),
+                        std::to_string(f.column.width), std::string(fields::kind_name(f.kind)),
+                        std::to_string(f.column.first) + ".." + std::to_string(f.column.last()),
+                        range_text(f)});
     }
     print_rows(io.out, rows);
     return kExitOk;

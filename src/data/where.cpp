@@ -39,8 +39,9 @@ bool listed_elsewhere(const Image& image, const Column& column, int slot) {
 std::vector<std::string> where_lines(const Image& image, int32_t pos) {
     std::vector<std::string> lines;
     const std::string head = image.name + ": " + std::to_string(pos) + ": ";
-    const std::string byte_text = pos < image.size() ? "byte " + std::to_string(image.byte(pos))
-                                                     : "past the end of the file (" + std::to_string(image.size()) + " bytes)";
+    const std::string byte_text =
+        pos < image.size() ? "byte " + std::to_string(image.byte(pos))
+                           : "past the end of the file (" + std::to_string(image.size()) + " bytes)";
     for (const Table& t : tables_of(image.kind)) {
         for (const Field& f : t.fields) {
             const Column& c = f.column;
@@ -75,7 +76,8 @@ std::vector<std::string> where_lines(const Image& image, int32_t pos) {
 int run_where(const std::string& file, std::optional<FileKind> kind, const std::string& offset, Io& io) {
     int64_t pos = 0;
     if (!parse_offset(offset, pos)) {
-        io.err << "vkdata: " << file << ": " << offset << " is not a byte offset (0 or more, decimal or 0x hex)\n";
+        io.err << "vkdata: " << file << ": " << offset
+               << " is not a byte offset (0 or more, decimal or 0x hex)\n";
         return kExitTrouble;
     }
     Image image;

@@ -11,7 +11,8 @@
 namespace vk::data {
 
 std::string cell_name(const Change& c) {
-    return std::string(c.table->name) + " " + record_label(*c.table, c.number) + " " + std::string(c.field->name);
+    return std::string(c.table->name) + " " + record_label(*c.table, c.number) + " " +
+           std::string(c.field->name);
 }
 
 bool open_for_writing(const std::string& path, int& fd, std::string& error) {
@@ -43,14 +44,16 @@ void list_cells(std::ostream& err, const char* what, const std::vector<Change>& 
 
 bool write_changes(int fd, const std::string& path, const std::vector<Change>& changes, std::ostream& err) {
     std::vector<Change> order = changes;
-    std::stable_sort(order.begin(), order.end(), [](const Change& a, const Change& b) { return a.offset < b.offset; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Change& a, const Change& b) { return a.offset < b.offset; });
     size_t done = 0;
     std::string failure;
     for (; done < order.size(); ++done) {
         const Change& c = order[done];
         size_t put = 0;
         while (put < c.bytes.size()) {
-            const ssize_t n = ::pwrite(fd, c.bytes.data() + put, c.bytes.size() - put, static_cast<off_t>(c.offset) + put);
+            const ssize_t n =
+                ::pwrite(fd, c.bytes.data() + put, c.bytes.size() - put, static_cast<off_t>(c.offset) + put);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
                 failure = n < 0 ? std::strerror(errno) : "the write stopped short";
@@ -63,12 +66,17 @@ bool write_changes(int fd, const std::string& path, const std::vector<Change>& c
             break;
         }
     }
-    if (failure.empty() && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) failure = std::strerror(errno);
+    if (failure.empty() && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        failure = std::strerror(errno);
     if (::close(fd) != 0 && failure.empty()) failure = std::strerror(errno);
     if (failure.empty()) return true;
     err << "vkdata: " << path << ": " << failure << "\n";
-    list_cells(err, "written", std::vector<Change>(order.begin(), order.begin() + static_cast<long>(std::min(done, order.size()))));
-    list_cells(err, "not written", std::vector<Change>(order.begin() + static_cast<long>(std::min(done, order.size())), order.end()));
+    list_cells(
+        err, "written",
+        std::vector<Change>(order.begin(), order.begin() + static_cast<long>(std::min(done, order.size()))));
+    list_cells(
+        err, "not written",
+        std::vector<Change>(order.begin() + static_cast<long>(std::min(done, order.size())), order.end()));
     return false;
 }
 

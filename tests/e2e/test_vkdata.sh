@@ -20,11 +20,14 @@ for t in $("$VKDATA" tables | awk 'NR > 1 && $2 == "scenario" { print $1 }'); do
     "$VKDATA" export DEMO.OB "$t" | "$VKDATA" import COPY.OB "$t" - || fail "import of $t"
 done
 cmp -s DEMO.OB COPY.OB || fail "export imported back changed bytes"
-"$VKDATA" export DEMO.MD mapdata -o md.csv && "$VKDATA" import DEMO.MD mapdata md.csv || fail "map data round trip"
+"$VKDATA" export DEMO.MD mapdata -o md.csv && "$VKDATA" import DEMO.MD mapdata md.csv ||
+    fail "map data round trip"
 
 "$VKDATA" set COPY.OB hqs 3 service=2 >/dev/null 2>&1 || fail "set of an HQ's service"
-"$VKDATA" export COPY.OB hqs | grep -qE '^3,[^,]*,[0-9]+,[^,]*,2,Lw,' || fail "hqs 3 service_name: $("$VKDATA" export COPY.OB hqs | sed -n 5p)"
-"$VKDATA" diff DEMO.OB COPY.OB hqs | grep -qE '^hqs 3 service: [0-9]+( \([^)]*\))? -> 2 \(Lw\)$' || fail "diff of a named code"
+"$VKDATA" export COPY.OB hqs | grep -qE '^3,[^,]*,[0-9]+,[^,]*,2,Lw,' ||
+    fail "hqs 3 service_name: $("$VKDATA" export COPY.OB hqs | sed -n 5p)"
+"$VKDATA" diff DEMO.OB COPY.OB hqs | grep -qE '^hqs 3 service: [0-9]+( \([^)]*\))? -> 2 \(Lw\)$' ||
+    fail "diff of a named code"
 cp DEMO.OB COPY.OB
 "$VKDATA" set COPY.OB weapons 5 attack=150 2>err.txt || fail "set"
 grep -q "attack: 150 clamped to 100" err.txt || fail "clamp not reported: $(cat err.txt)"
@@ -38,7 +41,8 @@ grep -qE '^weapons 5 attack: [0-9]+ -> 100$' diff.txt || fail "diff line: $(cat 
 
 "$VKDATA" export NOPE.OB weapons >out.txt 2>err.txt
 [ $? -eq 2 ] || fail "a missing file did not exit 2"
-[ "$(wc -l <err.txt)" -eq 1 ] && grep -q "NOPE.OB: No such file or directory" err.txt || fail "missing file: $(cat err.txt)"
+[ "$(wc -l <err.txt)" -eq 1 ] && grep -q "NOPE.OB: No such file or directory" err.txt ||
+    fail "missing file: $(cat err.txt)"
 "$VKDATA" export . weapons 2>err.txt
 [ $? -eq 2 ] && grep -q "is a directory" err.txt || fail "a directory: $(cat err.txt)"
 "$VKDATA" export VK.MAP weapons 2>err.txt

@@ -22,14 +22,18 @@ inline void put(data::Image& im, const data::Table& t, int number, std::string_v
     const data::Field& f = *fields::find_field(t, field);
     const int32_t at = f.column.at(data::slot_of(t, number));
     im.bytes.at(static_cast<size_t>(at)) = static_cast<uint8_t>(value & 0xFF);
-    if (f.kind == fields::Kind::Word) im.bytes.at(static_cast<size_t>(at + 1)) = static_cast<uint8_t>((value >> 8) & 0xFF);
+    if (f.kind == fields::Kind::Word)
+        im.bytes.at(static_cast<size_t>(at + 1)) = static_cast<uint8_t>((value >> 8) & 0xFF);
 }
 
-inline void put_name(data::Image& im, const data::Table& t, int number, std::string_view field, std::string_view cp437) {
+inline void put_name(data::Image& im, const data::Table& t, int number, std::string_view field,
+                     std::string_view cp437) {
     const data::Field& f = *fields::find_field(t, field);
     const int32_t at = f.column.at(data::slot_of(t, number));
-    for (size_t i = 0; i < cp437.size(); ++i) im.bytes.at(static_cast<size_t>(at) + i) = static_cast<uint8_t>(cp437[i]);
-    if (cp437.size() < static_cast<size_t>(f.column.width)) im.bytes.at(static_cast<size_t>(at) + cp437.size()) = 0;
+    for (size_t i = 0; i < cp437.size(); ++i)
+        im.bytes.at(static_cast<size_t>(at) + i) = static_cast<uint8_t>(cp437[i]);
+    if (cp437.size() < static_cast<size_t>(f.column.width))
+        im.bytes.at(static_cast<size_t>(at) + cp437.size()) = 0;
 }
 
 inline const data::Table& table(std::string_view name) { return *fields::find_table(name); }

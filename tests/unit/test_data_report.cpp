@@ -84,22 +84,25 @@ TEST(DataCheck, KnownFindingsMostSeriousFirst) {
     put_name(im, table("weapons"), 2, "name", "W2");
     put(im, table("weapons"), 2, "defense", 1);
     put(im, table("weapons"), 2, "cost", 100);
-    EXPECT_EQ(check_lines(im), (std::vector<std::string>{
-                                   "T.OB: subunits 1 attached_to: 900 refers to corps -100, outside the table (1..199)",
-                                   "T.OB: subunits 1 weapon: refers to weapons 6, whose name is empty",
-                                   "T.OB: hqs 3 reporting_to: the reporting-to chain runs in a circle: 3 -> 5 -> 3",
-                                   "T.OB: hqs 5 reporting_to: the reporting-to chain runs in a circle: 5 -> 3 -> 5",
-                                   "T.OB: counters 10 x: X 150 lies outside the 110 x 100 map",
-                                   "T.OB: counters 11 y: Y 120 lies outside the 110 x 100 map",
-                                   "T.OB: weapons 2 cost: 100 lies outside the range the editor writes (1..99)",
-                               }));
+    EXPECT_EQ(check_lines(im),
+              (std::vector<std::string>{
+                  "T.OB: subunits 1 attached_to: 900 refers to corps -100, outside the table (1..199)",
+                  "T.OB: subunits 1 weapon: refers to weapons 6, whose name is empty",
+                  "T.OB: hqs 3 reporting_to: the reporting-to chain runs in a circle: 3 -> 5 -> 3",
+                  "T.OB: hqs 5 reporting_to: the reporting-to chain runs in a circle: 5 -> 3 -> 5",
+                  "T.OB: counters 10 x: X 150 lies outside the 110 x 100 map",
+                  "T.OB: counters 11 y: Y 120 lies outside the 110 x 100 map",
+                  "T.OB: weapons 2 cost: 100 lies outside the range the editor writes (1..99)",
+              }));
     // A file too short for its tables says which are cut, and nothing about the zeros it lacks.
     Image cut = im;
     cut.bytes.resize(12000);
     const std::vector<std::string> lines = check_lines(cut);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "T.OB: subunits: the file ends at byte 12000, which cuts all of its records");
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("cuts") != std::string::npos; }), 8);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("cuts") != std::string::npos; }),
+              8);
     EXPECT_TRUE(check_lines(blank_image()).empty());
 }
 
@@ -127,7 +130,8 @@ TEST(DataWhere, FirstAndLastCellOfEveryColumn) {
                 for (int n : {listed.front(), listed.back()}) {
                     const int32_t first = f.column.at(data::slot_of(t, n));
                     for (int32_t pos : {first, first + f.column.width - 1}) {
-                        const std::string want = std::string(t.name) + " " + data::record_label(t, n) + " " + std::string(f.name);
+                        const std::string want =
+                            std::string(t.name) + " " + data::record_label(t, n) + " " + std::string(f.name);
                         const std::vector<std::string> lines = data::where_lines(im, pos);
                         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
                             return l.find(": " + want) != std::string::npos;
@@ -138,11 +142,12 @@ TEST(DataWhere, FirstAndLastCellOfEveryColumn) {
         }
     }
     const Image im = blank_image();
-    EXPECT_EQ(data::where_lines(im, 9700), (std::vector<std::string>{
-                                               "T.OB: 9700: weapons slot 0 name (a slot its editor does not show), "
-                                               "byte 1 of 15: \"\"; byte 0",
-                                               "T.OB: 9700: factories 400 delay: 0",
-                                           }));
+    EXPECT_EQ(data::where_lines(im, 9700),
+              (std::vector<std::string>{
+                  "T.OB: 9700: weapons slot 0 name (a slot its editor does not show), "
+                  "byte 1 of 15: \"\"; byte 0",
+                  "T.OB: 9700: factories 400 delay: 0",
+              }));
     EXPECT_EQ(data::where_lines(im, 52201), (std::vector<std::string>{
                                                 "T.OB: 52201: counters 1 unknown1: 0",
                                                 "T.OB: 52201: scenario 0 scenario_id: 0",
@@ -150,7 +155,8 @@ TEST(DataWhere, FirstAndLastCellOfEveryColumn) {
     EXPECT_EQ(data::where_lines(im, 55090),
               (std::vector<std::string>{"T.OB: 55090: untouched 55090..55091 (no table): byte 0"}));
     EXPECT_EQ(data::where_lines(im, 60000),
-              (std::vector<std::string>{"T.OB: 60000: untouched 55098.. (no table): past the end of the file (55098 bytes)"}));
+              (std::vector<std::string>{
+                  "T.OB: 60000: untouched 55098.. (no table): past the end of the file (55098 bytes)"}));
 }
 
 TEST(DataRefs, UsersOfAWeaponAndTheCounterOfACorpsUnit) {

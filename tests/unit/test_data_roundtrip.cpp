@@ -68,8 +68,9 @@ TEST(DataRoundTrip, ExportIntoTheSameFileChangesNothing) {
             for (uint8_t& b : im.bytes) b = static_cast<uint8_t>(rng());
             const data::Plan plan = import_text(im, *t, data::export_csv(im, *t));
             ASSERT_TRUE(plan.errors().empty()) << t->name << ": " << plan.errors().front();
-            EXPECT_TRUE(plan.changes().empty()) << t->name << " " << data::record_label(*t, plan.changes().front().number)
-                                                << " " << plan.changes().front().field->name;
+            EXPECT_TRUE(plan.changes().empty())
+                << t->name << " " << data::record_label(*t, plan.changes().front().number) << " "
+                << plan.changes().front().field->name;
         }
 }
 
@@ -95,7 +96,8 @@ TEST(DataImport, ClampsAgreeWithTheFieldFacts) {
                 }
                 ASSERT_TRUE(plan.errors().empty()) << t->name << " " << f.name << " " << v;
                 const Image out = data::applied(im, plan.changes());
-                EXPECT_EQ(data::number_value(out, f, data::slot_of(*t, n)), want) << t->name << " " << f.name << " " << v;
+                EXPECT_EQ(data::number_value(out, f, data::slot_of(*t, n)), want)
+                    << t->name << " " << f.name << " " << v;
                 EXPECT_EQ(plan.notes().size(), want == v ? 0u : 1u) << t->name << " " << f.name << " " << v;
             }
         }
@@ -136,7 +138,8 @@ TEST(DataImport, MenuEntriesTakeWhatAChoiceStores) {
         put(same, t, 5, c.field, c.value);
         data::Plan again(same, t);
         again.record(5, {{&f, std::to_string(c.value), "arg"}});
-        EXPECT_TRUE(again.errors().empty() && again.changes().empty()) << c.table << " " << c.field << " " << c.value;
+        EXPECT_TRUE(again.errors().empty() && again.changes().empty())
+            << c.table << " " << c.field << " " << c.value;
     }
 }
 
