@@ -72,8 +72,9 @@ clean:
 FUZZ_TARGETS ?= editors console csv_import check_diff
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 300
-# `make fuzz` runs FUZZ_JOBS fuzzing processes per target (libFuzzer's fork mode, one corpus).
-FUZZ_JOBS    ?= 4
+# `make fuzz` runs FUZZ_JOBS fuzzing processes per target (libFuzzer's fork mode, one corpus):
+# six, or as many as the machine has processors when it has fewer.
+FUZZ_JOBS    ?= $(shell n=$$(nproc 2>/dev/null || echo 2); [ "$$n" -gt 6 ] && n=6; echo $$n)
 SOAK_RUNS    ?= 2000
 FUZZ_FLAGS    = -timeout=30 -max_len=60001 -print_final_stats=1 \
                 -artifact_prefix=$(abspath $(FUZZ_BUILD))/artifacts/

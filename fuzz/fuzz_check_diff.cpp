@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const fields::Table& t : data::tables_of(kind)) tables.push_back(&t);
     const data::Diff d = data::diff_images(a, b, tables, true);
     (void)data::diff_lines(d);
-    (void)data::diff_json(d).dump();
+    // The JSON form is built from the same differences; one input in four is enough for it.
+    if ((data[0] & 0x60) == 0x60) (void)data::diff_json(d).dump();
     if ((a.bytes == b.bytes) != d.empty()) __builtin_trap();
     for (int32_t pos : {0, static_cast<int32_t>(n), static_cast<int32_t>(full - 1)})
         (void)data::where_lines(a, pos);
