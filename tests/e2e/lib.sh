@@ -225,6 +225,15 @@ open_demo_menu() {
     wait_for "Select Editing Option"
 }
 
+# From the menu, the map data editor on the demo's DEMO.MD.
+open_demo_map_data() {
+    keys o
+    wait_row 1 "?"
+    type_text "DEMO.MD"
+    keys Enter
+    wait_row 0 "Valdremarkton Map Data Editor"
+}
+
 pass() { echo "PASS [$TEST_NAME]"; exit 0; }
 
 # As start_vkedit, with words for vkedit's command line: a small script in between hands them on

@@ -60,11 +60,7 @@ wait_at 2 25 "     1"
 keys Escape
 wait_for "Select Editing Option"
 
-keys o
-wait_row 1 "?"
-type_text "DEMO.MD"
-keys Enter
-wait_row 0 "Valdremarkton Map Data Editor"
+open_demo_map_data
 keys y
 wait_at 4 20 "     0         1"
 small_and_back "map data editor" "Map Data Editor"

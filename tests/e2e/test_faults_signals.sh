@@ -91,11 +91,7 @@ wait_row 22 "?"
 type_text "DEMO.OB"
 keys Enter
 wait_for "Select Editing Option"
-keys o
-wait_row 1 "?"
-type_text "DEMO.MD"
-keys Enter
-wait_row 0 "Valdremarkton Map Data Editor"
+open_demo_map_data
 pid=$(vkedit_pid)
 type_text "$(printf 'v%.0s' $(seq 1 5000))"
 kill -s TERM "$pid"

@@ -47,11 +47,7 @@ keys q
 wait_for "Select Editing Option"
 
 # The map data file: a field and a convert key.
-keys o
-wait_row 1 "?"
-type_text "DEMO.MD"
-keys Enter
-wait_row 0 "Valdremarkton Map Data Editor"
+open_demo_map_data
 wait_row 23 "Read-only (-R): nothing will be written to this file."
 keys a
 wait_row 22 "Enter Supply Level"
