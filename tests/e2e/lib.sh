@@ -152,7 +152,9 @@ wait_gone() {
 
 # Waits for the program to end; prints its exit status.
 wait_exit() {
-    local deadline=$((SECONDS + TIMEOUT))
+    # Longer than a screen wait: the sanitizer build checks for leaks on the way out, which takes
+    # seconds on a busy machine.
+    local deadline=$((SECONDS + 3 * TIMEOUT))
     while [ $SECONDS -le $deadline ]; do
         [ -f "$WORK/run/status" ] && { cat "$WORK/run/status"; return 0; }
         sleep 0.05

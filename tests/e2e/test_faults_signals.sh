@@ -105,7 +105,8 @@ for launcher in "" "bash -c 'trap \"\" HUP; exec \"\$0\"'"; do
     pid=$(vkedit_pid)
     [ -z "$launcher" ] || grep -q '^SigIgn:.*[13579bdf]$' "/proc/$pid/status" || fail "SIGHUP is not ignored"
     tm kill-pane -t "$SESSION"
-    deadline=$((SECONDS + TIMEOUT))
+    # The sanitizer build checks for leaks on the way out, which takes seconds on a busy machine.
+    deadline=$((SECONDS + 3 * TIMEOUT))
     while [ -d "/proc/$pid" ] && [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != Z ]; do
         [ $SECONDS -le $deadline ] || fail "vkedit still runs after its terminal went away ${what}"
         sleep 0.05
