@@ -98,15 +98,17 @@ kill -s TERM "$pid"
 expect_eq "$(wait_exit)" 143 "exit status after SIGTERM amid a burst of keys"
 expect_terminal_given_back
 # The terminal closed under the editor. With SIGHUP ignored (as under nohup) only the end of
-# input tells; the program must end rather than wait, or spin, on a terminal that is gone.
-for launcher in "" "bash -c 'trap \"\" HUP; exec \"\$0\"'"; do
+# input tells; the program must end rather than wait, or spin, on a terminal that is gone. That
+# run leaves through exit(), where the sanitizer build's leak check stops the process with
+# ptrace; the SIGCONT that the lost terminal sends to its process group can cancel that stop
+# and leave the check waiting for ever, so the leak check is off for that run alone.
+for launcher in "" "env ASAN_OPTIONS=detect_leaks=0 bash -c 'trap \"\" HUP; exec \"\$0\"'"; do
     what=${launcher:+with SIGHUP ignored}
     to_editor "$launcher"
     pid=$(vkedit_pid)
     [ -z "$launcher" ] || grep -q '^SigIgn:.*[13579bdf]$' "/proc/$pid/status" || fail "SIGHUP is not ignored"
     tm kill-pane -t "$SESSION"
-    # The sanitizer build checks for leaks on the way out, which takes seconds on a busy machine.
-    deadline=$((SECONDS + 3 * TIMEOUT))
+    deadline=$((SECONDS + TIMEOUT))
     while [ -d "/proc/$pid" ] && [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != Z ]; do
         [ $SECONDS -le $deadline ] || fail "vkedit still runs after its terminal went away ${what}"
         sleep 0.05
