@@ -170,6 +170,63 @@ inline constexpr Cell pool_airborne_points{55092, 2};
 inline constexpr Cell pool_german_political{55094, 2};
 inline constexpr Cell pool_allied_political{55096, 2};
 
+// Every column and single value of the scenario file by its name here, in file order within
+// each table: for tools and tests that name a byte position (where a stray byte landed, the
+// positions the end-to-end scripts use).
+struct NamedColumn {
+    const char* name;
+    Column column;
+};
+struct NamedCell {
+    const char* name;
+    Cell cell;
+};
+inline constexpr NamedColumn kNamedColumns[] = {
+    {"city_name", city_name}, {"city_control", city_control}, {"city_x", city_x}, {"city_y", city_y},
+    {"airunit_name", airunit_name}, {"airunit_type", airunit_type}, {"airunit_hq_delay", airunit_hq_delay},
+    {"airunit_experience", airunit_experience}, {"airunit_missions", airunit_missions},
+    {"airunit_nonop", airunit_nonop}, {"airunit_flown", airunit_flown},
+    {"airunit_operational", airunit_operational}, {"aircraft_name", aircraft_name},
+    {"aircraft_role", aircraft_role}, {"aircraft_maneuver", aircraft_maneuver},
+    {"aircraft_guns", aircraft_guns}, {"aircraft_bombload", aircraft_bombload},
+    {"aircraft_range", aircraft_range}, {"aircraft_durability", aircraft_durability},
+    {"aircraft_delay", aircraft_delay}, {"aircraft_cost", aircraft_cost}, {"aircraft_pool", aircraft_pool},
+    {"factory_location", factory_location}, {"factory_product", factory_product},
+    {"factory_quantity", factory_quantity}, {"factory_unknown1", factory_unknown1},
+    {"factory_delay", factory_delay}, {"weapon_name", weapon_name}, {"weapon_attack", weapon_attack},
+    {"weapon_defense", weapon_defense}, {"weapon_delay", weapon_delay}, {"weapon_cost", weapon_cost},
+    {"weapon_pool", weapon_pool}, {"hq_name", hq_name}, {"hq_type", hq_type}, {"hq_service", hq_service},
+    {"hq_commander", hq_commander}, {"hq_reporting_to", hq_reporting_to}, {"hq_activated", hq_activated},
+    {"hq_replacement", hq_replacement}, {"hq_unknown2", hq_unknown2}, {"division_name", division_name},
+    {"division_type", division_type}, {"division_service", division_service}, {"division_hq", division_hq},
+    {"division_experience", division_experience}, {"division_readiness", division_readiness},
+    {"division_recon", division_recon}, {"division_infantry", division_infantry},
+    {"division_artillery", division_artillery}, {"division_atg", division_atg},
+    {"division_flak", division_flak}, {"subunit_name", subunit_name}, {"subunit_type", subunit_type},
+    {"subunit_service", subunit_service}, {"subunit_attached", subunit_attached},
+    {"subunit_weapon", subunit_weapon}, {"subunit_quantity", subunit_quantity},
+    {"subunit_experience", subunit_experience}, {"subunit_readiness", subunit_readiness},
+    {"corps_name", corps_name}, {"corps_type", corps_type}, {"corps_service", corps_service},
+    {"corps_hq", corps_hq}, {"corps_entrenchment", corps_entrenchment}, {"corps_unknown1", corps_unknown1},
+    {"corps_unknown2", corps_unknown2}, {"counter_x", counter_x}, {"counter_y", counter_y},
+    {"counter_symbol", counter_symbol}, {"counter_unknown1", counter_unknown1},
+    {"commander_name", commander_name}, {"commander_leadership", commander_leadership},
+    {"commander_political", commander_political}, {"commander_service", commander_service},
+    {"commander_delay", commander_delay},
+};
+inline constexpr NamedCell kNamedCells[] = {
+    {"header_min_x", header_min_x}, {"header_min_y", header_min_y}, {"header_max_x", header_max_x},
+    {"header_max_y", header_max_y}, {"header_date", header_date}, {"header_month", header_month},
+    {"header_year", header_year}, {"header_weather", header_weather}, {"header_player", header_player},
+    {"header_scenario_id", header_scenario_id}, {"pool_german_squads", pool_german_squads},
+    {"pool_allied_squads", pool_allied_squads}, {"pool_german_artillery", pool_german_artillery},
+    {"pool_allied_artillery", pool_allied_artillery}, {"pool_german_atg", pool_german_atg},
+    {"pool_allied_atg", pool_allied_atg}, {"pool_german_flak", pool_german_flak},
+    {"pool_allied_aa", pool_allied_aa}, {"pool_amphibious_points", pool_amphibious_points},
+    {"pool_airborne_points", pool_airborne_points}, {"pool_german_political", pool_german_political},
+    {"pool_allied_political", pool_allied_political},
+};
+
 // Smallest file that holds every table and single value.
 inline constexpr int32_t kScenarioFileSize = 55098;
 

@@ -173,52 +173,6 @@ std::vector<EditorInfo> build() {
     return e;
 }
 
-// Every column of the scenario file by name, to say where a stray byte landed.
-struct Named {
-    const char* name;
-    Column column;
-};
-const std::vector<Named>& scenario_columns() {
-    static const std::vector<Named> all = {
-        {"city_name", L::city_name}, {"city_control", L::city_control}, {"city_x", L::city_x},
-        {"city_y", L::city_y}, {"airunit_name", L::airunit_name}, {"airunit_type", L::airunit_type},
-        {"airunit_hq_delay", L::airunit_hq_delay}, {"airunit_experience", L::airunit_experience},
-        {"airunit_missions", L::airunit_missions}, {"airunit_nonop", L::airunit_nonop},
-        {"airunit_flown", L::airunit_flown}, {"airunit_operational", L::airunit_operational},
-        {"aircraft_name", L::aircraft_name}, {"aircraft_role", L::aircraft_role},
-        {"aircraft_maneuver", L::aircraft_maneuver}, {"aircraft_guns", L::aircraft_guns},
-        {"aircraft_bombload", L::aircraft_bombload}, {"aircraft_range", L::aircraft_range},
-        {"aircraft_durability", L::aircraft_durability}, {"aircraft_delay", L::aircraft_delay},
-        {"aircraft_cost", L::aircraft_cost}, {"aircraft_pool", L::aircraft_pool},
-        {"factory_location", L::factory_location}, {"factory_product", L::factory_product},
-        {"factory_quantity", L::factory_quantity}, {"factory_unknown1", L::factory_unknown1},
-        {"factory_delay", L::factory_delay}, {"weapon_name", L::weapon_name},
-        {"weapon_attack", L::weapon_attack}, {"weapon_defense", L::weapon_defense},
-        {"weapon_delay", L::weapon_delay}, {"weapon_cost", L::weapon_cost}, {"weapon_pool", L::weapon_pool},
-        {"hq_name", L::hq_name}, {"hq_type", L::hq_type}, {"hq_service", L::hq_service},
-        {"hq_commander", L::hq_commander}, {"hq_reporting_to", L::hq_reporting_to},
-        {"hq_activated", L::hq_activated}, {"hq_replacement", L::hq_replacement},
-        {"hq_unknown2", L::hq_unknown2}, {"division_name", L::division_name},
-        {"division_type", L::division_type}, {"division_service", L::division_service},
-        {"division_hq", L::division_hq}, {"division_experience", L::division_experience},
-        {"division_readiness", L::division_readiness}, {"division_recon", L::division_recon},
-        {"division_infantry", L::division_infantry}, {"division_artillery", L::division_artillery},
-        {"division_atg", L::division_atg}, {"division_flak", L::division_flak},
-        {"subunit_name", L::subunit_name}, {"subunit_type", L::subunit_type},
-        {"subunit_service", L::subunit_service}, {"subunit_attached", L::subunit_attached},
-        {"subunit_weapon", L::subunit_weapon}, {"subunit_quantity", L::subunit_quantity},
-        {"subunit_experience", L::subunit_experience}, {"subunit_readiness", L::subunit_readiness},
-        {"corps_name", L::corps_name}, {"corps_type", L::corps_type}, {"corps_service", L::corps_service},
-        {"corps_hq", L::corps_hq}, {"corps_entrenchment", L::corps_entrenchment},
-        {"corps_unknown1", L::corps_unknown1}, {"corps_unknown2", L::corps_unknown2},
-        {"counter_x", L::counter_x}, {"counter_y", L::counter_y}, {"counter_symbol", L::counter_symbol},
-        {"counter_unknown1", L::counter_unknown1}, {"commander_name", L::commander_name},
-        {"commander_leadership", L::commander_leadership}, {"commander_political", L::commander_political},
-        {"commander_service", L::commander_service}, {"commander_delay", L::commander_delay},
-    };
-    return all;
-}
-
 std::string where(const EditorInfo& editor, int32_t offset) {
     if (editor.target != Target::Scenario) {
         if (editor.target == Target::MapData && offset < mapgrid::kMapDataSize)
@@ -226,7 +180,7 @@ std::string where(const EditorInfo& editor, int32_t offset) {
                    std::to_string(offset % mapgrid::kPlaneSize);
         return offset < mapgrid::kCells ? "cell " + std::to_string(offset) : "past the map";
     }
-    for (const Named& n : scenario_columns()) {
+    for (const layout::NamedColumn& n : layout::kNamedColumns) {
         const Column& c = n.column;
         if (offset >= c.begin() && offset < c.end())
             return std::string(n.name) + " slot " + std::to_string((offset - c.base) / c.width);
