@@ -143,13 +143,13 @@ void MAP(Console& con, const std::string&) {
     con.clear_screen();
     con.set_colour(kYellow);
     con.print_at(0, 0, "Enter Map Data File (*.MD) completely, eg 'OBDD.MD'");
-    const std::string name = con.input_file_name();
-    if (con.entry_cancelled()) {
+    const auto name = enter_file_name(con);
+    if (!name) {
         // Esc at the file name goes back to the menu without opening anything.
         con.clear_screen();
         return;
     }
-    MapData m{con, {}, name, {}, 0};
+    MapData m{con, {}, *name, {}, 0};
     m.file.open(m.name);
     m.notice = open_notice(m.file, kMapDataKind);
     for (;;) {

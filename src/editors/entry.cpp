@@ -14,6 +14,12 @@ std::optional<int> enter_int(Console& con) {
     return value;
 }
 
+std::optional<std::string> enter_file_name(Console& con) {
+    std::string name = con.input_file_name();
+    if (con.entry_cancelled()) return std::nullopt;
+    return name;
+}
+
 std::optional<int32_t> enter_long(Console& con) {
     const int32_t value = con.input_long();
     if (con.entry_cancelled()) return std::nullopt;

@@ -13,5 +13,7 @@ namespace vk {
 std::optional<std::string> enter_text(Console& con);
 std::optional<int> enter_int(Console& con);
 std::optional<int32_t> enter_long(Console& con);
+// A file name: the bytes the terminal sent, the name the system knows the file by.
+std::optional<std::string> enter_file_name(Console& con);
 
 }  // namespace vk

@@ -3,6 +3,7 @@
 #include "console/typed_text.h"
 #include "editors/cells.h"
 #include "editors/editors.h"
+#include "editors/entry.h"
 #include "editors/record_editor.h"
 #include "scenario/scenario_file.h"
 
@@ -60,8 +61,10 @@ bool file_prompt(Console& con, std::string& name) {
     con.print_at(21, 0, "Choose File to edit (enter 'q' to quit):");
     for (;;) {
         con.set_cursor(22, 0);
-        name = con.input_file_name();  // the bytes as sent: the name the system knows the file by
-        if (!con.entry_cancelled()) return name != "q";
+        if (const auto entered = enter_file_name(con)) {
+            name = *entered;
+            return name != "q";
+        }
         // Esc clears the line and asks again.
         for (int col = 0; col < kCols; ++col) con.screen().at(22, col) = ScreenCell{};
     }
