@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Thin wrapper around CMake and Ninja.
 BUILD      ?= build
 TEST_BUILD ?= build-test

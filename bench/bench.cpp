@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Benchmarks of the key path. `make bench` runs bench/run.sh, which calls this program for the
 // parts that need no terminal and measures the rest through the real program in tmux.
 //

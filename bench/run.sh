@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The benchmarks: `make bench` runs this after building; by hand: bash bench/run.sh [build dir].
 # Scripted-key CPU per step in every editor (vkbench), then the real program in a private tmux
 # server of 80 x 25: start-up time, idle CPU at the menu and in an editor, bytes sent to the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # vkdata against a plain process that only reads the same files, side by side in one run:
 # export of every table, diff of two scenario files (against cmp), check of 1000 files in one
 # call (against cat of the same files). By hand: bash bench/vkdata.sh [build dir].

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: check and diff on arbitrary file images. The first byte picks the kind and
 // where the input splits into two images; both are checked and compared, and every byte offset
 // the diff reports lies where a table or a region says.

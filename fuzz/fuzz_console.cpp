@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Line entry and number entry fed arbitrary keys, checked against a model of the entry rules
 // written apart from the console's own code.
 //

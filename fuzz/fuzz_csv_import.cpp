@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: arbitrary text imported as CSV into a table of a scenario file. The first
 // byte picks the table; the rest is the CSV. Import must refuse or plan, never crash, and a plan
 // must only touch the cells of its own table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One editor driven by a short key script over an arbitrary file image.
 //
 // Input: byte 0 picks the editor (low 7 bits, modulo 15) and, with its top bit set, repeats the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Says in one line on standard output which Debian packages to install when something the build
 # (or, with "test", the tests) needs is missing, and exits 1. Silent and 0 when all is there.
 need=""

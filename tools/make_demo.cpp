@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vkdemo <folder>: writes an invented scenario to try the editor on: the scenario file DEMO.OB,
 // the terrain map VK.MAP and the map data file DEMO.MD. Every value lies in the range the editors
 // themselves write, every name fits its cell, and the output is the same on every run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every screen and keyboard operation the editors use.
 #pragma once
 

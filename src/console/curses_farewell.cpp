@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/curses_farewell.h"
 
 #include <curses.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The farewell line on the normal screen, once the terminal has been given back.
 #pragma once
 

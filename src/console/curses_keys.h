@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key decoding for the real terminal: what curses reads (bytes and its own key codes) becomes the
 // keys a PC keyboard reports. Pure: it needs no terminal, so every case can be checked in a test.
 #pragma once

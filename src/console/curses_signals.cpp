@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Signal handling and giving the terminal back: the handlers, the pipe to the key loop, the
 // saved terminal modes and the reset strings. See curses_signals.h.
 #define NCURSES_WIDECHAR 1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Signals and the emergency way out of the real terminal. Every piece of state a signal handler
 // may touch lives in curses_signals.cpp and nowhere else.
 //

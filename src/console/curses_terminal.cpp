@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real terminal's setup and drawing: curses started and ended, the key loop's sleep, and the
 // screen model drawn with the PC glyphs in the 16 colours. Keys are decoded in curses_keys.cpp;
 // signals and the emergency way out are in curses_signals.cpp.

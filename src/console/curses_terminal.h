@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real terminal: shows the screen model through ncursesw and reads the keyboard, delivering
 // keys as the PC keyboard reports them (curses_keys.h). It also owns the terminal's lifecycle: it
 // takes the terminal over, and gives it back as it was on every way out (quit, break key,

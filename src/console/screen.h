@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 80 x 25 cell model of the text screen: plain data and the rules for writing into it.
 // It knows nothing of terminals, so every screen rule can be checked in memory.
 #pragma once

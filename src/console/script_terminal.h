@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A terminal for tests: keys come from a list.
 #pragma once
 

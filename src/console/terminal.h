@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The interface to whatever shows the screen and delivers the keys.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/typed_text.h"
 
 #include <cstdint>

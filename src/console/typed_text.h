@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a terminal sends for a typed character, and what the screen and the scenario file make of
 // it. The bytes a terminal sends are UTF-8 in practice, whatever the locale says, so a valid
 // UTF-8 sequence is always one character. A byte that is no part of one is the locale's

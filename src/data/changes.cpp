@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/changes.h"
 
 #include <algorithm>

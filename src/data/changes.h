@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What import and set would write: every value checked against its field, clamped as its editor
 // clamps it, and turned into the bytes of the one cell that changes. Nothing is written here.
 #pragma once

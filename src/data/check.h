@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The integrity report of a file: references past a table or to records without a name, HQ
 // chains that run in a circle, counters off the map, values no editor writes, and tables the
 // file is too short to hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vkdata check FILE...: the integrity report of each file in turn.
 #include <ostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands of vkdata, each one procedure that reads its files, writes its report to `out`,
 // its trouble to `err`, and returns the exit status: 0 done (same, clean), 1 different, findings
 // or input refused, 2 trouble (a file that cannot be read, a wrong kind, a failed write).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CSV as RFC 4180 has it: fields separated by commas, records by line ends, a field in double
 // quotes where it holds a comma, a quote or a line end, a quote inside doubled. Written with CRLF
 // line ends; read with CRLF or LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The difference of two files of one kind, field by field, and byte by byte outside the tables.
 #pragma once
 

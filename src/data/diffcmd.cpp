@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vkdata diff A B [TABLE]...: field by field, and per untouched region outside the tables.
 #include <ostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vkdata export FILE TABLE [--json] [-o OUT]: every listed record of the table, as CSV or JSON.
 #include <fstream>
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The export of a table: its header and its records as CSV or JSON text.
 #pragma once
 

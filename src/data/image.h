@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A file of the game read once into memory: its bytes, the length it had and what kind of file it
 // is. Every command reads its files this way and looks at the cells in memory; only import and
 // set go back to the file, to write the cells that change.

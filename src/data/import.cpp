@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vkdata import FILE TABLE [CSV|-] [--dry-run] and vkdata set FILE TABLE NUMBER FIELD=VALUE...:
 // everything checked before anything is written, then only the cells that change.
 #include <istream>

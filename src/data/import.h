@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The planning half of import and set, apart from the files, for the tests and the fuzzer.
 #pragma once
 

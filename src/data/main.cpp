@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vkdata: the scenario as data. Commands and options here; each command is one procedure in
 // src/data/.
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/model.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tables seen as records of values, read from a file image by the field facts: which records
 // a table lists, the value of a field, the range its editor writes, and what a value names in
 // another table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vkdata refs FILE TABLE NUMBER: every record that refers to the record, with names.
 #include <ostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/regions.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bytes of a file that no listed record of its tables holds: the gaps between the tables,
 // the slots no editor shows and everything past the last table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vkdata tables [TABLE]: the tables, or one table's fields, as text or JSON.
 #include <iomanip>
 #include <ostream>

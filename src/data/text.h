@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names between the file's character set (code page 437) and UTF-8.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vkdata where FILE OFFSET: the table, record and field a byte belongs to, or its untouched
 // region, with the value there. A byte two tables share names both owners.
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing the changed cells into the file, each at its own byte, and saying which were written
 // when a write fails.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The aircraft editor: the aircraft models, aircraft n in slot n, numbered from 0. Its values
 // stand in column 20, the title is light cyan, "q" leaves as Esc does, "n" and "l" step, and
 // "w" edits the name as "a" does. Keys ordering above "w" do nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The weapon editor: the ground weapons, weapon n in slot n. Stepping runs 1..98; select and the
 // list reach 99 and 100 too. Weapon 100 lies past the table and shows no values.
 #include "editors/common_lists.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The air unit editor: air units 1..200, unit u in slot u - 1. Beside the type stands the
 // aircraft's name; the HQ/delay byte is an HQ number up to 100 and a delay of value - 100 turns
 // above it. Two lists help with the numbers: the aircraft names ("w") and the HQ names ("x").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The corps and division editor: corps/division units 1..199, unit n in slot n of the unit table
 // and of the counter table, whose X, Y and symbol cells it edits as the unit's map position. A
 // unit whose name cell begins with "x" stands for a division: it shows the division's name in

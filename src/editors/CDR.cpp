@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commander editor: commanders 1 to 99, commander c in slot c. Stepping runs 1..98;
 // commander 99 is reached by select only. The delay byte is labelled "Unknown 1" here.
 #include "editors/common_lists.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The city editor: cities 1 to 139, city n in slot n. Values stand at column 20, the name at 22,
 // shown no longer than its cell (scenario/layout.h). x and y edit the position; the list has no header and
 // "q" at a page break only turns the page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The division editor: divisions 1..799, division n in slot n. Beside the HQ reference it shows
 // what the reference names: a corps/division unit (up to 200) or an HQ (above 200, HQ slot
 // v - 200) with that HQ's type. Three lists help to find numbers: the divisions, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The map terrain editor: the terrain byte of one location of "VK.MAP" in the working folder.
 // The scenario file plays no part. x/z/y/t step over the map, s takes a location typed as
 // "xxyy", a sets the terrain level, q leaves; Esc and the cursor keys do nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The factory editor: factories 1..400, each with its location (a city), its product (a fixed
 // kind, a weapon or an aircraft), quantity, unknown 1 and delay. Beside the numbers stand the
 // city's and the product's names, read from the city, weapon and aircraft tables. Four lists help

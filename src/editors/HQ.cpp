@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The HQ editor: HQs 0 to 49, HQ h in slot h, starting at HQ 0. Beside the type, service,
 // commander and superior HQ stand the names they stand for. X, Y and the unit symbol are the
 // cells of counter slot h, which the corps and division editor edits as the counter of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The map data editor: the five bytes a map data file holds for one location (supply, control,
 // unknown 1, HQ, unknown 2). The user names the file; the scenario file plays no part.
 // x/z/y/t step, s takes a location typed as "xxyy", a..e enter a field, and the convert keys step

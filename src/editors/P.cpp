@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pool editor: the twelve words of the pool block, one record without a number, so no
 // stepping, select or list. The cursor keys are not tested: Up arrives as "H" and edits the
 // Allied AA like "h", Left arrives as "K" and edits the amphibious points like "k", while Right

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scenario data editor: the single scenario header (date, scenario ID, map bounds, player,
 // weather). One record without a number, so no stepping, select or list. The cursor keys are not
 // tested: Up arrives as "H" and edits the maximum Y like "h".

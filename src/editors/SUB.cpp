@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sub-unit editor: sub-units 1..1199, sub-unit n in slot n. Beside the values it shows the
 // names it finds in other tables: the weapon, and the division, corps/division unit or HQ that
 // the attached-to word names. Five lists help to find the numbers to type: units, weapons, HQs,

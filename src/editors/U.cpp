@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unit counter editor: counters 1 to 249, counter n in slot n. Counters 1 to 199 belong to
 // the corps/division units of the same slot; from 200 on they are HQ counters and show "HQ"
 // beside their number. X is clamped to 222, past the map, as it always has been.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editors/cells.h"
 
 #include <algorithm>

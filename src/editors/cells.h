@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading and writing one cell of a table column for a record, with the guard that keeps every
 // read and write inside the column: a slot the column does not hold reads as nothing and is
 // never written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editors/common_lists.h"
 
 #include "editors/lookups.h"

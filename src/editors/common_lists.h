@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // List layouts that several editors show: the same columns over the same table, whatever the
 // numbering of their rows (a ListView's first/last/slot_offset give that).
 #pragma once

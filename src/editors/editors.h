@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fifteen sub-editors the menu starts. Each takes the scenario file name and returns when
 // the user leaves it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entries an editor asks for, each of which the user may cancel with Esc: then nothing is
 // returned, nothing may be written, and the editor goes back to where the entry was started.
 #pragma once

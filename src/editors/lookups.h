@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names looked up in other tables, and the readiness/delay display and menu that the sub-unit and
 // division editors share. Every lookup stays inside the table it reads: a number that points past
 // it gives the empty name.

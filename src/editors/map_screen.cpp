@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editors/map_screen.h"
 
 #include "editors/cells.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the terrain editor and the map data editor share: one location of the 110 x 100 grid on
 // screen, the four stepping keys, a location typed as "xxyy", a clamped number entry and a
 // one-byte write that says so when it did not happen. Neither editor is a record editor; each

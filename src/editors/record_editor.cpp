@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editors/record_editor.h"
 
 #include <algorithm>

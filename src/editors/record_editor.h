@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The record editor: one component that runs an editor description. A description gives the
 // screen texts, the numbering, the fields with their clamps and write forms, and one command
 // table (key, help line, action); an editor's own departures are small functions the description

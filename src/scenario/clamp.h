@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clamp of a number entry: out-of-range entries are never refused, they are stored as the
 // nearest value the field allows (or as the value a field's own rule names).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PC character set (code page 437): the glyph of every byte, the byte of a typed character,
 // the nearest form of a character the set lacks, and plain ASCII stand-ins for terminals that
 // cannot show the glyphs.

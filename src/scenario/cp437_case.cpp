@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenario/cp437_case.h"
 
 namespace vk {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Case in the PC character set: the lower-case byte of every upper-case letter, the accented
 // and Greek ones included, so that names can be compared without regard to case.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fields of every table the editors edit, as plain data: the name a modder uses, the label
 // the editor shows, where the value lives, what kind of value it is, how the editor numbers its
 // records and what an entry may store. The editors and the data tool both read them from here,

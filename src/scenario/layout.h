@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where every value of the scenario file lives. Each table is stored column by column: the cell
 // of slot n of a column lies at base + n * width. These constants are the only place in the
 // program that knows a byte position of the scenario file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenario/mapgrid.h"
 
 #include <algorithm>

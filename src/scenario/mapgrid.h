@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 110 x 100 map grid shared by the terrain map file and the map data file: a location is one
 // cell index Y * 110 + X, stored row by row from row 0. Every byte position of the two map files
 // is computed here.

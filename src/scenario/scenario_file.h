@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random access by absolute byte position to an existing file: bytes, little-endian words and
 // names in fixed cells. Nothing is cached; every read goes to the file, every write at once.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names of the coded values: services, unit types, aircraft roles, products, weather, player
 // and the sides of cities and map squares. Every such text of the program lives here and in
 // vocab.cpp. A lookup of a code without an entry gives the empty text; any int may be asked.

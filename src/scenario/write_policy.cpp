@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenario/write_policy.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How every file the program opens may be written in this run, set once from the command line:
 // not at all (read-only), or only after a copy of the file has been kept beside it (backup).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program entry: reads the command line, takes the terminal over, runs the shell, gives the
 // terminal back and leaves the farewell line on the normal screen.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/shell.h"
 
 #include "console/typed_text.h"

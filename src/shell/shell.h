@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The title screen, the file prompt, the menu and the dispatch to the sub-editors.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared helpers for the end-to-end tests: the real vkedit in a private tmux server, 80 x 25.
 # A test script sources this file and is called as: bash test_x.sh <vkedit> <vkdemo> <vklayout>
 set -u

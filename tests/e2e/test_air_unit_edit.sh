@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The air unit editor through the real terminal: Right steps to unit 2 (slot 1), the HQ/delay
 # choice makes it a reinforcement after 5 turns (byte 105, shown in light magenta), the aircraft list
 # shows light cyan rows, the HQ list returns to the same unit, and Esc goes back to the menu.

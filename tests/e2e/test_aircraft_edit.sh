@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The aircraft editor through the real terminal: a light cyan title, "n" steps to aircraft 1, a
 # range of 300 stores 250, a long name fills only its 12-byte cell, Home edits the durability,
 # the role prompt is two light green lines, and "q" goes back to the menu.

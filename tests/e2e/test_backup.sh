@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # -B: before the first change to a file in a run, a copy FILE~ with the same permissions; later
 # changes in the run leave it alone; the next run replaces it; a FILE~ that is a symbolic link
 # is replaced itself; a copy that cannot be made refuses the change and writes nothing.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The city editor through the real terminal: Right steps to city 2, x 120 stores X 109 in its
 # cell, the list has no header and "q" only turns its page, Esc goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The command line: --help and --version without a terminal, wrong words refused with status 2
 # and one line on stderr; a FILE opens straight to the menu, one that cannot be opened lands on
 # the file prompt with the notice, "--" lets a file named "-x" be opened; the farewell in white.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The commander editor through the real terminal: a name of 18 characters typed for commander 1
 # fills its 13-byte cell with the first 13, with no zero byte, and nothing else changes.
 . "$(dirname "$0")/lib.sh" "$@"

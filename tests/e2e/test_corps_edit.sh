@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The corps and division editor through the real terminal: unit 5 stands for division 345 and
 # shows its name in light green; "a" warns on row 21 and the entry "q" writes nothing; "h" with
 # 150 stores X 109 in counter 5, which the unit counter editor then shows.

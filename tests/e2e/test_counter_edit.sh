@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The unit counter editor through the real terminal: counter 200 carries the HQ mark, an X of
 # 300 is written as 222 into its one byte at once, Esc goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Both cursor-key modes through the real terminal: the cursor and editing keys sent as normal-mode
 # sequences (ESC [ C) and as application-mode ones (ESC O C) are the same key, and no sequence is
 # ever read as Esc and letters (Esc would leave the weapon editor, and "[" "H" would then open the

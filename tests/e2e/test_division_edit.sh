@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The division editor through the real terminal: select division 5, "g" with 300 stores the
 # recon strength 250, "f" then "b" with 7 stores the delay as 107 and row 8 shows "Appears in"
 # in light magenta; each value is in the file the moment it is entered and nothing else changes.

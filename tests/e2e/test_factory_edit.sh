@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The factory editor through the real terminal: Right steps to factory 2, "b" shows the product
 # menu on a cleared screen, the entry 300 is stored as 253 and the name of aircraft slot 53 shows
 # beside it; the aircraft list returns to factory 2 after its last page; Esc goes back.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes that cannot reach the file, through the real program: a file size limit (EFBIG) and the
 # file removed under the weapon editor, and a full filesystem (ENOSPC) in the map data editor.
 # The editor shows the value the file holds with a notice in light magenta on row 23, keeps

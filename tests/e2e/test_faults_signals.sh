@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # SIGTERM, SIGHUP and SIGINT sent to the real program in an editor, in one of its line entries
 # and in its list view; Ctrl+C typed in the entry and in the list; SIGTERM in the middle of a
 # burst of keys. Every time the terminal modes (`stty -g`) are the same after as before, the

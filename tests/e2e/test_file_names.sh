@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # File names beyond ASCII, through the real terminal: a name is opened by the bytes the terminal
 # sent, at the file prompt and at the map data prompt, and shown as the terminal shows it (the PC
 # glyph of every character that has one, "?" for one that has none). No file is ever created.

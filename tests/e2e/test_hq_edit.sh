@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The HQ editor through the real terminal: it opens on HQ 0, Right steps to HQ 1, an X of 200 is
 # written as 109 into counter slot 1 at once, and the unit counter editor then shows it for
 # counter 1.

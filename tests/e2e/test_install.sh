@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `make install DESTDIR=... PREFIX=...` puts the programs in bin, every manual page in
 # share/man/man1 and the README in share/doc/vkedit, under DESTDIR and PREFIX, and nothing else.
 # It installs from the test build, so nothing is built and the source tree is left alone.

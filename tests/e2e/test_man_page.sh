@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The manual pages pass groff's checks with every warning on, and vkedit.1 has every section a
 # reader looks for.
 . "$(dirname "$0")/lib.sh" "$@"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The map data editor through the real terminal: the file is named at its prompt, v on
 # X 109, Y 5 steps to X 0, Y 6 and hands it to the Allies (control byte 103), the
 # control answer "g" hands a location to the Axis, PgDn (as "Q") goes back to the menu; the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The map terrain editor through the real terminal: it works on VK.MAP in the working folder,
 # 1050 selects X 10, Y 50, terrain 60 is stored as 55, q goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"

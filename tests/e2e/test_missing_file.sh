@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A name that cannot be opened still leads to the menu, with a notice line in light magenta
 # that says why; the weapon editor then shows empty values and "q" still quits.
 . "$(dirname "$0")/lib.sh" "$@"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `make package`: a Debian package, built here with CPack from the test build into a scratch
 # folder, holds what the install step installs, under /usr, and depends on the ncursesw runtime
 # as the packaging computed it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The pool editor through the real terminal: "Esc to quit" in white; the Up arrow arrives as "H"
 # and edits the Allied AA, where 32767 is stored as 32000; "i" writes the German political points
 # after the preparation points in the file although listed above them; Esc goes back.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # -R: the title line and the notice say the file is read-only; an edit in the weapon editor, the
 # map terrain editor and the map data editor is refused with a notice; the three files stay
 # byte-identical and no file is created.

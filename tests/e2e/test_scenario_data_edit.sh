@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The scenario data editor through the real terminal: the weather entry 9 is stored as 4 and shows
 # "Cold"; the scenario ID goes into unknown 1 of counter 1; Esc goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every way out gives the terminal back as it was: Ctrl+C in a line entry and in the menu (exit
 # status 130), SIGINT, SIGTERM and SIGHUP sent by kill (128 + the signal), and a crash signal
 # (the program dies by it, after giving the terminal back).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The sub-unit editor through the real terminal: Right steps to unit 2, "f" with 300 stores the
 # quantity 250 as one byte, "d" then "b" with 1005 stores the attached-to word; each value is in
 # the file the moment it is entered and nothing else changes. Shift+F7 opens the corps list, whose

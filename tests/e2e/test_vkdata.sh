@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # vkdata as the installed program runs: version, an export imported back changes no byte, set
 # and diff with their exit statuses, a coded value's name in export and diff, check of the demo
 # files, where on a shared byte, and bad input as one line on stderr with exit 2. No terminal is

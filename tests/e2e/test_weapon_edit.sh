@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The weapon editor through the real terminal: Right steps to weapon 2, "b" then 77 writes the
 # attack rating of weapon 2 into the file at once, Esc goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"

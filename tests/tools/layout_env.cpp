@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the byte positions of the scenario and map files as shell assignments, for the
 // end-to-end scripts: `weapon_attack=11200 weapon_attack_width=1` for each column (slot n at
 // base + n * width), `header_weather=55082` for each single value, and the map grid's sizes.

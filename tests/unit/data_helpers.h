@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared pieces of the vkdata tests: images built in memory with a few values set.
 #pragma once
 

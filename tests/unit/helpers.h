@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared pieces of the unit tests: a scratch scenario file, checks of the screen model and whole
 // screens as pictures, a key script with hooks, and a runner for one editor.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole screens as pictures: the 25 rows of a Screen as text with colour marks, so that a test
 // compares every cell at once and a failure shows the screen.
 //

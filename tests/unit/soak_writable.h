@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fifteen editors as the soak test and the fuzz targets drive them: each entry point, the
 // file it works on, and every cell it may write with the values it may leave there. A change to
 // any other byte, or a value outside its range, is a stray write.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CSV reader and writer: RFC 4180 records, CRLF or LF, and malformed text refused with its
 // line, never read past.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names export writes beside coded values are the names the editors show beside them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // diff, check, where and refs on small fixtures with known answers.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Export and import against each other on random files: into zeroed cells an export gives back
 // the same bytes, into the same file it changes nothing; and import stores what the editors'
 // clamps store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Esc at an entry of each kind of prompt: the file keeps every byte, and the screen the key that
 // started the entry was pressed on is drawn again, of the same record, without the prompt.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Find by name ("/"): the next record whose name, as the screen shows it, holds the text.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Record screens after a change made behind the editor's back, and the looked-up names that two
 // readings of the file could confuse: services 3 and 4, and a division's HQ reference of 200.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Esc at a line entry gives it up: nothing is written, and the editor is back where the key that
 // started the entry was pressed.
 #include "editors/editors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults that come from outside while an editor is open: writes the system refuses (a file size
 // limit, a full filesystem, a read-only mount), and the file truncated, removed or replaced under
 // the editor. In every case the editor carries on, the screen shows the value the file holds, and

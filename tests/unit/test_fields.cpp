@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field facts held against the editors as they run: every label on its record screen, every
 // entry storing what its clamp says in its own cell and nowhere else, and every numbering.
 #include <gtest/gtest.h>

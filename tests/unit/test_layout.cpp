@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pins every column and single cell of the scenario file to the file map: where each table lies,
 // its cell widths and slot counts, that its columns follow each other without gaps, that tables
 // overlap only at the two shared bytes, and that the regions no editor touches stay untouched.

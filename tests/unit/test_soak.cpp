@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random-key soak: every editor driven by random key scripts over random files. A run must not
 // crash, hang or throw, must keep the length of every file, and may change only the cells its
 // editor writes, to values that editor can store.
