@@ -16,9 +16,13 @@ if have c++ || have g++; then
     header CLI/CLI.hpp || want libcli11-dev
     header nlohmann/json.hpp || want nlohmann-json3-dev
 fi
+if have pkg-config; then pkg-config --exists libpng || want libpng-dev; fi
 if [ "${1:-}" = test ]; then
     if have c++ || have g++; then header gtest/gtest.h || want libgtest-dev; fi
     have tmux || want tmux
+    have ps || want procps
+    have git || want git
+    have rsvg-convert || want librsvg2-bin
     have python3 || want python3
     have groff || want groff
     have dpkg-shlibdeps || want dpkg-dev
