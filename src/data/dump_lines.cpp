@@ -153,6 +153,7 @@ struct Reader {
     Image& image;
     int line = 0;
     bool have_length = false, have_kind = false;
+    bool length_seen = false, kind_seen = false;  // a line of the form came, read or refused
     std::vector<int> cell_line;  // per cell of file_cells: the line that gave it, 0 none
     struct Span {
         int32_t begin, end;
@@ -172,6 +173,7 @@ void write_length(const Image& image, std::string& out) {
     out += "length " + std::to_string(image.size()) + "\n";
 }
 std::string read_length(Reader& r, std::string_view, std::string_view rest) {
+    r.length_seen = true;
     if (r.have_length) return "the length is given twice";
     const std::string_view word = next_word(rest);
     int64_t n = 0;
@@ -188,6 +190,7 @@ void write_kind(const Image& image, std::string& out) {
     out += "kind " + std::string(kind_name(image.kind)) + "\n";
 }
 std::string read_kind(Reader& r, std::string_view, std::string_view rest) {
+    r.kind_seen = true;
     if (r.have_kind) return "the kind is given twice";
     const std::string_view word = next_word(rest);
     const std::optional<FileKind> kind = parse_kind(word);
@@ -385,11 +388,11 @@ bool undump_text(std::string_view text, Image& image, std::vector<DumpError>& er
         const std::string e = form_of(first).read(r, first, rest);
         if (!e.empty()) errors.push_back({r.line, e});
     }
-    if (!r.have_length) errors.push_back({0, "the dump has no length line"});
-    if (!r.have_kind) errors.push_back({0, "the dump has no kind line"});
     refuse_overlapping_regions(r, errors);
     std::stable_sort(errors.begin(), errors.end(),
                      [](const DumpError& a, const DumpError& b) { return a.line < b.line; });
+    if (!r.length_seen) errors.push_back({0, "the dump has no length line"});
+    if (!r.kind_seen) errors.push_back({0, "the dump has no kind line"});
     if (errors.empty()) return true;
     image.bytes.clear();
     return false;

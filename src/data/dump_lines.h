@@ -33,7 +33,8 @@ struct DumpError {
 // the length and kind come before every cell and region line; a cell or byte the text leaves out
 // is 0. A line it cannot read (a value outside its cell, a field that is not in the table, a
 // region past the length or over a cell, a cell or byte given twice) is refused: false, `image`
-// empty and every refusal in `errors`, in order of line. A length above `longest` is refused.
+// empty and every refusal in `errors`, in order of line, then a missing length or kind line. A
+// length above `longest` is refused.
 bool undump_text(std::string_view text, Image& image, std::vector<DumpError>& errors,
                  int64_t longest = INT32_MAX);
 

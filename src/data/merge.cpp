@@ -19,7 +19,6 @@ namespace vk::data {
 
 namespace {
 
-constexpr int kNone = -1;  // a byte past the base's end
 constexpr int32_t kRegionBytesPerLine = 32;
 
 // "weapons 7 "Panzer I"": the record as a conflict line names it, by the base's name.
@@ -29,19 +28,20 @@ std::string record_title(const Image& image, const Table& table, int number) {
     return title;
 }
 
-// Each side's bytes inside the merged length: its own, the base's past its end, kNone past both.
+// Each side's bytes inside the merged length: its own, and past its end the base's (a side that
+// does not reach a byte has no say on it); past the base's end too, 0, as every reader reads it.
 struct Sides {
-    std::vector<int> base, ours, theirs;
+    std::vector<uint8_t> base, ours, theirs;
 };
 
-std::vector<int> bytes_inside(const Image& side, const Image& base, int32_t length) {
-    std::vector<int> v(static_cast<size_t>(length));
+std::vector<uint8_t> bytes_inside(const Image& side, const Image& base, int32_t length) {
+    std::vector<uint8_t> v(static_cast<size_t>(length));
     for (int32_t p = 0; p < length; ++p)
-        v[static_cast<size_t>(p)] = p < side.size() ? side.byte(p) : p < base.size() ? base.byte(p) : kNone;
+        v[static_cast<size_t>(p)] = static_cast<uint8_t>(p < side.size() ? side.byte(p) : base.byte(p));
     return v;
 }
 
-bool same(const std::vector<int>& a, const std::vector<int>& b, int32_t from, int32_t end) {
+bool same(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int32_t from, int32_t end) {
     return std::equal(a.begin() + from, a.begin() + end, b.begin() + from);
 }
 
@@ -76,8 +76,7 @@ int32_t merged_length(const Image& base, const Image& ours, const Image& theirs,
     return length;
 }
 
-std::string hex_or_none(const std::vector<int>& v, int32_t from, int32_t end) {
-    if (v[static_cast<size_t>(from)] == kNone) return "none";
+std::string hex(const std::vector<uint8_t>& v, int32_t from, int32_t end) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string out;
     for (int32_t p = from; p < end; ++p) {
@@ -87,11 +86,10 @@ std::string hex_or_none(const std::vector<int>& v, int32_t from, int32_t end) {
     return out;
 }
 
-Image image_of(const std::vector<int>& v, FileKind kind) {
+Image image_of(const std::vector<uint8_t>& v, FileKind kind) {
     Image im;
     im.kind = kind;
-    im.bytes.reserve(v.size());
-    for (int b : v) im.bytes.push_back(static_cast<uint8_t>(b == kNone ? 0 : b));
+    im.bytes = v;
     return im;
 }
 
@@ -109,9 +107,9 @@ MergeOutcome merge_images(const Image& base, const Image& ours, const Image& the
     const FileKind kind = base.kind;
     Sides s{bytes_inside(base, base, length), bytes_inside(ours, base, length),
             bytes_inside(theirs, base, length)};
-    const std::vector<int>& preferred = prefer == Side::Ours ? s.ours : s.theirs;
-    std::vector<int> merged(s.ours);
-    auto take = [&](const std::vector<int>& from, int32_t begin, int32_t end) {
+    const std::vector<uint8_t>& preferred = prefer == Side::Ours ? s.ours : s.theirs;
+    std::vector<uint8_t> merged(s.ours);
+    auto take = [&](const std::vector<uint8_t>& from, int32_t begin, int32_t end) {
         std::copy(from.begin() + begin, from.begin() + end, merged.begin() + begin);
     };
 
@@ -126,18 +124,17 @@ MergeOutcome merge_images(const Image& base, const Image& ours, const Image& the
         take(preferred, c.at, end);
         if (!ours_shown) ours_shown = image_of(s.ours, kind), theirs_shown = image_of(s.theirs, kind);
         m.conflicts.push_back(record_title(base, *c.table, c.number) + " " + std::string(c.field->name) +
-                              ": " + (c.at < base.size() ? cell_value(base, c) : "none") + " -> " +
-                              cell_value(*ours_shown, c) + " | " + cell_value(*theirs_shown, c));
+                              ": " + cell_value(base, c) + " -> " + cell_value(*ours_shown, c) + " | " +
+                              cell_value(*theirs_shown, c));
     }
 
     // The bytes outside the cells, one by one; conflicting bytes side by side are one line, up to
-    // 32 bytes, as long as the base reaches all or none of them.
+    // 32 bytes.
     int32_t run = -1;  // the first byte of the conflicting run, or -1
     auto end_run = [&](int32_t end) {
         if (run < 0) return;
-        m.conflicts.push_back("region " + std::to_string(run) + ": " + hex_or_none(s.base, run, end) +
-                              " -> " + hex_or_none(s.ours, run, end) + " | " +
-                              hex_or_none(s.theirs, run, end));
+        m.conflicts.push_back("region " + std::to_string(run) + ": " + hex(s.base, run, end) + " -> " +
+                              hex(s.ours, run, end) + " | " + hex(s.theirs, run, end));
         run = -1;
     };
     for (int32_t p = 0; p < length; ++p) {
