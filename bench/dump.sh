@@ -18,7 +18,7 @@ ROUNDS=${ROUNDS:-20}
 now() { date +%s%N; }
 # ms per run of "$@", best of ROUNDS.
 best_ms() {
-    local best= t0 t1 d i
+    local best='' t0 t1 d i
     for ((i = 0; i < ROUNDS; i++)); do
         t0=$(now); "$@" >/dev/null 2>&1; t1=$(now)
         d=$(( (t1 - t0) / 1000 ))
@@ -27,7 +27,9 @@ best_ms() {
     awk -v us="$best" 'BEGIN { printf "%.2f", us / 1000 }'
 }
 row() {
-    printf '%-38s %10s ms %10s ms %6.2fx\n' "$1" "$2" "$3" "$(awk -v a="$2" -v b="$3" 'BEGIN { print a / b }')"
+    local ratio
+    ratio=$(awk -v a="$2" -v b="$3" 'BEGIN { print a / b }')
+    printf '%-38s %10s ms %10s ms %6.2fx\n' "$1" "$2" "$3" "$ratio"
 }
 tables_of() { "$VKDATA" tables | awk -v kind="$1" 'NR > 1 && $2 == kind { print $1 }'; }
 export_all() { for t in $(tables_of "$2"); do "$VKDATA" export "$1" "$t"; done; }
@@ -51,4 +53,7 @@ row "merge of three scenario files" "$(best_ms "$VKDATA" merge DEMO.OB OURS.OB T
 mapdata=$(best_ms export_all DEMO.MD mapdata)
 row "dump of a map data file" "$(best_ms "$VKDATA" dump DEMO.MD)" "$mapdata"
 row "undump of its dump" "$(best_ms "$VKDATA" undump MD.txt -o BACK.MD)" "$mapdata"
-cmp -s DEMO.OB BACK.OB && cmp -s DEMO.MD BACK.MD || { echo "bench: undump gave other bytes" >&2; exit 1; }
+if ! cmp -s DEMO.OB BACK.OB || ! cmp -s DEMO.MD BACK.MD; then
+    echo "bench: undump gave other bytes" >&2
+    exit 1
+fi

@@ -39,19 +39,22 @@ sed "${line}s/attack .*/attack 300/" DEMO.OB.txt >bad.txt
 cp DEMO.OB keep.OB
 run undump bad.txt -o keep.OB
 [ "$status" -eq 1 ] || fail "a refused line: exit $status"
-grep -qF "bad.txt:$line: weapons 7 attack: 300 is outside a byte (0..255)" err.txt || fail "refusal: $(cat err.txt)"
+grep -qF "bad.txt:$line: weapons 7 attack: 300 is outside a byte (0..255)" err.txt ||
+    fail "refusal: $(cat err.txt)"
 same DEMO.OB keep.OB "a refused undump"
 run undump bad.txt -o new.OB
-[ "$status" -eq 1 ] && [ ! -e new.OB ] || fail "a refused undump made new.OB"
+{ [ "$status" -eq 1 ] && [ ! -e new.OB ]; } || fail "a refused undump made new.OB"
 
 # The output may not be the dump itself, by any name; a terminal does not get the bytes.
 cp DEMO.OB.txt self.txt
 ln -s self.txt link.txt
 run undump self.txt -o link.txt
-[ "$status" -eq 2 ] && [ "$(wc -l <err.txt)" -eq 1 ] || fail "undump over its own dump: $status $(cat err.txt)"
+{ [ "$status" -eq 2 ] && [ "$(wc -l <err.txt)" -eq 1 ]; } ||
+    fail "undump over its own dump: $status $(cat err.txt)"
 same DEMO.OB.txt self.txt "undump over its own dump"
 script -qec "'$VKDATA' undump DEMO.OB.txt; echo status=\$?" /dev/null >tty.txt
-grep -q "would go to the terminal" tty.txt && grep -q "status=2" tty.txt || fail "undump to a terminal: $(cat tty.txt)"
+{ grep -q "would go to the terminal" tty.txt && grep -q "status=2" tty.txt; } ||
+    fail "undump to a terminal: $(cat tty.txt)"
 
 # -B keeps the file it replaces.
 cp VK.MAP old.MAP
@@ -87,7 +90,7 @@ cp base.OB ours.OB
 was=$(grep '^weapons 7 attack ' DEMO.OB.txt | cut -d' ' -f4)
 "$VKDATA" merge base.OB ours.OB theirs.OB -o conflict.OB >out.txt
 [ $? -eq 1 ] || fail "a conflict did not exit 1"
-grep -qxE "weapons 7 \"[^\"]*\" attack: $was -> 80 \\| 85" out.txt && [ "$(wc -l <out.txt)" -eq 1 ] ||
+{ grep -qxE "weapons 7 \"[^\"]*\" attack: $was -> 80 \\| 85" out.txt && [ "$(wc -l <out.txt)" -eq 1 ]; } ||
     fail "conflict lines: $(cat out.txt)"
 "$VKDATA" diff ours.OB conflict.OB | grep -q 'attack' && fail "the conflict does not hold ours"
 "$VKDATA" merge --prefer theirs base.OB ours.OB theirs.OB -o theirs-won.OB >out.txt ||
@@ -100,12 +103,12 @@ ln -s theirs.OB their-link.OB
 cp theirs.OB theirs.before
 for out in base.OB ./theirs.OB their-link.OB; do
     run merge base.OB ours.OB theirs.OB -o "$out"
-    [ "$status" -eq 2 ] && [ "$(wc -l <err.txt)" -eq 1 ] || fail "-o $out: exit $status $(cat err.txt)"
+    { [ "$status" -eq 2 ] && [ "$(wc -l <err.txt)" -eq 1 ]; } || fail "-o $out: exit $status $(cat err.txt)"
 done
 same DEMO.OB base.OB "-o BASE"
 same theirs.before theirs.OB "-o THEIRS"
 run merge base.OB ours.OB missing.OB
-[ "$status" -eq 2 ] && grep -q "missing.OB" err.txt || fail "a missing THEIRS: $status $(cat err.txt)"
+{ [ "$status" -eq 2 ] && grep -q "missing.OB" err.txt; } || fail "a missing THEIRS: $status $(cat err.txt)"
 run merge base.OB ours.OB VK.MAP
 [ "$status" -eq 2 ] || fail "files of two kinds: exit $status"
 
@@ -119,9 +122,10 @@ cp VK.MAP m.base
 cp VK.MAP m.ours
 cp VK.MAP m.theirs
 level=$(grep '^terrain 5,3 terrain ' VK.MAP.txt | cut -d' ' -f4)
-"$VKDATA" set --kind terrain m.ours terrain 5,3 terrain=$(((level + 1) % 56)) >/dev/null 2>&1 || fail "set terrain"
-"$VKDATA" set --kind terrain m.theirs terrain 5,3 terrain=$(((level + 2) % 56)) >/dev/null 2>&1
+ours=$(((level + 1) % 56)) theirs=$(((level + 2) % 56))
+"$VKDATA" set --kind terrain m.ours terrain 5,3 terrain=$ours >/dev/null 2>&1 || fail "set terrain"
+"$VKDATA" set --kind terrain m.theirs terrain 5,3 terrain=$theirs >/dev/null 2>&1
 "$VKDATA" merge --name maps/VK.MAP m.base m.ours m.theirs >out.txt
-[ $? -eq 1 ] && [ "$(cat out.txt)" = "terrain 5,3 terrain: $level -> $(((level + 1) % 56)) | $(((level + 2) % 56))" ] ||
+{ [ $? -eq 1 ] && [ "$(cat out.txt)" = "terrain 5,3 terrain: $level -> $ours | $theirs" ]; } ||
     fail "--name: $(cat out.txt)"
 echo PASS

@@ -32,12 +32,12 @@ git config merge.vkedit.driver "vkdata merge --name %P %O %A %B"
 
 # A scenario under a name with a space and a quote: git hands the name on to the driver quoted.
 OB="SPRING '44.OB"
-mkdir "$WORK/demo" && "$VKDEMO" "$WORK/demo" >/dev/null || fail "vkdemo failed"
+{ mkdir "$WORK/demo" && "$VKDEMO" "$WORK/demo" >/dev/null; } || fail "vkdemo failed"
 cp "$WORK/demo/DEMO.OB" "$OB"
 cp "$WORK/demo/VK.MAP" VK.MAP
 mkdir maps && cp "$WORK/demo/DEMO.MD" maps/EAST.MD
 printf '# My mod\n\nA spring offensive.\n' >README.md
-git add -A && git commit -qm "The base" || fail "base commit"
+{ git add -A && git commit -qm "The base"; } || fail "base commit"
 # Copies keep the names' endings, which give their kinds.
 mkdir "$WORK/base" "$WORK/one" "$WORK/two" "$WORK/ours"
 cp "$OB" VK.MAP maps/EAST.MD "$WORK/base/"
@@ -74,18 +74,19 @@ git commit -qam "Three: weapon 7's attack, the terrain level and the supply leve
 # git log -p and git diff show field lines.
 git log -p -1 one >log.txt
 grep -q "Binary files" log.txt && fail "git log -p: $(grep "Binary files" log.txt)"
-for line in "-weapons 7 attack $attack" "+weapons 7 attack $(((attack + 7) % 101))" '+subunits 3 name "Neuname"' \
-    "+terrain 5,3 terrain $(((terrain + 1) % 56))" "+mapdata 2,2 supply $(((supply + 1) % 251))"; do
+for line in "-weapons 7 attack $attack" "+weapons 7 attack $(((attack + 7) % 101))" \
+    '+subunits 3 name "Neuname"' "+terrain 5,3 terrain $(((terrain + 1) % 56))" \
+    "+mapdata 2,2 supply $(((supply + 1) % 251))"; do
     grep -qxF -- "$line" log.txt || fail "git log -p has no line: $line"
 done
 git checkout -q one
 set_cell VK.MAP terrain 0,0 terrain=$((($(value VK.MAP "terrain 0,0 terrain") + 1) % 56))
 git diff >diff.txt
-grep -qE '^\+terrain 0,0 terrain [0-9]+$' diff.txt && ! grep -q "Binary files" diff.txt ||
+{ grep -qE '^\+terrain 0,0 terrain [0-9]+$' diff.txt && ! grep -q "Binary files" diff.txt; } ||
     fail "git diff: $(cat diff.txt)"
 git checkout -q VK.MAP
 printf 'More to come.\n' >>README.md
-git diff README.md | grep -qxF '+More to come.' || fail "README.md is not diffed as text: $(git diff README.md)"
+git diff README.md | grep -qxF '+More to come.' || fail "README.md is not text: $(git diff README.md)"
 git checkout -q README.md
 
 # Two branches that changed different cells: a clean merge holding all of both and nothing else.
@@ -104,11 +105,14 @@ done
 # A branch that changed the same cells otherwise: git's conflict, a line per field, ours kept.
 git show "HEAD:$OB" >"$WORK/ours/$OB"
 git merge --no-edit three >merge.txt 2>&1 && fail "the merge of three succeeded: $(cat merge.txt)"
-grep -qE "^weapons 7 \"[^\"]*\" attack: $attack -> $(((attack + 7) % 101)) \| $(((attack + 13) % 101))\$" merge.txt &&
-    grep -qE "^terrain 5,3 terrain: $terrain -> $(((terrain + 1) % 56)) \| $(((terrain + 2) % 56))\$" merge.txt &&
-    grep -qE "^mapdata 2,2 supply: $supply -> $(((supply + 1) % 251)) \| $(((supply + 2) % 251))\$" merge.txt ||
+a1=$(((attack + 7) % 101)) a3=$(((attack + 13) % 101))
+t1=$(((terrain + 1) % 56)) t3=$(((terrain + 2) % 56))
+s1=$(((supply + 1) % 251)) s3=$(((supply + 2) % 251))
+{ grep -qE "^weapons 7 \"[^\"]*\" attack: $attack -> $a1 \| $a3\$" merge.txt &&
+    grep -qx "terrain 5,3 terrain: $terrain -> $t1 | $t3" merge.txt &&
+    grep -qx "mapdata 2,2 supply: $supply -> $s1 | $s3" merge.txt; } ||
     fail "conflict lines: $(cat merge.txt)"
 cmp -s "$WORK/ours/$OB" "$OB" || fail "the scenario does not hold ours: $(vkdata diff "$WORK/ours/$OB" "$OB")"
-[ "$(value VK.MAP "terrain 5,3 terrain")" = $(((terrain + 1) % 56)) ] || fail "the terrain map does not hold ours"
+[ "$(value VK.MAP "terrain 5,3 terrain")" = $(((terrain + 1) % 56)) ] || fail "VK.MAP does not hold ours"
 [ "$(git ls-files -u | cut -f2 | sort -u | wc -l)" -eq 3 ] || fail "unmerged: $(git ls-files -u)"
 echo PASS
