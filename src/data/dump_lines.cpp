@@ -14,9 +14,6 @@ namespace vk::data {
 
 namespace {
 
-constexpr int32_t kRegionBytesPerLine = 32;
-constexpr std::string_view kHexDigits = "0123456789abcdef";
-
 // ---- Words of a line ----
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
@@ -54,11 +51,6 @@ int hex_value(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-void write_hex_byte(int b, std::string& out) {
-    out += kHexDigits[static_cast<size_t>(b >> 4)];
-    out += kHexDigits[static_cast<size_t>(b & 15)];
 }
 
 // ---- Values: each written and read side by side ----
@@ -131,7 +123,7 @@ std::string read_name(std::string_view& rest, const FileCell& c, std::string& by
 
 // The untouched bytes: lower-case hex, two digits a byte.
 void write_hex(const Image& image, int32_t from, int32_t count, std::string& out) {
-    for (int32_t i = 0; i < count; ++i) write_hex_byte(image.byte(from + i), out);
+    for (int32_t i = 0; i < count; ++i) append_hex(out, image.byte(from + i));
 }
 std::string read_hex(std::string_view word, std::string& bytes) {
     if (word.empty() || word.size() % 2 != 0) return "the bytes are not pairs of hex digits";
@@ -345,6 +337,12 @@ void refuse_overlapping_regions(Reader& r, std::vector<DumpError>& errors) {
 
 }  // namespace
 
+void append_hex(std::string& out, int byte) {
+    static constexpr std::string_view kDigits = "0123456789abcdef";
+    out += kDigits[static_cast<size_t>(byte >> 4 & 15)];
+    out += kDigits[static_cast<size_t>(byte & 15)];
+}
+
 std::string quoted_cell(const Image& image, int32_t at, int32_t width) {
     int32_t zero = 0;
     while (zero < width && image.byte(at + zero) != 0) ++zero;
@@ -359,7 +357,7 @@ std::string quoted_cell(const Image& image, int32_t at, int32_t width) {
     }
     for (int32_t i = zero; i < tail_end; ++i) {
         out += "\\x";
-        write_hex_byte(image.byte(at + i), out);
+        append_hex(out, image.byte(at + i));
     }
     return out + "\"";
 }

@@ -19,6 +19,10 @@
 
 namespace vk::data {
 
+// The bytes outside the cells are written this many a line, as hex: two lower-case digits a byte.
+inline constexpr int32_t kRegionBytesPerLine = 32;
+void append_hex(std::string& out, int byte);
+
 // The length, the kind, a line for every cell that begins before the length (a cell that
 // several tables share once, under its home; a name in double quotes, as UTF-8; a looked-up
 // name as a comment after "#"), then every byte outside the cells, at most 32 a line.

@@ -19,8 +19,6 @@ namespace vk::data {
 
 namespace {
 
-constexpr int32_t kRegionBytesPerLine = 32;
-
 // "weapons 7 "Panzer I"": the record as a conflict line names it, by the base's name.
 std::string record_title(const Image& image, const Table& table, int number) {
     std::string title = std::string(table.name) + " " + record_label(table, number);
@@ -77,12 +75,8 @@ int32_t merged_length(const Image& base, const Image& ours, const Image& theirs,
 }
 
 std::string hex(const std::vector<uint8_t>& v, int32_t from, int32_t end) {
-    static constexpr char kDigits[] = "0123456789abcdef";
     std::string out;
-    for (int32_t p = from; p < end; ++p) {
-        out += kDigits[v[static_cast<size_t>(p)] >> 4];
-        out += kDigits[v[static_cast<size_t>(p)] & 15];
-    }
+    for (int32_t p = from; p < end; ++p) append_hex(out, v[static_cast<size_t>(p)]);
     return out;
 }
 
