@@ -212,3 +212,4 @@ tm send-keys -t "$SESSION" q
 
 echo
 bash "$(dirname "$0")/vkdata.sh" "$BUILD"
+bash "$(dirname "$0")/dump.sh" "$BUILD"

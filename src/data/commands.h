@@ -37,6 +37,13 @@ int run_check(const std::vector<std::string>& files, std::optional<FileKind> kin
 int run_refs(const std::string& file, std::optional<FileKind> kind, const std::string& table,
              const std::string& number, Io& io);
 int run_where(const std::string& file, std::optional<FileKind> kind, const std::string& offset, Io& io);
+int run_dump(const std::string& file, std::optional<FileKind> kind, Io& io);
+// dump "-" reads standard input; out "" or "-" writes standard output.
+int run_undump(const std::string& dump, const std::string& out, bool backup, Io& io);
+// out "" is OURS; name_path, when given, is the name whose kind counts; prefer "", "ours" or "theirs".
+int run_merge(const std::string& base, const std::string& ours, const std::string& theirs,
+              const std::string& out, std::optional<FileKind> kind, const std::string& name_path,
+              const std::string& prefer, bool dry_run, bool backup, Io& io);
 
 // ---- Shared by the commands ----
 

@@ -91,6 +91,29 @@ int main(int argc, char** argv) {
     where_cmd->add_option("OFFSET", offset, "The byte offset, decimal or 0x hex")->required();
     add_kind(where_cmd, kind);
 
+    std::string theirs, prefer, name_path;
+    bool backup = false;
+    auto* dump_cmd = app.add_subcommand("dump", "Write the whole file as text, one line per field cell");
+    dump_cmd->add_option("FILE", file, "The file to read")->required();
+    add_kind(dump_cmd, kind);
+
+    auto* undump_cmd = app.add_subcommand("undump", "Build a file back from its dump, byte for byte");
+    undump_cmd->add_option("DUMP", file, "The dump to read; - for standard input")->required();
+    undump_cmd->add_option("-o,--output", out_path, "Write the file to OUT instead of standard output");
+    undump_cmd->add_flag("-B,--backup", backup, "Keep an older OUT as OUT~ first");
+
+    auto* merge_cmd = app.add_subcommand("merge", "Merge two changed copies of one base, cell by cell");
+    merge_cmd->add_option("BASE", file, "The common base")->required();
+    merge_cmd->add_option("OURS", file_b, "Our copy; the merge replaces it unless -o is given")->required();
+    merge_cmd->add_option("THEIRS", theirs, "Their copy")->required();
+    merge_cmd->add_option("-o,--output", out_path, "Write the merge to OUT instead of OURS");
+    merge_cmd->add_option("--prefer", prefer, "Settle every conflict for this side, and exit 0")
+        ->check(CLI::IsMember({"ours", "theirs"}));
+    merge_cmd->add_option("--name", name_path, "The name whose kind counts (git's %P)");
+    merge_cmd->add_flag("-n,--dry-run", dry_run, "Write nothing; list the conflicts");
+    merge_cmd->add_flag("-B,--backup", backup, "Keep the older OUT as OUT~ first");
+    add_kind(merge_cmd, kind);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -114,5 +137,9 @@ int main(int argc, char** argv) {
     if (*check_cmd) return vk::data::run_check(files, k, io);
     if (*refs_cmd) return vk::data::run_refs(file, k, table, number, io);
     if (*where_cmd) return vk::data::run_where(file, k, offset, io);
+    if (*dump_cmd) return vk::data::run_dump(file, k, io);
+    if (*undump_cmd) return vk::data::run_undump(file, out_path, backup, io);
+    if (*merge_cmd)
+        return vk::data::run_merge(file, file_b, theirs, out_path, k, name_path, prefer, dry_run, backup, io);
     return vk::data::kExitTrouble;
 }

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// vkdata undump DUMP [-o FILE]: the file a dump describes, byte for byte.
+#include <iostream>
+
+#include <unistd.h>
+
+#include "data/commands.h"
+#include "data/dump_lines.h"
+#include "data/whole_output.h"
+
+namespace vk::data {
+
+namespace {
+
+constexpr size_t kRefusalsShown = 10;
+
+bool read_dump(const std::string& dump, std::string& text, Io& io) {
+    if (dump == "-") {
+        char buffer[65536];
+        while (io.in.read(buffer, sizeof buffer) || io.in.gcount() > 0)
+            text.append(buffer, static_cast<size_t>(io.in.gcount()));
+        return true;
+    }
+    Image file;
+    std::string error;
+    if (!load_image(dump, FileKind::Scenario, file, error)) {
+        io.err << "vkdata: " << error << "\n";
+        return false;
+    }
+    text.assign(file.bytes.begin(), file.bytes.end());
+    return true;
+}
+
+}  // namespace
+
+int run_undump(const std::string& dump, const std::string& out_path, bool backup, Io& io) {
+    const bool to_stdout = out_path.empty() || out_path == "-";
+    if (to_stdout && &io.out == &std::cout && ::isatty(STDOUT_FILENO)) {
+        io.err << "vkdata: the file's bytes would go to the terminal; name the file with -o FILE\n";
+        return kExitTrouble;
+    }
+    if (!to_stdout && dump != "-" && !output_allowed(out_path, {dump}, io)) return kExitTrouble;
+    std::string text;
+    if (!read_dump(dump, text, io)) return kExitTrouble;
+    Image image;
+    std::vector<DumpError> errors;
+    if (!undump_text(text, image, errors)) {
+        const std::string name = dump == "-" ? "stdin" : dump;
+        for (size_t i = 0; i < errors.size() && i < kRefusalsShown; ++i)
+            io.err << "vkdata: " << name << (errors[i].line ? ":" + std::to_string(errors[i].line) : "")
+                   << ": " << errors[i].message << "\n";
+        if (errors.size() > kRefusalsShown)
+            io.err << "vkdata: " << name << ": " << errors.size() - kRefusalsShown << " more lines refused\n";
+        io.err << "vkdata: " << name << ": nothing written\n";
+        return kExitFound;
+    }
+    const std::string bytes(image.bytes.begin(), image.bytes.end());
+    if (to_stdout) {
+        io.out << bytes;
+        io.out.flush();
+        return io.out ? kExitOk : kExitTrouble;
+    }
+    return write_output(out_path, bytes, backup, io) ? kExitOk : kExitTrouble;
+}
+
+}  // namespace vk::data
