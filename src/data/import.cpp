@@ -37,7 +37,8 @@ int finish(const Plan& plan, const Image& image, const Table& table, const Write
     if (!flags.quiet)
         for (const std::string& n : plan.notes()) io.err << n << "\n";
     if (flags.dry_run) {
-        for (const std::string& line : changed_cell_lines(image, table, plan.changes())) io.out << line << "\n";
+        for (const std::string& line : changed_cell_lines(image, table, plan.changes()))
+            io.out << line << "\n";
         return kExitOk;
     }
     return write_plan(image, table, plan.changes(), flags, io);

@@ -105,7 +105,8 @@ Command define_set(CLI::App& app, Args& a) {
     add_write_flags(cmd, a);
     add_kind(cmd, a);
     return {cmd, [](const Args& a, Io& io) {
-                return vk::data::run_set(a.file, a.file_kind(), a.table, a.number, a.assignments, a.write, io);
+                return vk::data::run_set(a.file, a.file_kind(), a.table, a.number, a.assignments, a.write,
+                                         io);
             }};
 }
 
@@ -146,7 +147,8 @@ Command define_where(CLI::App& app, Args& a) {
     cmd->add_option("FILE", a.file, "The file to read")->required();
     cmd->add_option("OFFSET", a.offset, "The byte offset, decimal or 0x hex")->required();
     add_kind(cmd, a);
-    return {cmd, [](const Args& a, Io& io) { return vk::data::run_where(a.file, a.file_kind(), a.offset, io); }};
+    return {cmd,
+            [](const Args& a, Io& io) { return vk::data::run_where(a.file, a.file_kind(), a.offset, io); }};
 }
 
 // ---- Mistakes on the command line ----
@@ -198,9 +200,9 @@ int parse_error(const CLI::ParseError& e, const CLI::App* cmd) {
     if (cmd && dynamic_cast<const CLI::RequiredError*>(&e)) {
         for (const CLI::Option* opt : cmd->get_options())
             if (opt->get_required() && opt->count() == 0)
-                return usage_error(head + (opt->get_positional() ? "missing operand " : "missing option ") +
-                                       opt->get_name(),
-                                   cmd);
+                return usage_error(
+                    head + (opt->get_positional() ? "missing operand " : "missing option ") + opt->get_name(),
+                    cmd);
         return usage_error(head + "missing operand", cmd);
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
@@ -262,8 +264,9 @@ int main(int argc, char** argv) {
         "vkdata"};
     app.set_version_flag("--version", "vkdata " VKEDIT_VERSION);
     app.require_subcommand(1);
-    app.footer("Exit status: 0 done (equal, clean), 1 different, findings or input refused, 2 trouble "
-               "(a usage error too).\nSee vkdata(1).");
+    app.footer(
+        "Exit status: 0 done (equal, clean), 1 different, findings or input refused, 2 trouble "
+        "(a usage error too).\nSee vkdata(1).");
 
     Args args;
     const std::vector<Command> commands{
@@ -278,7 +281,8 @@ int main(int argc, char** argv) {
     const std::string first = argv[1];
     const CLI::App* cmd = command_named(commands, first);
     if (!cmd && first != "-h" && first != "--help" && first != "--version") {
-        if (looks_like_option(first)) return usage_error("unknown option '" + option_name(first) + "'", nullptr);
+        if (looks_like_option(first))
+            return usage_error("unknown option '" + option_name(first) + "'", nullptr);
         return usage_error("unknown command '" + first + "'", nullptr);
     }
 

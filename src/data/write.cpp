@@ -112,8 +112,7 @@ std::string changed_summary(const Image& image, const Table& table, const std::v
     const size_t n = changes.size();
     std::string line = image.name + ": " + std::to_string(n) + (n == 1 ? " cell" : " cells") + " changed in ";
     // A table of one record (pools, scenario) is named as it is.
-    if (listed_records(table).size() == 1)
-        return line + std::string(table.name);
+    if (listed_records(table).size() == 1) return line + std::string(table.name);
     return line + std::to_string(records.size()) + " " + record_word(table, records.size() != 1);
 }
 

@@ -13,12 +13,9 @@ namespace {
 
 const char* kind_words(FileKind kind) {
     switch (kind) {
-    case FileKind::Terrain:
-        return "a terrain map";
-    case FileKind::MapData:
-        return "a map data file";
-    case FileKind::Scenario:
-        break;
+    case FileKind::Terrain: return "a terrain map";
+    case FileKind::MapData: return "a map data file";
+    case FileKind::Scenario: break;
     }
     return "a scenario file";
 }
@@ -43,8 +40,10 @@ std::string write_refusal(const Image& image) {
               " is binary";
     if (why.empty()) return "";
     std::string hint = "--force writes anyway";
+    // A length that is exactly another kind's says which --kind fits; any other says no more here.
     const std::string doubt = kind_doubt(image);
-    if (!doubt.empty()) hint += "; " + doubt.substr(doubt.find(", ") + 2);
+    if (doubt.find(", the length of ") != std::string::npos)
+        hint += "; " + doubt.substr(doubt.find(", ") + 2);
     return image.name + ": " + why + ": nothing written (" + hint + ")";
 }
 
