@@ -59,20 +59,22 @@ expect() {
     shift 2
     got=$(offered "$mode" "$line")
     want=$(printf '%s\n' "$@" | sed '/^$/d' | sort)
-    [ "$got" = "$want" ] || fail "$mode: '$line' offers [$(echo $got)], expected [$(echo $want)]"
+    [ "$got" = "$want" ] || fail "$mode: '$line' offers [${got//$'\n'/ }], expected [${want//$'\n'/ }]"
 }
 # has MODE LINE WORD...: these words are among those offered; lacks: none of them is.
 has() {
     local mode=$1 line=$2 got w
     shift 2
     got=$(offered "$mode" "$line")
-    for w in "$@"; do grep -qxF -- "$w" <<<"$got" || fail "$mode: '$line' does not offer $w: [$(echo $got)]"; done
+    for w in "$@"; do
+        grep -qxF -- "$w" <<<"$got" || fail "$mode: '$line' does not offer $w: [${got//$'\n'/ }]"
+    done
 }
 lacks() {
     local mode=$1 line=$2 got w
     shift 2
     got=$(offered "$mode" "$line")
-    for w in "$@"; do grep -qxF -- "$w" <<<"$got" && fail "$mode: '$line' offers $w: [$(echo $got)]"; done
+    for w in "$@"; do grep -qxF -- "$w" <<<"$got" && fail "$mode: '$line' offers $w: [${got//$'\n'/ }]"; done
     return 0
 }
 
