@@ -194,8 +194,9 @@ int extra_word(const std::vector<Command>& commands, const CLI::App* cmd, const 
     return usage_error(name + ": unknown option '" + option + "'", cmd);
 }
 
-// A parse error of the command-line library, told in vkdata's words.
-int parse_error(const CLI::ParseError& e, const CLI::App* cmd) {
+// A parse error of the command-line library, told in vkdata's words; `last` is the last word of
+// the command line.
+int parse_error(const CLI::ParseError& e, const CLI::App* cmd, const std::string& last) {
     const std::string head = cmd ? cmd->get_name() + ": " : "";
     if (cmd && dynamic_cast<const CLI::RequiredError*>(&e)) {
         for (const CLI::Option* opt : cmd->get_options())
@@ -206,9 +207,11 @@ int parse_error(const CLI::ParseError& e, const CLI::App* cmd) {
         return usage_error(head + "missing operand", cmd);
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
-        // The library names the option first: "--kind: 1 required ... missing".
+        // An option that needs a value is mostly the last word, as typed ("-o"); else the library
+        // names it first: "--output: 1 required ... missing".
         const std::string what = e.what();
-        const std::string option = what.substr(0, what.find(':'));
+        std::string option = what.substr(0, what.find(':'));
+        if (cmd && takes_option(cmd, last)) option = last;
         if (looks_like_option(option) && option.find(' ') == std::string::npos)
             return usage_error(head + "the option '" + option + "' needs a value", cmd);
         return usage_error(head + "an option needs a value", cmd);
@@ -295,7 +298,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        return parse_error(e, cmd);
+        return parse_error(e, cmd, argv[argc - 1]);
     }
     for (const Command& c : commands) {
         if (c.app != cmd) continue;

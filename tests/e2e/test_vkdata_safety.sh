@@ -226,7 +226,8 @@ export DEMO.OB|vkdata: export: missing operand TABLE; try 'vkdata export --help'
 export DEMO.OB weapons --dry-run|vkdata: export takes no option '--dry-run'; try 'vkdata export --help'
 export DEMO.OB weapons --bogus|vkdata: export: unknown option '--bogus'; try 'vkdata export --help'
 export DEMO.OB weapons more|vkdata: export: unexpected operand 'more'; try 'vkdata export --help'
-export DEMO.OB weapons --kind|
+export DEMO.OB weapons --kind|vkdata: export: the option '--kind' needs a value; try 'vkdata export --help'
+export DEMO.OB weapons -o|vkdata: export: the option '-o' needs a value; try 'vkdata export --help'
 export DEMO.OB weapons --kind=bogus|
 set DEMO.OB weapons|vkdata: set: missing operand NUMBER; try 'vkdata set --help'
 set DEMO.OB weapons 5 attack=1 -o x.csv|vkdata: set takes no option '-o'; try 'vkdata set --help'
