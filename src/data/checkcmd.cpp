@@ -14,11 +14,17 @@ int run_check(const std::vector<std::string>& files, std::optional<FileKind> kin
     for (const std::string& file : files) {
         // The tables end at a fixed byte: nothing after it is read.
         const FileKind k = kind.value_or(kind_of_name(file));
-        if (!open_image(file, k, image, io, tables_end(k))) {
+        if (!open_image(file, kind, image, io, tables_end(k))) {
             trouble = true;
             continue;
         }
         text.clear();
+        // A length that says the file is of another kind comes first: the findings after it may
+        // mean nothing.
+        if (const std::string doubt = kind_doubt(image); !doubt.empty()) {
+            text += file + ": " + doubt + "\n";
+            found = true;
+        }
         for (const Finding& f : check_image(image)) {
             text += finding_line(image, f);
             text += '\n';

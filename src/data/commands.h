@@ -19,6 +19,16 @@ struct Io {
     std::istream& in;
 };
 
+// The options of a command that writes into FILE: -n/--dry-run, --force, -B/--backup, --verbose,
+// --quiet.
+struct WriteFlags {
+    bool dry_run = false;  // write nothing; print what would change
+    bool force = false;    // write into a file that is not of its kind (write_checks.h)
+    bool backup = false;   // keep FILE~ before the first change, as vkedit -B
+    bool verbose = false;  // a line per changed cell after the success line
+    bool quiet = false;    // no success line and no notes; errors still
+};
+
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFound = 1;
 inline constexpr int kExitTrouble = 2;
@@ -28,9 +38,10 @@ int run_export(const std::string& file, std::optional<FileKind> kind, const std:
                const std::string& out_path, Io& io);
 // csv "-" or empty reads standard input.
 int run_import(const std::string& file, std::optional<FileKind> kind, const std::string& table,
-               const std::string& csv, bool dry_run, Io& io);
+               const std::string& csv, const WriteFlags& flags, Io& io);
 int run_set(const std::string& file, std::optional<FileKind> kind, const std::string& table,
-            const std::string& number, const std::vector<std::string>& assignments, bool dry_run, Io& io);
+            const std::string& number, const std::vector<std::string>& assignments, const WriteFlags& flags,
+            Io& io);
 int run_diff(const std::string& a, const std::string& b, std::optional<FileKind> kind,
              const std::vector<std::string>& tables, bool json, Io& io);
 int run_check(const std::vector<std::string>& files, std::optional<FileKind> kind, Io& io);
@@ -53,7 +64,11 @@ std::vector<std::string> where_lines(const Image& image, int32_t pos);
 
 bool open_image(const std::string& file, std::optional<FileKind> kind, Image& image, Io& io,
                 int64_t limit = -1);
-// The table by name, held by the image's kind; on failure one line on err.
+// The table by name, held by the image's kind; on failure one line on err (with kind_doubt when
+// the length says the file is of another kind). On success kind_doubt, if any, is a note on err.
 const fields::Table* table_for(const Image& image, const std::string& name, Io& io);
+// kind_doubt as one line on err ("vkdata: FILE: 11000 bytes, ..."), once per image; for a command
+// that reads a FILE without table_for.
+void note_kind_doubt(const Image& image, Io& io);
 
 }  // namespace vk::data

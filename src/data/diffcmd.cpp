@@ -11,6 +11,8 @@ int run_diff(const std::string& a_name, const std::string& b_name, std::optional
              const std::vector<std::string>& table_names, bool json, Io& io) {
     Image a, b;
     if (!open_image(a_name, kind, a, io) || !open_image(b_name, kind, b, io)) return kExitTrouble;
+    note_kind_doubt(a, io);
+    note_kind_doubt(b, io);
     if (a.kind != b.kind) {
         io.err << "vkdata: " << b_name << ": a " << kind_name(b.kind) << " file, and " << a_name << " a "
                << kind_name(a.kind) << " file: they cannot be compared\n";

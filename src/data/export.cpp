@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // vkdata export FILE TABLE [--json] [-o OUT]: every listed record of the table, as CSV or JSON.
-#include <fstream>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 #include "data/csv.h"
 #include "data/export.h"
 #include "data/model.h"
+#include "data/output.h"
 #include "scenario/mapgrid.h"
 
 namespace vk::data {
@@ -83,19 +83,7 @@ int run_export(const std::string& file, std::optional<FileKind> kind, const std:
     const Table* table = table_for(image, table_name, io);
     if (!table) return kExitTrouble;
     const std::string text = json ? export_json(image, *table) : export_csv(image, *table);
-    if (out_path.empty() || out_path == "-") {
-        io.out << text;
-        io.out.flush();
-        return io.out ? kExitOk : kExitTrouble;
-    }
-    std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        io.err << "vkdata: " << out_path << ": cannot be written\n";
-        return kExitTrouble;
-    }
-    return kExitOk;
+    return write_output(out_path, {file}, text, io) ? kExitOk : kExitTrouble;
 }
 
 }  // namespace vk::data

@@ -48,9 +48,43 @@ std::optional<FileKind> parse_kind(std::string_view text) {
 FileKind kind_of_name(std::string_view path) {
     const size_t slash = path.find_last_of('/');
     const std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    if (iequal(base, mapgrid::kTerrainFileName)) return FileKind::Terrain;
+    if (base.size() >= 4 && iequal(base.substr(base.size() - 4), ".MAP")) return FileKind::Terrain;
     if (base.size() >= 3 && iequal(base.substr(base.size() - 3), ".MD")) return FileKind::MapData;
     return FileKind::Scenario;
+}
+
+int32_t full_size(FileKind kind) {
+    switch (kind) {
+    case FileKind::Terrain:
+        return mapgrid::kCells;
+    case FileKind::MapData:
+        return mapgrid::kMapDataSize;
+    case FileKind::Scenario:
+        break;
+    }
+    return layout::kScenarioFileSize;
+}
+
+std::string kind_doubt(const Image& image) {
+    if (image.kind_given) return "";
+    const int64_t size = image.file_size >= 0 ? image.file_size : image.size();
+    const std::string length = std::to_string(size) + " bytes";
+    // A length that is exactly another kind's.
+    for (FileKind k : {FileKind::Terrain, FileKind::MapData, FileKind::Scenario}) {
+        if (k == image.kind || size != full_size(k)) continue;
+        const char* what = k == FileKind::Terrain ? "a terrain map" : k == FileKind::MapData
+                                                                         ? "a map data file"
+                                                                         : "a scenario file";
+        return length + ", the length of " + what + ", not of " +
+               (image.kind == FileKind::Terrain   ? "a terrain map"
+                : image.kind == FileKind::MapData ? "a map data file"
+                                                  : "a scenario file") +
+               ": --kind " + std::string(kind_name(k)) + " reads it as one";
+    }
+    if (image.kind == FileKind::Terrain && size != full_size(FileKind::Terrain))
+        return length + ", but a terrain map has " + std::to_string(full_size(FileKind::Terrain)) +
+               ": --kind scenario reads it as a scenario file";
+    return "";
 }
 
 std::span<const fields::Table> tables_of(FileKind kind) {
@@ -84,6 +118,7 @@ bool load_image(const std::string& path, FileKind kind, Image& image, std::strin
     image.name = path;
     image.kind = kind;
     image.bytes.clear();
+    image.file_size = -1;
     auto fail = [&](const char* reason) {
         error = path + ": " + reason;
         return false;
@@ -100,6 +135,7 @@ bool load_image(const std::string& path, FileKind kind, Image& image, std::strin
         ::close(fd);
         return fail(S_ISDIR(st.st_mode) ? "is a directory" : "is not a regular file");
     }
+    image.file_size = st.st_size;
     int64_t want = st.st_size;
     if (limit >= 0) want = std::min(want, limit);
     if (want > INT32_MAX) {

@@ -13,6 +13,7 @@
 #include "data/import.h"
 #include "data/text.h"
 #include "data/write.h"
+#include "data/write_checks.h"
 #include "scenario/mapgrid.h"
 
 namespace vk::data {
@@ -26,28 +27,21 @@ std::string csv_where(const std::string& name, int line, int column) {
 }
 
 // The end of import and set: errors refuse the whole input; a dry run prints what would change;
-// otherwise the changed cells are written.
-int finish(const Plan& plan, const Image& image, const Table& table, bool dry_run, Io& io) {
+// otherwise the changed cells are written and the success line printed.
+int finish(const Plan& plan, const Image& image, const Table& table, const WriteFlags& flags, Io& io) {
     for (const std::string& e : plan.errors()) io.err << e << "\n";
     if (!plan.errors().empty()) {
         io.err << "vkdata: " << image.name << ": nothing written\n";
         return kExitFound;
     }
-    for (const std::string& n : plan.notes()) io.err << n << "\n";
-    if (dry_run) {
-        const Diff d = diff_images(image, applied(image, plan.changes()), {&table}, false);
-        for (const std::string& line : diff_lines(d)) io.out << line << "\n";
+    if (!flags.quiet)
+        for (const std::string& n : plan.notes()) io.err << n << "\n";
+    if (flags.dry_run) {
+        for (const std::string& line : changed_cell_lines(image, table, plan.changes()))
+            io.out << line << "\n";
         return kExitOk;
     }
-    if (plan.changes().empty()) return kExitOk;
-    int fd = -1;
-    std::string error;
-    if (!open_for_writing(image.name, fd, error)) {
-        io.err << "vkdata: " << error << "\n";
-        io.err << "vkdata: " << image.name << ": nothing written\n";
-        return kExitTrouble;
-    }
-    return write_changes(fd, image.name, plan.changes(), io.err) ? kExitOk : kExitTrouble;
+    return write_plan(image, table, plan.changes(), flags, io);
 }
 
 }  // namespace
@@ -173,9 +167,10 @@ void plan_set(Plan& plan, const Table& table, const std::string& number_text,
 }
 
 int run_import(const std::string& file, std::optional<FileKind> kind, const std::string& table_name,
-               const std::string& csv, bool dry_run, Io& io) {
+               const std::string& csv, const WriteFlags& flags, Io& io) {
     Image image;
     if (!open_image(file, kind, image, io)) return kExitTrouble;
+    if (!may_write_into(image, flags.force, io)) return kExitTrouble;
     const Table* table = table_for(image, table_name, io);
     if (!table) return kExitTrouble;
     std::string text;
@@ -202,18 +197,20 @@ int run_import(const std::string& file, std::optional<FileKind> kind, const std:
     }
     Plan plan(image, *table);
     plan_csv(plan, *table, csv_name, text);
-    return finish(plan, image, *table, dry_run, io);
+    return finish(plan, image, *table, flags, io);
 }
 
 int run_set(const std::string& file, std::optional<FileKind> kind, const std::string& table_name,
-            const std::string& number, const std::vector<std::string>& assignments, bool dry_run, Io& io) {
+            const std::string& number, const std::vector<std::string>& assignments, const WriteFlags& flags,
+            Io& io) {
     Image image;
     if (!open_image(file, kind, image, io)) return kExitTrouble;
+    if (!may_write_into(image, flags.force, io)) return kExitTrouble;
     const Table* table = table_for(image, table_name, io);
     if (!table) return kExitTrouble;
     Plan plan(image, *table);
     plan_set(plan, *table, number, assignments);
-    return finish(plan, image, *table, dry_run, io);
+    return finish(plan, image, *table, flags, io);
 }
 
 }  // namespace vk::data

@@ -1,25 +1,293 @@
 // SPDX-License-Identifier: MIT
-// vkdata: the scenario as data. Commands and options here; each command is one procedure in
-// src/data/.
+// vkdata: the scenario as data. The commands and their options here, one small function per
+// command; each command is one procedure in src/data/. Every mistake on the command line is one
+// line "vkdata: ...; try 'vkdata --help'" with exit status 2, in vkdata's words (the command-line
+// library's own texts are never shown), and every exception a command throws ends in one line and
+// exit status 2.
+#include <functional>
 #include <iostream>
+#include <new>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "data/commands.h"
 
 namespace {
 
 using vk::data::FileKind;
+using vk::data::Io;
+using vk::data::kExitTrouble;
 
-// --kind scenario|terrain|mapdata, on every command that reads a FILE.
-void add_kind(CLI::App* cmd, std::string& kind) {
-    cmd->add_option("--kind", kind, "Read FILE as this kind of file instead of the one its name says")
-        ->check(CLI::IsMember({"scenario", "terrain", "mapdata"}));
+// Every value the command line gives; each command reads those its options fill.
+struct Args {
+    std::string file, file_b, file_c, table, out_path, csv, number, offset, kind, prefer, name_path;
+    std::vector<std::string> assignments, tables, files;
+    std::optional<std::string> table_opt;
+    bool json = false;
+    vk::data::WriteFlags write;
+
+    std::optional<FileKind> file_kind() const {
+        if (kind.empty()) return std::nullopt;
+        return vk::data::parse_kind(kind);
+    }
+};
+
+// A command: its options, and what runs it once they are read.
+struct Command {
+    CLI::App* app = nullptr;
+    std::function<int(const Args&, Io&)> run;
+};
+
+// ---- Options several commands take ----
+
+// --kind scenario|terrain|mapdata, on every command that reads a FILE (its value is checked in
+// main, in vkdata's words).
+void add_kind(CLI::App* cmd, Args& a) {
+    cmd->add_option("--kind", a.kind,
+                    "Read FILE as this kind of file (scenario, terrain, mapdata) instead of the one its "
+                    "name says");
 }
 
-std::optional<FileKind> kind_of(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    return vk::data::parse_kind(text);
+// The options of a command that writes into FILE.
+void add_write_flags(CLI::App* cmd, Args& a) {
+    cmd->add_flag("-n,--dry-run", a.write.dry_run, "Write nothing; print what would change");
+    cmd->add_flag("--force", a.write.force, "Write into FILE even when it is not a file of its kind");
+    cmd->add_flag("-B,--backup", a.write.backup, "Keep FILE as it was as FILE~ before changing it");
+    cmd->add_flag("--verbose", a.write.verbose, "A line for each changed cell after the success line");
+    cmd->add_flag("--quiet", a.write.quiet, "No success line and no notes; errors only");
+}
+
+// -o/--output OUT: "-" for standard output (data/output.h).
+void add_output(CLI::App* cmd, Args& a) {
+    cmd->add_option("-o,--output", a.out_path, "Write to OUT (- for standard output), never over an input");
+}
+
+// ---- The commands ----
+
+Command define_tables(CLI::App& app, Args& a) {
+    auto* cmd = app.add_subcommand("tables", "List the tables, or one table's fields");
+    cmd->add_option("TABLE", a.table_opt, "A table whose fields to list");
+    cmd->add_flag("--json", a.json, "JSON instead of text");
+    return {cmd, [](const Args& a, Io& io) { return vk::data::run_tables(a.table_opt, a.json, io); }};
+}
+
+Command define_export(CLI::App& app, Args& a) {
+    auto* cmd = app.add_subcommand("export", "Write a table's records as CSV (or JSON)");
+    cmd->add_option("FILE", a.file, "The file to read")->required();
+    cmd->add_option("TABLE", a.table, "The table")->required();
+    cmd->add_flag("--json", a.json, "An array of JSON objects instead of CSV");
+    add_output(cmd, a);
+    add_kind(cmd, a);
+    return {cmd, [](const Args& a, Io& io) {
+                return vk::data::run_export(a.file, a.file_kind(), a.table, a.json, a.out_path, io);
+            }};
+}
+
+Command define_import(CLI::App& app, Args& a) {
+    auto* cmd = app.add_subcommand("import", "Write the values of a CSV into a table");
+    cmd->add_option("FILE", a.file, "The file to change")->required();
+    cmd->add_option("TABLE", a.table, "The table")->required();
+    cmd->add_option("CSV", a.csv, "The CSV to read; - or none for standard input");
+    add_write_flags(cmd, a);
+    add_kind(cmd, a);
+    return {cmd, [](const Args& a, Io& io) {
+                return vk::data::run_import(a.file, a.file_kind(), a.table, a.csv, a.write, io);
+            }};
+}
+
+Command define_set(CLI::App& app, Args& a) {
+    auto* cmd = app.add_subcommand("set", "Set fields of one record");
+    cmd->add_option("FILE", a.file, "The file to change")->required();
+    cmd->add_option("TABLE", a.table, "The table")->required();
+    cmd->add_option("NUMBER", a.number, "The record (x,y for a map location)")->required();
+    cmd->add_option("FIELD=VALUE", a.assignments, "The values")->required();
+    add_write_flags(cmd, a);
+    add_kind(cmd, a);
+    return {cmd, [](const Args& a, Io& io) {
+                return vk::data::run_set(a.file, a.file_kind(), a.table, a.number, a.assignments, a.write,
+                                         io);
+            }};
+}
+
+Command define_diff(CLI::App& app, Args& a) {
+    auto* cmd = app.add_subcommand("diff", "Compare two files field by field");
+    cmd->add_option("A", a.file, "The first file")->required();
+    cmd->add_option("B", a.file_b, "The second file")->required();
+    cmd->add_option("TABLE", a.tables, "Compare only these tables");
+    cmd->add_flag("--json", a.json, "JSON instead of text");
+    add_kind(cmd, a);
+    return {cmd, [](const Args& a, Io& io) {
+                return vk::data::run_diff(a.file, a.file_b, a.file_kind(), a.tables, a.json, io);
+            }};
+}
+
+Command define_check(CLI::App& app, Args& a) {
+    auto* cmd = app.add_subcommand("check",
+                                   "Report references past a table, empty names, HQ circles, "
+                                   "counters off the map, values no editor writes, cut tables");
+    cmd->add_option("FILE", a.files, "The files to check")->required();
+    add_kind(cmd, a);
+    return {cmd, [](const Args& a, Io& io) { return vk::data::run_check(a.files, a.file_kind(), io); }};
+}
+
+Command define_refs(CLI::App& app, Args& a) {
+    auto* cmd = app.add_subcommand("refs", "List the records that refer to a record");
+    cmd->add_option("FILE", a.file, "The file to read")->required();
+    cmd->add_option("TABLE", a.table, "The table of the record")->required();
+    cmd->add_option("NUMBER", a.number, "The record")->required();
+    add_kind(cmd, a);
+    return {cmd, [](const Args& a, Io& io) {
+                return vk::data::run_refs(a.file, a.file_kind(), a.table, a.number, io);
+            }};
+}
+
+Command define_where(CLI::App& app, Args& a) {
+    auto* cmd = app.add_subcommand("where", "Name the table, record and field of a byte offset");
+    cmd->add_option("FILE", a.file, "The file to read")->required();
+    cmd->add_option("OFFSET", a.offset, "The byte offset, decimal or 0x hex")->required();
+    add_kind(cmd, a);
+    return {cmd,
+            [](const Args& a, Io& io) { return vk::data::run_where(a.file, a.file_kind(), a.offset, io); }};
+}
+
+Command define_dump(CLI::App& app, Args& a) {
+    auto* cmd = app.add_subcommand("dump", "Write the whole file as text, one line per field cell");
+    cmd->add_option("FILE", a.file, "The file to read")->required();
+    add_kind(cmd, a);
+    return {cmd, [](const Args& a, Io& io) { return vk::data::run_dump(a.file, a.file_kind(), io); }};
+}
+
+Command define_undump(CLI::App& app, Args& a) {
+    auto* cmd = app.add_subcommand("undump", "Build a file back from its dump, byte for byte");
+    cmd->add_option("DUMP", a.file, "The dump to read; - for standard input")->required();
+    add_output(cmd, a);
+    cmd->add_flag("-B,--backup", a.write.backup, "Keep an older OUT as OUT~ first");
+    return {cmd, [](const Args& a, Io& io) {
+                return vk::data::run_undump(a.file, a.out_path, a.write.backup, io);
+            }};
+}
+
+Command define_merge(CLI::App& app, Args& a) {
+    auto* cmd = app.add_subcommand("merge", "Merge two changed copies of one base, cell by cell");
+    cmd->add_option("BASE", a.file, "The common base")->required();
+    cmd->add_option("OURS", a.file_b, "Our copy; the merge replaces it unless -o is given")->required();
+    cmd->add_option("THEIRS", a.file_c, "Their copy")->required();
+    cmd->add_option("-o,--output", a.out_path, "Write the merge to OUT instead of OURS");
+    cmd->add_option("--prefer", a.prefer, "Settle every conflict for this side (ours, theirs), and exit 0");
+    cmd->add_option("--name", a.name_path, "The name whose kind counts (git's %P)");
+    cmd->add_flag("-n,--dry-run", a.write.dry_run, "Write nothing; list the conflicts");
+    cmd->add_flag("-B,--backup", a.write.backup, "Keep the older OUT as OUT~ first");
+    add_kind(cmd, a);
+    return {cmd, [](const Args& a, Io& io) {
+                return vk::data::run_merge(a.file, a.file_b, a.file_c, a.out_path, a.file_kind(), a.name_path,
+                                           a.prefer, a.write.dry_run, a.write.backup, io);
+            }};
+}
+
+// ---- Mistakes on the command line ----
+
+// "vkdata: WHAT; try 'vkdata [COMMAND ]--help'", exit status 2.
+int usage_error(const std::string& what, const CLI::App* cmd) {
+    std::cerr << "vkdata: " << what << "; try 'vkdata " << (cmd ? cmd->get_name() + " " : "") << "--help'\n";
+    return kExitTrouble;
+}
+
+const CLI::App* command_named(const std::vector<Command>& commands, const std::string& name) {
+    for (const Command& c : commands)
+        if (c.app->get_name() == name) return c.app;
+    return nullptr;
+}
+
+bool looks_like_option(const std::string& word) { return word.size() > 1 && word[0] == '-'; }
+
+// The option as written, without a value given with "=" ("--kind=x": "--kind").
+std::string option_name(const std::string& word) { return word.substr(0, word.find('=')); }
+
+// True when the command takes the option ("-o", "--output").
+bool takes_option(const CLI::App* cmd, const std::string& option) {
+    for (const CLI::Option* opt : cmd->get_options()) {
+        if (opt->get_positional()) continue;
+        for (const std::string& s : opt->get_snames())
+            if (option == "-" + s) return true;
+        for (const std::string& l : opt->get_lnames())
+            if (option == "--" + l) return true;
+    }
+    return false;
+}
+
+// A word the command did not take: an option of another command, an unknown option, or an
+// operand too many.
+int extra_word(const std::vector<Command>& commands, const CLI::App* cmd, const std::string& word) {
+    const std::string name = cmd->get_name();
+    if (!looks_like_option(word)) return usage_error(name + ": unexpected operand '" + word + "'", cmd);
+    const std::string option = option_name(word);
+    for (const Command& c : commands)
+        if (c.app != cmd && takes_option(c.app, option))
+            return usage_error(name + " takes no option '" + option + "'", cmd);
+    return usage_error(name + ": unknown option '" + option + "'", cmd);
+}
+
+// A parse error of the command-line library, told in vkdata's words; `last` is the last word of
+// the command line.
+int parse_error(const CLI::ParseError& e, const CLI::App* cmd, const std::string& last) {
+    const std::string head = cmd ? cmd->get_name() + ": " : "";
+    if (cmd && dynamic_cast<const CLI::RequiredError*>(&e)) {
+        for (const CLI::Option* opt : cmd->get_options())
+            if (opt->get_required() && opt->count() == 0)
+                return usage_error(
+                    head + (opt->get_positional() ? "missing operand " : "missing option ") + opt->get_name(),
+                    cmd);
+        return usage_error(head + "missing operand", cmd);
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+        // An option that needs a value is mostly the last word, as typed ("-o"); else the library
+        // names it first: "--output: 1 required ... missing".
+        const std::string what = e.what();
+        std::string option = what.substr(0, what.find(':'));
+        if (cmd && takes_option(cmd, last)) option = last;
+        if (looks_like_option(option) && option.find(' ') == std::string::npos)
+            return usage_error(head + "the option '" + option + "' needs a value", cmd);
+        return usage_error(head + "an option needs a value", cmd);
+    }
+    return usage_error(head + "the command line cannot be read", cmd);
+}
+
+// An exception's text without the "[json.exception.type_error.316] " a library puts first.
+std::string plain(const char* what) {
+    std::string s = what;
+    if (s.rfind('[', 0) == 0 && s.find("] ") != std::string::npos) s = s.substr(s.find("] ") + 2);
+    return s;
+}
+
+// Runs the command; an exception it throws (no memory, a failed write to standard output, a JSON
+// that cannot be written) is one line and exit status 2.
+int run_caught(const Command& command, const Args& args) {
+    // A failed write to standard output throws, and ends as every exception does.
+    std::cout.exceptions(std::ios::badbit);
+    Io io{std::cout, std::cerr, std::cin};
+    std::string trouble;
+    try {
+        const int status = command.run(args, io);
+        std::cout.flush();
+        std::cout.exceptions(std::ios::goodbit);
+        return status;
+    } catch (const std::bad_alloc&) {
+        trouble = "out of memory";
+    } catch (const std::ios_base::failure&) {
+        trouble = "standard output: the write failed";
+    } catch (const nlohmann::json::exception& e) {
+        trouble = "the JSON could not be written: " + plain(e.what());
+    } catch (const std::exception& e) {
+        trouble = plain(e.what());
+    } catch (...) {
+        trouble = "the command failed";
+    }
+    // Standard error flushes standard output first, which must not throw again; nor may anything
+    // once main has returned.
+    std::cout.exceptions(std::ios::goodbit);
+    std::cerr << "vkdata: " << trouble << "\n";
+    return kExitTrouble;
 }
 
 }  // namespace
@@ -28,91 +296,34 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     CLI::App app{
         "vkdata: the tables of a scenario file (and of the map files) as data: list, export and import "
-        "them as CSV or JSON, set single values, compare two files, check a file's integrity, find "
-        "what refers to a record and what a byte belongs to.",
+        "them as CSV or JSON, set values, compare two files, check a file's integrity, find what "
+        "refers to a record and what a byte belongs to, write a whole file as text and back, and merge "
+        "two changed copies of one file.",
         "vkdata"};
     app.set_version_flag("--version", "vkdata " VKEDIT_VERSION);
     app.require_subcommand(1);
-    app.footer("Exit status: 0 done (equal, clean), 1 different, findings or input refused, 2 trouble.\n"
-               "See vkdata(1).");
+    app.footer(
+        "Exit status: 0 done (equal, clean), 1 different, findings or input refused, 2 trouble "
+        "(a usage error too).\nSee vkdata(1).");
 
-    std::string file, file_b, table, out_path, csv, number, offset, kind;
-    std::vector<std::string> assignments, tables, files;
-    bool json = false, dry_run = false;
-    std::optional<std::string> table_opt;
+    Args args;
+    const std::vector<Command> commands{
+        define_tables(app, args), define_export(app, args), define_import(app, args), define_set(app, args),
+        define_diff(app, args),   define_check(app, args),  define_refs(app, args),   define_where(app, args),
+        define_dump(app, args),   define_undump(app, args), define_merge(app, args),
+    };
+    // Words a command does not take are told apart after the parse (extra_word).
+    for (const Command& c : commands) c.app->allow_extras();
 
-    auto* tables_cmd = app.add_subcommand("tables", "List the tables, or one table's fields");
-    tables_cmd->add_option("TABLE", table_opt, "A table whose fields to list");
-    tables_cmd->add_flag("--json", json, "JSON instead of text");
-
-    auto* export_cmd = app.add_subcommand("export", "Write a table's records as CSV (or JSON)");
-    export_cmd->add_option("FILE", file, "The file to read")->required();
-    export_cmd->add_option("TABLE", table, "The table")->required();
-    export_cmd->add_flag("--json", json, "An array of JSON objects instead of CSV");
-    export_cmd->add_option("-o,--output", out_path, "Write to OUT instead of standard output");
-    add_kind(export_cmd, kind);
-
-    auto* import_cmd = app.add_subcommand("import", "Write the values of a CSV into a table");
-    import_cmd->add_option("FILE", file, "The file to change")->required();
-    import_cmd->add_option("TABLE", table, "The table")->required();
-    import_cmd->add_option("CSV", csv, "The CSV to read; - or none for standard input");
-    import_cmd->add_flag("-n,--dry-run", dry_run, "Write nothing; print what would change");
-    add_kind(import_cmd, kind);
-
-    auto* set_cmd = app.add_subcommand("set", "Set fields of one record");
-    set_cmd->add_option("FILE", file, "The file to change")->required();
-    set_cmd->add_option("TABLE", table, "The table")->required();
-    set_cmd->add_option("NUMBER", number, "The record (x,y for a map location)")->required();
-    set_cmd->add_option("FIELD=VALUE", assignments, "The values")->required();
-    set_cmd->add_flag("-n,--dry-run", dry_run, "Write nothing; print what would change");
-    add_kind(set_cmd, kind);
-
-    auto* diff_cmd = app.add_subcommand("diff", "Compare two files field by field");
-    diff_cmd->add_option("A", file, "The first file")->required();
-    diff_cmd->add_option("B", file_b, "The second file")->required();
-    diff_cmd->add_option("TABLE", tables, "Compare only these tables");
-    diff_cmd->add_flag("--json", json, "JSON instead of text");
-    add_kind(diff_cmd, kind);
-
-    auto* check_cmd = app.add_subcommand("check",
-                                         "Report references past a table, empty names, HQ circles, "
-                                         "counters off the map, values no editor writes, cut tables");
-    check_cmd->add_option("FILE", files, "The files to check")->required();
-    add_kind(check_cmd, kind);
-
-    auto* refs_cmd = app.add_subcommand("refs", "List the records that refer to a record");
-    refs_cmd->add_option("FILE", file, "The file to read")->required();
-    refs_cmd->add_option("TABLE", table, "The table of the record")->required();
-    refs_cmd->add_option("NUMBER", number, "The record")->required();
-    add_kind(refs_cmd, kind);
-
-    auto* where_cmd = app.add_subcommand("where", "Name the table, record and field of a byte offset");
-    where_cmd->add_option("FILE", file, "The file to read")->required();
-    where_cmd->add_option("OFFSET", offset, "The byte offset, decimal or 0x hex")->required();
-    add_kind(where_cmd, kind);
-
-    std::string theirs, prefer, name_path;
-    bool backup = false;
-    auto* dump_cmd = app.add_subcommand("dump", "Write the whole file as text, one line per field cell");
-    dump_cmd->add_option("FILE", file, "The file to read")->required();
-    add_kind(dump_cmd, kind);
-
-    auto* undump_cmd = app.add_subcommand("undump", "Build a file back from its dump, byte for byte");
-    undump_cmd->add_option("DUMP", file, "The dump to read; - for standard input")->required();
-    undump_cmd->add_option("-o,--output", out_path, "Write the file to OUT instead of standard output");
-    undump_cmd->add_flag("-B,--backup", backup, "Keep an older OUT as OUT~ first");
-
-    auto* merge_cmd = app.add_subcommand("merge", "Merge two changed copies of one base, cell by cell");
-    merge_cmd->add_option("BASE", file, "The common base")->required();
-    merge_cmd->add_option("OURS", file_b, "Our copy; the merge replaces it unless -o is given")->required();
-    merge_cmd->add_option("THEIRS", theirs, "Their copy")->required();
-    merge_cmd->add_option("-o,--output", out_path, "Write the merge to OUT instead of OURS");
-    merge_cmd->add_option("--prefer", prefer, "Settle every conflict for this side, and exit 0")
-        ->check(CLI::IsMember({"ours", "theirs"}));
-    merge_cmd->add_option("--name", name_path, "The name whose kind counts (git's %P)");
-    merge_cmd->add_flag("-n,--dry-run", dry_run, "Write nothing; list the conflicts");
-    merge_cmd->add_flag("-B,--backup", backup, "Keep the older OUT as OUT~ first");
-    add_kind(merge_cmd, kind);
+    // The first word names the command, or asks for the help or the version.
+    if (argc < 2) return usage_error("no command given", nullptr);
+    const std::string first = argv[1];
+    const CLI::App* cmd = command_named(commands, first);
+    if (!cmd && first != "-h" && first != "--help" && first != "--version") {
+        if (looks_like_option(first))
+            return usage_error("unknown option '" + option_name(first) + "'", nullptr);
+        return usage_error("unknown command '" + first + "'", nullptr);
+    }
 
     try {
         app.parse(argc, argv);
@@ -123,23 +334,15 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "vkdata: " << e.what() << " (vkdata --help tells more)\n";
-        return vk::data::kExitTrouble;
+        return parse_error(e, cmd, argv[argc - 1]);
     }
-
-    vk::data::Io io{std::cout, std::cerr, std::cin};
-    const std::optional<FileKind> k = kind_of(kind);
-    if (*tables_cmd) return vk::data::run_tables(table_opt, json, io);
-    if (*export_cmd) return vk::data::run_export(file, k, table, json, out_path, io);
-    if (*import_cmd) return vk::data::run_import(file, k, table, csv, dry_run, io);
-    if (*set_cmd) return vk::data::run_set(file, k, table, number, assignments, dry_run, io);
-    if (*diff_cmd) return vk::data::run_diff(file, file_b, k, tables, json, io);
-    if (*check_cmd) return vk::data::run_check(files, k, io);
-    if (*refs_cmd) return vk::data::run_refs(file, k, table, number, io);
-    if (*where_cmd) return vk::data::run_where(file, k, offset, io);
-    if (*dump_cmd) return vk::data::run_dump(file, k, io);
-    if (*undump_cmd) return vk::data::run_undump(file, out_path, backup, io);
-    if (*merge_cmd)
-        return vk::data::run_merge(file, file_b, theirs, out_path, k, name_path, prefer, dry_run, backup, io);
-    return vk::data::kExitTrouble;
+    for (const Command& c : commands) {
+        if (c.app != cmd) continue;
+        if (!c.app->remaining().empty()) return extra_word(commands, cmd, c.app->remaining().front());
+        if (!args.kind.empty() && !vk::data::parse_kind(args.kind))
+            return usage_error(
+                cmd->get_name() + ": --kind '" + args.kind + "' is none of scenario, terrain, mapdata", cmd);
+        return run_caught(c, args);
+    }
+    return usage_error("no command given", nullptr);
 }

@@ -12,7 +12,7 @@
 #include "data/dump_lines.h"
 #include "data/model.h"
 #include "data/text.h"
-#include "data/whole_output.h"
+#include "data/output.h"
 #include "scenario/safe_write.h"
 
 namespace vk::data {
@@ -174,7 +174,7 @@ int run_merge(const std::string& base_name, const std::string& ours_name, const 
     const bool unchanged = m.merged.bytes == ours.bytes && output_among_inputs(out, {ours_name}).has_value();
     if (!dry_run && !unchanged) {
         const std::string bytes(m.merged.bytes.begin(), m.merged.bytes.end());
-        if (!write_output(out, bytes, backup, io)) return kExitTrouble;
+        if (!write_output(out, {base_name, theirs_name}, bytes, io, backup)) return kExitTrouble;
     }
     return m.conflicts.empty() || !prefer.empty() ? kExitOk : kExitFound;
 }

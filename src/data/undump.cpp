@@ -6,7 +6,7 @@
 
 #include "data/commands.h"
 #include "data/dump_lines.h"
-#include "data/whole_output.h"
+#include "data/output.h"
 
 namespace vk::data {
 
@@ -34,12 +34,11 @@ bool read_dump(const std::string& dump, std::string& text, Io& io) {
 }  // namespace
 
 int run_undump(const std::string& dump, const std::string& out_path, bool backup, Io& io) {
-    const bool to_stdout = out_path.empty() || out_path == "-";
-    if (to_stdout && &io.out == &std::cout && ::isatty(STDOUT_FILENO)) {
+    if (is_standard_output(out_path) && &io.out == &std::cout && ::isatty(STDOUT_FILENO)) {
         io.err << "vkdata: the file's bytes would go to the terminal; name the file with -o FILE\n";
         return kExitTrouble;
     }
-    if (!to_stdout && dump != "-" && !output_allowed(out_path, {dump}, io)) return kExitTrouble;
+    if (!output_allowed(out_path, {dump}, io)) return kExitTrouble;
     std::string text;
     if (!read_dump(dump, text, io)) return kExitTrouble;
     Image image;
@@ -55,12 +54,7 @@ int run_undump(const std::string& dump, const std::string& out_path, bool backup
         return kExitFound;
     }
     const std::string bytes(image.bytes.begin(), image.bytes.end());
-    if (to_stdout) {
-        io.out << bytes;
-        io.out.flush();
-        return io.out ? kExitOk : kExitTrouble;
-    }
-    return write_output(out_path, bytes, backup, io) ? kExitOk : kExitTrouble;
+    return write_output(out_path, {dump}, bytes, io, backup) ? kExitOk : kExitTrouble;
 }
 
 }  // namespace vk::data

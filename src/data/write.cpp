@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "data/diff.h"
+#include "scenario/write_policy.h"
 
 namespace vk::data {
 
@@ -79,6 +83,64 @@ bool write_changes(int fd, const std::string& path, const std::vector<Change>& c
         err, "not written",
         std::vector<Change>(order.begin() + static_cast<long>(std::min(done, order.size())), order.end()));
     return false;
+}
+
+std::vector<std::string> changed_cell_lines(const Image& before, const Table& table,
+                                            const std::vector<Change>& changes) {
+    return diff_lines(diff_images(before, applied(before, changes), {&table}, false));
+}
+
+namespace {
+
+// One record of the table, as the success line counts them: "weapon", "city", "location".
+std::string record_word(const Table& table, bool many) {
+    if (is_map(table)) return many ? "locations" : "location";
+    const std::string name(table.name);
+    if (many || name == "corps" || name == "aircraft") return name;
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, "ies") == 0)
+        return name.substr(0, name.size() - 3) + "y";
+    if (name.size() > 1 && name.back() == 's') return name.substr(0, name.size() - 1);
+    return name;
+}
+
+}  // namespace
+
+std::string changed_summary(const Image& image, const Table& table, const std::vector<Change>& changes) {
+    if (changes.empty()) return image.name + ": no cell changed";
+    std::set<int> records;
+    for (const Change& c : changes) records.insert(c.number);
+    const size_t n = changes.size();
+    std::string line = image.name + ": " + std::to_string(n) + (n == 1 ? " cell" : " cells") + " changed in ";
+    // A table of one record (pools, scenario) is named as it is.
+    if (listed_records(table).size() == 1) return line + std::string(table.name);
+    return line + std::to_string(records.size()) + " " + record_word(table, records.size() != 1);
+}
+
+int write_plan(const Image& image, const Table& table, const std::vector<Change>& changes,
+               const WriteFlags& flags, Io& io) {
+    if (!changes.empty()) {
+        int fd = -1;
+        std::string error;
+        if (!open_for_writing(image.name, fd, error)) {
+            io.err << "vkdata: " << error << ": nothing written\n";
+            return kExitTrouble;
+        }
+        int backup_error = 0;
+        if (flags.backup && !vk::keep_backup(fd, image.name, backup_error)) {
+            ::close(fd);
+            io.err << "vkdata: " << vk::backup_name(image.name) << ": no backup could be made ("
+                   << std::strerror(backup_error) << "): nothing written\n";
+            return kExitTrouble;
+        }
+        if (!write_changes(fd, image.name, changes, io.err)) return kExitTrouble;
+    }
+    if (flags.quiet) return kExitOk;
+    std::string text = changed_summary(image, table, changes) + "\n";
+    if (flags.verbose)
+        for (const std::string& line : changed_cell_lines(image, table, changes)) text += line + "\n";
+    io.out << text;
+    io.out.flush();
+    return kExitOk;
 }
 
 }  // namespace vk::data

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
-# -B: before the first change to a file in a run, a copy FILE~ with the same permissions; later
-# changes in the run leave it alone; the next run replaces it; a FILE~ that is a symbolic link
-# is replaced itself; a copy that cannot be made refuses the change and writes nothing.
+# -B: before the first change to a file in a run (the scenario, VK.MAP, a ".MD" map data file), a
+# copy FILE~ with the same permissions; later changes in the run leave it alone; the next run
+# replaces it; a FILE~ that is a symbolic link is replaced itself; a copy that cannot be made
+# refuses the change and writes nothing.
 . "$(dirname "$0")/lib.sh" "$@"
 
 make_demo
@@ -50,6 +51,26 @@ type_text "7"
 keys Enter
 wait_at 5 20 "     7"
 cmp -s VK.MAP~ "$WORK/start.MAP" || fail "VK.MAP~ is not the map as it was"
+keys q
+wait_for "Select Editing Option"
+# And so does the map data file (a ".MD" name): the control of X 0, Y 0 handed to the other side.
+cp DEMO.MD "$WORK/start.MD"
+control_0_0=$(map_offset control 0 0)
+if [ "$(byte_at DEMO.MD "$control_0_0")" = 1 ]; then
+    answer=a shown="   103    Allied" stored=103
+else
+    answer=g shown="     1    Axis" stored=1
+fi
+open_demo_map_data
+keys b
+wait_row 23 "?"
+type_text "$answer"
+keys Enter
+wait_at 6 20 "$shown"
+expect_eq "$(byte_at DEMO.MD "$control_0_0")" "$stored" "the change to DEMO.MD itself"
+[ -e DEMO.MD~ ] || fail "vkedit -B made no copy of DEMO.MD"
+cmp -s DEMO.MD~ "$WORK/start.MD" || fail "DEMO.MD~ is not the map data as it was"
+expect_eq "$(mode DEMO.MD~)" "$(mode DEMO.MD)" "permissions of DEMO.MD~"
 keys q
 wait_for "Select Editing Option"
 keys q

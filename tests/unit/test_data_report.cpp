@@ -197,7 +197,11 @@ TEST(DataImportFile, WritesOnlyTheChangedCellsAndRefusesBadInputWhole) {
         std::ostringstream out, err;
         std::istringstream in;
         data::Io io{out, err, in};
-        const int rc = data::run_import(f.path(), std::nullopt, "weapons", csv_path, dry_run, io);
+        // The file is shorter than a scenario file: written into only with --force.
+        data::WriteFlags flags;
+        flags.dry_run = dry_run;
+        flags.force = true;
+        const int rc = data::run_import(f.path(), std::nullopt, "weapons", csv_path, flags, io);
         out_text = out.str();
         err_text = err.str();
         return rc;
