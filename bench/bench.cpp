@@ -5,6 +5,10 @@
 //   vkbench [steps]                  CPU time per key for stepping in each editor, the screen
 //                                    model redrawn from the file on every step (scripted keys)
 //   vkbench pwrite <file> <n> <at>   n one-byte writes at offsets at, at + 1, ...: wall seconds
+//   vkbench direct <file> <n>        the map data walk's work done directly on a map data file:
+//                                    for each of n keys one control byte written and the screen
+//                                    update (about 60 bytes) sent to standard output; wall
+//                                    seconds on stderr
 //   vkbench startup <vkedit> <runs>  wall time from start to the title screen on a terminal of
 //                                    80 x 25 (a pseudo-terminal of our own): every run, then
 //                                    the median
@@ -31,6 +35,7 @@
 #include "console/script_terminal.h"
 #include "editors/editors.h"
 #include "scenario/layout.h"
+#include "scenario/mapgrid.h"
 
 namespace {
 
@@ -72,6 +77,37 @@ int direct_writes(const char* path, long count, long at) {
     const double spent = wall_seconds() - start;
     ::close(fd);
     std::printf("%.6f\n", spent);
+    return 0;
+}
+
+// The walk's work without the editor: for each of n keys, the control byte of the next location
+// written, and the cells of the screen that change with it (the offset, X, Y and the control byte)
+// sent to the terminal as cursor moves and text, about 60 bytes.
+int direct_walk(const char* path, long count) {
+    namespace G = vk::mapgrid;
+    const int fd = ::open(path, O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        std::fprintf(stderr, "vkbench: %s: %s\n", path, std::strerror(errno));
+        return 1;
+    }
+    const unsigned char allied = 103;
+    const double start = wall_seconds();
+    for (long i = 0; i < count; ++i) {
+        const int cell = static_cast<int>(i % G::kCells);
+        char update[128];
+        const int n =
+            std::snprintf(update, sizeof update, "\x1b[3;15H%12d\x1b[5;21H%6d\x1b[5;31H%6d\x1b[7;21H%6d",
+                          cell, G::x_of(cell), G::y_of(cell), allied);
+        if (::pwrite(fd, &allied, 1, G::plane_offset(G::kPlaneControl, cell)) != 1 ||
+            ::write(STDOUT_FILENO, update, static_cast<size_t>(n)) != n) {
+            std::fprintf(stderr, "vkbench: key %ld: %s\n", i, std::strerror(errno));
+            ::close(fd);
+            return 1;
+        }
+    }
+    const double spent = wall_seconds() - start;
+    ::close(fd);
+    std::fprintf(stderr, "%.6f\n", spent);
     return 0;
 }
 
@@ -148,9 +184,11 @@ int startup(const char* program, int runs) {
 int main(int argc, char** argv) {
     if (argc == 5 && std::string_view(argv[1]) == "pwrite")
         return direct_writes(argv[2], std::atol(argv[3]), std::atol(argv[4]));
+    if (argc == 4 && std::string_view(argv[1]) == "direct") return direct_walk(argv[2], std::atol(argv[3]));
     if (argc == 4 && std::string_view(argv[1]) == "startup") return startup(argv[2], std::atoi(argv[3]));
     if (argc > 2 || (argc == 2 && std::atoi(argv[1]) <= 0)) {
-        std::fprintf(stderr, "usage: vkbench [steps] | pwrite <file> <n> <at> | startup <vkedit> <runs>\n");
+        std::fprintf(stderr, "usage: vkbench [steps] | pwrite <file> <n> <at> | direct <file> <n> |"
+                             " startup <vkedit> <runs>\n");
         return 2;
     }
     const int steps = argc > 1 ? std::stoi(argv[1]) : 20000;
