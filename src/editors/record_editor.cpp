@@ -212,7 +212,8 @@ int next_row_colour(const ListView& list, int colour) {
 
 // One page of a list: the rows first..last on a cleared screen, the first row in the colour after
 // `colour`, then the prompt when the page pauses.
-void draw_list_page(RunningEditor& ed, const ListView& list, int first, int last, int colour, bool first_page) {
+void draw_list_page(RunningEditor& ed, const ListView& list, int first, int last, int colour,
+                    bool first_page) {
     Console& con = ed.con;
     auto header = [&] {
         if (list.header.empty()) return;
