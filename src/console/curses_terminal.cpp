@@ -138,7 +138,6 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);  // the terminal sends its keys in application mode, where it has one
     // The keys are read and decoded here, not by curses: all the bytes waiting in one read.
-    term->known_ = terminal_key_sequences();
     term->escape_delay_ms_ = get_escdelay();
     curs_set(1);
     if (has_colors()) {
@@ -183,6 +182,14 @@ bool CursesTerminal::read_waiting() {
     return true;
 }
 
+const std::vector<KeySequence>& CursesTerminal::known_sequences() {
+    if (!known_ready_) {
+        known_ = terminal_key_sequences();
+        known_ready_ = true;
+    }
+    return known_;
+}
+
 void CursesTerminal::pass_on(std::vector<Key>& keys) {
     if (too_small_) return;  // nothing is passed on until the screen fits
     for (Key& key : keys) queue_.push_back(std::move(key));
@@ -194,14 +201,14 @@ void CursesTerminal::read_input() {
     // where the locale cannot decode it, and its bytes stay as sent.
     if (!read_waiting()) return;
     for (;;) {
-        std::vector<Key> keys = decode_input(unread_, known_, true);
+        std::vector<Key> keys = decode_input(unread_, known_sequences(), true);
         pass_on(keys);
         if (!unfinished_sequence(unread_)) return;
         // The start of a key's sequence: the rest may follow within the escape delay, else the
         // start alone is decoded (a lone Esc is Esc).
         pollfd in{STDIN_FILENO, POLLIN, 0};
         if (poll(&in, 1, escape_delay_ms_) > 0 && read_waiting()) continue;
-        keys = decode_input(unread_, known_, false);
+        keys = decode_input(unread_, known_sequences(), false);
         pass_on(keys);
         return;
     }
@@ -229,6 +236,7 @@ Key CursesTerminal::wait_key(const Screen& screen) {
     if (!queue_.empty()) return take();  // keys already typed: no frame in between
     model_ = screen;
     show(model_);
+    known_sequences();  // asked for while the program would wait anyway, not before the first screen
     for (;;) {
         block_until_input();
         read_input();

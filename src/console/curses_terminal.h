@@ -44,6 +44,7 @@ private:
 
     void read_input();          // signals first, then the keys of every byte waiting, into the queue
     bool read_waiting();        // the bytes waiting on the terminal (up to a buffer), into unread_
+    const std::vector<KeySequence>& known_sequences();
     void pass_on(std::vector<Key>& keys);
     void handle_signals();      // acts on the signals the handlers passed on
     void block_until_input();   // sleeps until a key or a signal arrives
@@ -58,7 +59,8 @@ private:
 
     std::deque<Key> queue_;
     std::vector<int> unread_;   // read, not yet whole keys (a cut character, a sequence's start)
-    std::vector<KeySequence> known_;  // the sequences of the terminal's keys
+    std::vector<KeySequence> known_;  // the sequences of the terminal's keys, once asked for
+    bool known_ready_ = false;
     int escape_delay_ms_ = 0;   // how long the rest of a key's sequence may take to come
     Screen model_;              // the last model handed to wait_key
     Screen shown_;              // what the terminal shows now, when shown_valid_
