@@ -2,9 +2,9 @@
 // Benchmarks of the key path. `make bench` runs bench/run.sh, which calls this program for the
 // parts that need no terminal and measures the rest through the real program in tmux.
 //
-//   vkbench [steps]                  CPU time per key for stepping in each editor, the screen
-//                                    model redrawn from the file on every step (scripted keys)
-//   vkbench pwrite <file> <n> <at>   n one-byte writes at offsets at, at + 1, ...: wall seconds
+//   vkbench [steps]                  CPU time per key for stepping in each editor (scripted keys):
+//                                    typed one by one, the screen model drawn from the file for
+//                                    every key, and typed ahead, drawn once for the last
 //   vkbench direct <file> <n>        the map data walk's work done directly on a map data file:
 //                                    for each of n keys one control byte written and the screen
 //                                    update (about 60 bytes) sent to standard output; wall
@@ -56,28 +56,6 @@ double wall_seconds() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// The same one-byte writes the map data walk makes, done directly.
-int direct_writes(const char* path, long count, long at) {
-    const int fd = ::open(path, O_RDWR | O_CLOEXEC);
-    if (fd < 0) {
-        std::fprintf(stderr, "vkbench: %s: %s\n", path, std::strerror(errno));
-        return 1;
-    }
-    const unsigned char allied = 103;
-    const double start = wall_seconds();
-    for (long i = 0; i < count; ++i) {
-        if (::pwrite(fd, &allied, 1, at + i) != 1) {
-            std::fprintf(stderr, "vkbench: write at %ld: %s\n", at + i, std::strerror(errno));
-            ::close(fd);
-            return 1;
-        }
-    }
-    const double spent = wall_seconds() - start;
-    ::close(fd);
-    std::printf("%.6f\n", spent);
-    return 0;
 }
 
 // The walk's work without the editor: for each of n keys, the control byte of the next location
@@ -182,13 +160,10 @@ int startup(const char* program, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string_view(argv[1]) == "pwrite")
-        return direct_writes(argv[2], std::atol(argv[3]), std::atol(argv[4]));
     if (argc == 4 && std::string_view(argv[1]) == "direct") return direct_walk(argv[2], std::atol(argv[3]));
     if (argc == 4 && std::string_view(argv[1]) == "startup") return startup(argv[2], std::atoi(argv[3]));
     if (argc > 2 || (argc == 2 && std::atoi(argv[1]) <= 0)) {
-        std::fprintf(stderr, "usage: vkbench [steps] | pwrite <file> <n> <at> | direct <file> <n> |"
-                             " startup <vkedit> <runs>\n");
+        std::fprintf(stderr, "usage: vkbench [steps] | direct <file> <n> | startup <vkedit> <runs>\n");
         return 2;
     }
     const int steps = argc > 1 ? std::stoi(argv[1]) : 20000;
@@ -216,19 +191,23 @@ int main(int argc, char** argv) {
         {"map terrain (n), next X", vk::EDITMAP, vk::Key{'x', false}, ""},
         {"map data (o), convert v", vk::MAP, vk::Key{'v', false}, "BENCH.MD\r"},
     };
-    std::printf("%-28s %12s %14s\n", "editor", "keys", "CPU us/key");
+    std::printf("%-28s %8s %16s %16s\n", "editor", "keys", "one by one us", "typed ahead us");
     for (const Bench& b : benches) {
-        vk::ScriptTerminal term;
-        term.type(b.setup);
-        for (int i = 0; i < steps; ++i) term.key(b.step);
-        vk::Console con(term);
-        const double start = cpu_seconds();
-        try {
-            b.editor(con, "BENCH.OB");
-        } catch (const vk::ScriptEnded&) {
+        double per_key[2] = {0, 0};
+        for (int ahead = 0; ahead < 2; ++ahead) {
+            vk::ScriptTerminal term;
+            term.typed_ahead(ahead != 0);
+            term.type(b.setup);
+            for (int i = 0; i < steps; ++i) term.key(b.step);
+            vk::Console con(term);
+            const double start = cpu_seconds();
+            try {
+                b.editor(con, "BENCH.OB");
+            } catch (const vk::ScriptEnded&) {
+            }
+            per_key[ahead] = (cpu_seconds() - start) * 1e6 / steps;
         }
-        const double spent = cpu_seconds() - start;
-        std::printf("%-28s %12d %14.2f\n", b.name, steps, spent * 1e6 / steps);
+        std::printf("%-28s %8d %16.2f %16.2f\n", b.name, steps, per_key[0], per_key[1]);
     }
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(dir);
