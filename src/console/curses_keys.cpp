@@ -166,7 +166,8 @@ const KeySequence* match_known(const std::vector<int>& in, size_t i, const std::
     open = false;
     for (const KeySequence& seq : known) {
         size_t k = 0;
-        while (k < seq.bytes.size() && i + k < in.size() && in[i + k] == static_cast<unsigned char>(seq.bytes[k]))
+        while (k < seq.bytes.size() && i + k < in.size() &&
+               in[i + k] == static_cast<unsigned char>(seq.bytes[k]))
             ++k;
         if (k == seq.bytes.size()) {
             if (found == nullptr || seq.bytes.size() < found->bytes.size()) found = &seq;
@@ -183,7 +184,8 @@ bool unfinished_sequence(const std::vector<int>& in) { return !in.empty() && is_
 
 std::vector<Key> decode_input(std::vector<int>& in) { return decode_input(in, key_sequences(), false); }
 
-std::vector<Key> decode_input(std::vector<int>& in, const std::vector<KeySequence>& known, bool more_may_come) {
+std::vector<Key> decode_input(std::vector<int>& in, const std::vector<KeySequence>& known,
+                              bool more_may_come) {
     std::vector<Key> keys;
     size_t i = 0;
     while (i < in.size()) {

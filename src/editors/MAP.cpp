@@ -4,7 +4,7 @@
 // x/z/y/t step, s takes a location typed as "xxyy", a..e enter a field, and the convert keys step
 // along the row and hand the location reached to a side: v and f to the Allies (next and
 // previous X), n and h to the Axis. Holding v walks the map converting as fast as the keys come:
-// each key costs one byte write and a redraw of the screen model. q leaves.
+// each key costs one byte write, and the screen is drawn for the last of the keys pending. q leaves.
 #include <string>
 #include <utility>
 #include <vector>

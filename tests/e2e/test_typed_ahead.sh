@@ -20,8 +20,8 @@ tm pipe-pane -t "$SESSION"
 first=$(map_offset control 1 0)
 allied=$(od -An -v -tu1 -j "$first" -N 2000 "$WORK/run/DEMO.MD" | tr -s ' ' '\n' | grep -c '^103$')
 expect_eq "$allied" 2000 "Allied locations after the walk"
-changed=$(cmp -l "$WORK/before.MD" "$WORK/run/DEMO.MD" | awk -v a="$first" '$1 - 1 < a || $1 - 1 >= a + 2000' |
-    wc -l)
+changed=$(cmp -l "$WORK/before.MD" "$WORK/run/DEMO.MD" |
+    awk -v a="$first" '$1 - 1 < a || $1 - 1 >= a + 2000' | wc -l)
 expect_eq "$changed" 0 "bytes changed outside the walk"
 # A frame per key would send some 40 bytes a key; the screens in between are never drawn.
 sent=$(stat -c %s "$WORK/out.bin")
