@@ -104,18 +104,21 @@ check_allied() {
     [ "$allied" = "$KEYS" ] || die "after the walk $allied of $KEYS locations are Allied"
 }
 
-# Seconds of the walk through vkedit $1.
+cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
+# Seconds of the walk through vkedit $1, and its CPU time per key in microseconds.
 walk() {
-    local start end
-    open_walk "$1" >/dev/null
+    local start end pid cpu
+    pid=$(open_walk "$1")
+    cpu=$(cpu_ns "$pid")
     start=$(now)
     send_walk
     wait_at 6 20 "   103    Allied"
     end=$(now)
+    cpu=$(( $(cpu_ns "$pid") - cpu ))
     wait_at 2 14 "       10999"
     check_allied
     tm send-keys -t "$SESSION" q
-    echo "$end - $start" | bc -l
+    echo "$(echo "$end - $start" | bc -l) $(echo "$cpu / 1000 / $KEYS" | bc -l)"
 }
 # Seconds for the same keys to reach cat on a raw terminal, by the bytes it has read.
 tmux_cat() {
@@ -148,9 +151,12 @@ direct() {
 }
 
 echo "== Map data walk: $KEYS presses of v in texts of $TEXT, against tmux+cat and the direct program =="
-declare -A T
+declare -A T CPU
 for ((r = 1; r <= ROUNDS; r++)); do
-    for i in "${!NAMES[@]}"; do T[${NAMES[$i]},$r]=$(walk "${PROGRAMS[$i]}"); done
+    for i in "${!NAMES[@]}"; do
+        n=${NAMES[$i]}
+        read -r "T[$n,$r]" "CPU[$n,$r]" < <(walk "${PROGRAMS[$i]}")
+    done
     T[cat,$r]=$(tmux_cat)
     T[direct,$r]=$(direct)
 done
@@ -158,12 +164,14 @@ printf '%-10s' "round"
 for n in "${NAMES[@]}" cat direct; do printf '%12s' "$n"; done
 for n in "${NAMES[@]}"; do printf '%14s' "$n/cat"; done
 for n in "${NAMES[@]}"; do printf '%14s' "$n/direct"; done
+for n in "${NAMES[@]}"; do printf '%16s' "$n CPU/key"; done
 echo
 for ((r = 1; r <= ROUNDS; r++)); do
     printf '%-10s' "$r"
     for n in "${NAMES[@]}" cat direct; do printf '%11.3fs' "${T[$n,$r]}"; done
     for n in "${NAMES[@]}"; do printf '%13.1fx' "$(echo "${T[$n,$r]} / ${T[cat,$r]}" | bc -l)"; done
     for n in "${NAMES[@]}"; do printf '%13.1fx' "$(echo "${T[$n,$r]} / ${T[direct,$r]}" | bc -l)"; done
+    for n in "${NAMES[@]}"; do printf '%13.2fus' "${CPU[$n,$r]}"; done
     echo
 done
 echo
