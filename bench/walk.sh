@@ -177,6 +177,7 @@ done
 echo
 
 echo "== System calls per key over the walk (strace -c attached for the walk alone) =="
+command -v strace >/dev/null || { echo "strace is not installed: no figures"; exit 0; }
 for i in "${!NAMES[@]}"; do
     pid=$(open_walk "${PROGRAMS[$i]}")
     strace -c -f -p "$pid" -o "$WORK/strace.txt" 2>/dev/null &
