@@ -2,9 +2,13 @@
 // Benchmarks of the key path. `make bench` runs bench/run.sh, which calls this program for the
 // parts that need no terminal and measures the rest through the real program in tmux.
 //
-//   vkbench [steps]                  CPU time per key for stepping in each editor, the screen
-//                                    model redrawn from the file on every step (scripted keys)
-//   vkbench pwrite <file> <n> <at>   n one-byte writes at offsets at, at + 1, ...: wall seconds
+//   vkbench [steps]                  CPU time per key for stepping in each editor (scripted keys):
+//                                    typed one by one, the screen model drawn from the file for
+//                                    every key, and typed ahead, drawn once for the last
+//   vkbench direct <file> <n>        the map data walk's work done directly on a map data file:
+//                                    for each of n keys one control byte written and the screen
+//                                    update (about 60 bytes) sent to standard output; wall
+//                                    seconds on stderr
 //   vkbench startup <vkedit> <runs>  wall time from start to the title screen on a terminal of
 //                                    80 x 25 (a pseudo-terminal of our own): every run, then
 //                                    the median
@@ -31,6 +35,7 @@
 #include "console/script_terminal.h"
 #include "editors/editors.h"
 #include "scenario/layout.h"
+#include "scenario/mapgrid.h"
 
 namespace {
 
@@ -53,8 +58,11 @@ double wall_seconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// The same one-byte writes the map data walk makes, done directly.
-int direct_writes(const char* path, long count, long at) {
+// The walk's work without the editor: for each of n keys, the control byte of the next location
+// written, and the cells of the screen that change with it (the offset, X, Y and the control byte)
+// sent to the terminal as cursor moves and text, about 60 bytes.
+int direct_walk(const char* path, long count) {
+    namespace G = vk::mapgrid;
     const int fd = ::open(path, O_RDWR | O_CLOEXEC);
     if (fd < 0) {
         std::fprintf(stderr, "vkbench: %s: %s\n", path, std::strerror(errno));
@@ -63,15 +71,21 @@ int direct_writes(const char* path, long count, long at) {
     const unsigned char allied = 103;
     const double start = wall_seconds();
     for (long i = 0; i < count; ++i) {
-        if (::pwrite(fd, &allied, 1, at + i) != 1) {
-            std::fprintf(stderr, "vkbench: write at %ld: %s\n", at + i, std::strerror(errno));
+        const int cell = static_cast<int>(i % G::kCells);
+        char update[128];
+        const int n =
+            std::snprintf(update, sizeof update, "\x1b[3;15H%12d\x1b[5;21H%6d\x1b[5;31H%6d\x1b[7;21H%6d",
+                          cell, G::x_of(cell), G::y_of(cell), allied);
+        if (::pwrite(fd, &allied, 1, G::plane_offset(G::kPlaneControl, cell)) != 1 ||
+            ::write(STDOUT_FILENO, update, static_cast<size_t>(n)) != n) {
+            std::fprintf(stderr, "vkbench: key %ld: %s\n", i, std::strerror(errno));
             ::close(fd);
             return 1;
         }
     }
     const double spent = wall_seconds() - start;
     ::close(fd);
-    std::printf("%.6f\n", spent);
+    std::fprintf(stderr, "%.6f\n", spent);
     return 0;
 }
 
@@ -146,11 +160,10 @@ int startup(const char* program, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string_view(argv[1]) == "pwrite")
-        return direct_writes(argv[2], std::atol(argv[3]), std::atol(argv[4]));
+    if (argc == 4 && std::string_view(argv[1]) == "direct") return direct_walk(argv[2], std::atol(argv[3]));
     if (argc == 4 && std::string_view(argv[1]) == "startup") return startup(argv[2], std::atoi(argv[3]));
     if (argc > 2 || (argc == 2 && std::atoi(argv[1]) <= 0)) {
-        std::fprintf(stderr, "usage: vkbench [steps] | pwrite <file> <n> <at> | startup <vkedit> <runs>\n");
+        std::fprintf(stderr, "usage: vkbench [steps] | direct <file> <n> | startup <vkedit> <runs>\n");
         return 2;
     }
     const int steps = argc > 1 ? std::stoi(argv[1]) : 20000;
@@ -178,19 +191,23 @@ int main(int argc, char** argv) {
         {"map terrain (n), next X", vk::EDITMAP, vk::Key{'x', false}, ""},
         {"map data (o), convert v", vk::MAP, vk::Key{'v', false}, "BENCH.MD\r"},
     };
-    std::printf("%-28s %12s %14s\n", "editor", "keys", "CPU us/key");
+    std::printf("%-28s %8s %16s %16s\n", "editor", "keys", "one by one us", "typed ahead us");
     for (const Bench& b : benches) {
-        vk::ScriptTerminal term;
-        term.type(b.setup);
-        for (int i = 0; i < steps; ++i) term.key(b.step);
-        vk::Console con(term);
-        const double start = cpu_seconds();
-        try {
-            b.editor(con, "BENCH.OB");
-        } catch (const vk::ScriptEnded&) {
+        double per_key[2] = {0, 0};
+        for (int ahead = 0; ahead < 2; ++ahead) {
+            vk::ScriptTerminal term;
+            term.typed_ahead(ahead != 0);
+            term.type(b.setup);
+            for (int i = 0; i < steps; ++i) term.key(b.step);
+            vk::Console con(term);
+            const double start = cpu_seconds();
+            try {
+                b.editor(con, "BENCH.OB");
+            } catch (const vk::ScriptEnded&) {
+            }
+            per_key[ahead] = (cpu_seconds() - start) * 1e6 / steps;
         }
-        const double spent = cpu_seconds() - start;
-        std::printf("%-28s %12d %14.2f\n", b.name, steps, spent * 1e6 / steps);
+        std::printf("%-28s %8d %16.2f %16.2f\n", b.name, steps, per_key[0], per_key[1]);
     }
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(dir);

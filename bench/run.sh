@@ -3,8 +3,10 @@
 # The benchmarks: `make bench` runs this after building; by hand: bash bench/run.sh [build dir].
 # Scripted-key CPU per step in every editor (vkbench), then the real program in a private tmux
 # server of 80 x 25: start-up time, idle CPU at the menu and in an editor, bytes sent to the
-# terminal per step, CPU per step, the 11000-key map data walk against the same writes done
-# directly, and peak memory. Every wait has a deadline; the whole run takes about a minute.
+# terminal per step and for a burst of keys, CPU per step and peak memory; then the 11000-key map
+# data walk against tmux+cat and the direct program, with its system calls per key (walk.sh; with
+# BEFORE=<an older vkedit> beside that one), and vkdata against plain readers (vkdata.sh). Every
+# wait has a deadline; the whole run takes about two minutes.
 set -u
 
 BUILD=$(realpath "${1:-build}")
@@ -20,7 +22,6 @@ WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkbench.XXXXXX")
 SOCKET=$WORK/tmux.sock
 SESSION=bench
 IDLE_SECONDS=${IDLE_SECONDS:-10}
-WALK_KEYS=11000
 TIMEOUT=60
 cleanup() {
     tmux -S "$SOCKET" kill-server >/dev/null 2>&1
@@ -68,7 +69,7 @@ cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
 kib() { awk -v k="$1" '$1 == k ":" { print $2 }' "/proc/$2/status"; }
 TICK=$(getconf CLK_TCK)
 
-echo "== CPU per step key, scripted keys, screen model redrawn from the file on every step =="
+echo "== CPU per step key, scripted keys: typed one by one, and typed ahead =="
 "$VKBENCH" 20000 || die "vkbench failed"
 echo
 
@@ -141,6 +142,7 @@ echo "== CPU per step through the real program =="
 # 2000 Right steps from weapon 1 wrap at 98 and end on weapon 2000 mod 98 + 1 = 41.
 before=$(cpu_ns "$PID")
 start=$(now)
+# shellcheck disable=SC2046  # one key name a word
 tm send-keys -t "$SESSION" $(printf 'Right %.0s' $(seq 1 2000))
 wait_at 2 25 "    41"
 end=$(now)
@@ -152,52 +154,19 @@ tm send-keys -t "$SESSION" Escape
 wait_text "Select Editing Option"
 echo
 
-echo "== Map data walk: $WALK_KEYS presses of v against the same writes done directly =="
-cp "$WORK/run/DEMO.MD" "$WORK/direct.MD"
+echo "== The map data editor: bytes sent for a burst of keys =="
 tm send-keys -t "$SESSION" o
 wait_at 1 0 "?"
 tm send-keys -t "$SESSION" -l "DEMO.MD"
 tm send-keys -t "$SESSION" Enter
 wait_at 0 0 "Valdremarkton Map Data Editor"
-# Start on the last location, handed to the Axis: the walk visits every location once and ends
-# there, and only the last press can make it show Allied.
-tm send-keys -t "$SESSION" s
-wait_at 23 0 "?"
-tm send-keys -t "$SESSION" -l "10999"
-tm send-keys -t "$SESSION" Enter
-wait_at 2 14 "       10999"
-tm send-keys -t "$SESSION" b
-wait_at 23 0 "?"
-tm send-keys -t "$SESSION" -l "g"
-tm send-keys -t "$SESSION" Enter
-wait_at 6 20 "     1    Axis"
-keys=$(printf 'v%.0s' $(seq 1 $WALK_KEYS))
-before=$(cpu_ns "$PID")
-start=$(now)
-tm send-keys -t "$SESSION" -l "$keys"
-wait_at 6 20 "   103    Allied"
-end=$(now)
-after=$(cpu_ns "$PID")
-wait_at 2 14 "       10999"
-allied=$(od -An -v -tu1 -j 11000 -N 11000 "$WORK/run/DEMO.MD" | tr -s ' ' '\n' | grep -c '^103$')
-[ "$allied" = "$WALK_KEYS" ] || die "after the walk $allied of $WALK_KEYS locations are Allied"
-walk=$(echo "$end - $start" | bc -l)
-direct=$("$VKBENCH" pwrite "$WORK/direct.MD" "$WALK_KEYS" 11000) || die "direct writes failed"
-printf 'through vkedit in tmux: %.3f s (%.0f keys/s), CPU %.1f us per key; all %d locations Allied\n' \
-    "$walk" "$(echo "$WALK_KEYS / $walk" | bc -l)" \
-    "$(echo "($after - $before) / 1000 / $WALK_KEYS" | bc -l)" \
-    "$allied"
-printf 'direct pwrite loop:     %.3f s (%.0f writes/s)\n' "$direct" "$(echo "$WALK_KEYS / $direct" | bc -l)"
-printf 'ratio walk / direct:    %.0f\n' "$(echo "$walk / $direct" | bc -l)"
 # Keys that come faster than the screen is drawn: frames in between are left out.
 capture_start
 tm send-keys -t "$SESSION" -l "$(printf 'x%.0s' $(seq 1 1000))"
-wait_at 2 14 "         999"
+wait_at 2 14 "        1000"
 bytes=$(capture_stop)
 printf 'a burst of 1000 x presses (next X, no writes): %d bytes sent in all, %.1f per key\n' "$bytes" \
     "$(echo "$bytes / 1000" | bc -l)"
-tm send-keys -t "$SESSION" x
-wait_at 2 14 "        1000"
 capture_start
 tm send-keys -t "$SESSION" x
 wait_at 2 14 "        1001"
@@ -210,6 +179,8 @@ tm send-keys -t "$SESSION" q
 wait_text "Select Editing Option"
 tm send-keys -t "$SESSION" q
 
+echo
+bash "$(dirname "$0")/walk.sh" "$BUILD" || exit 1
 echo
 bash "$(dirname "$0")/vkdata.sh" "$BUILD"
 bash "$(dirname "$0")/dump.sh" "$BUILD"

@@ -12,7 +12,10 @@
 // Each command leaves the editor on its record screen whatever the file holds, so the script
 // ends on the key that leaves the editor: an editor that leaves sooner or still waits for keys
 // has read its keys some other way. Afterwards only the cells that editor writes may have
-// changed. VKEDIT_FUZZ_EDITOR=<name> pins the editor; VKEDIT_FUZZ_KEYS=1 prints each script.
+// changed. The script runs twice: key by key, the screen drawn before every key, and typed ahead,
+// every key pending from the start; both must leave the same bytes in the file and show the same
+// screen when the key that leaves is asked for.
+// VKEDIT_FUZZ_EDITOR=<name> pins the editor; VKEDIT_FUZZ_KEYS=1 prints each script.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +29,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -374,6 +378,48 @@ void get_image(int fd, std::vector<uint8_t>& out) {
 
 std::string describe(const std::vector<Key>& keys) { return vk::soak::describe_keys(keys); }
 
+// A script that keeps the screen as it stands when the last key is asked for, every draw still
+// pending run first.
+class LeavingTerminal : public vk::ScriptTerminal {
+public:
+    vk::Console* con = nullptr;
+    vk::Screen before_leaving;
+    Key wait_key(const vk::Screen& screen) override {
+        if (keys_left() == 1) {
+            con->settle();
+            before_leaving = std::as_const(*con).screen();
+        }
+        return ScriptTerminal::wait_key(screen);
+    }
+};
+
+struct Run {
+    bool ended = false;     // the keys ran out while the editor still waited
+    size_t keys_left = 0;   // the keys the editor left unread
+    bool stub = false;      // an editor not built yet: one line, and it leaves at the first key
+    vk::Screen before_leaving;
+};
+
+Run run_editor(const EditorInfo& editor, const std::vector<Key>& keys, bool ahead) {
+    LeavingTerminal term;
+    term.typed_ahead(ahead);
+    for (const Key& k : keys) term.key(k);
+    vk::Console con(term);
+    term.con = &con;
+    Run run;
+    if (::chdir(g_dir.c_str()) != 0) std::abort();
+    try {
+        editor.run(con, "S.OB");
+    } catch (const vk::ScriptEnded&) {
+        run.ended = true;
+    }
+    if (::chdir(g_home.c_str()) != 0) std::abort();
+    run.keys_left = term.keys_left();
+    run.stub = std::as_const(con).screen().row_text(0).find("not built yet") != std::string::npos;
+    run.before_leaving = term.before_leaving;
+    return run;
+}
+
 [[noreturn]] void fail(const EditorInfo& editor, const std::vector<Key>& keys) {
     std::fprintf(stderr, "fuzz_editors: %s, keys: %s\n", editor.name, describe(keys).c_str());
     std::abort();
@@ -441,22 +487,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int fd = scratch_fd(file);
     put_image(fd, image);
 
-    vk::ScriptTerminal term;
-    for (const Key& k : keys) term.key(k);
-    vk::Console con(term);
-    if (::chdir(g_dir.c_str()) != 0) std::abort();
-    bool ended = false;
-    try {
-        editor.run(con, "S.OB");
-    } catch (const vk::ScriptEnded&) {
-        ended = true;
-    }
-    if (::chdir(g_home.c_str()) != 0) std::abort();
-    // An editor not built yet shows one line and leaves at the first key.
-    const bool stub = con.screen().row_text(0).find("not built yet") != std::string::npos;
-    if (!stub && (ended || term.keys_left() != 0)) {
+    const Run run = run_editor(editor, keys, false);
+    if (!run.stub && (run.ended || run.keys_left != 0)) {
         std::fprintf(stderr, "fuzz_editors: %s %s with %zu of %zu keys left\n", editor.name,
-                     ended ? "was still waiting for keys" : "left", term.keys_left(), keys.size());
+                     run.ended ? "was still waiting for keys" : "left", run.keys_left, keys.size());
         fail(editor, keys);
     }
 
@@ -468,9 +502,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      image.size(), after.size());
         fail(editor, keys);
     }
-    image.resize(after.size(), 0);
-    if (image == after) return 0;
-    const auto strays = vk::soak::check_writes(editor, image, after);
+    const std::vector<uint8_t> written = after;
+
+    // Typed ahead, from the same image: the same screen and the same bytes.
+    put_image(fd, image);
+    const Run ahead = run_editor(editor, keys, true);
+    get_image(fd, after);
+    if (ahead.ended != run.ended || ahead.keys_left != run.keys_left ||
+        ahead.before_leaving != run.before_leaving || after != written) {
+        std::fprintf(stderr, "fuzz_editors: %s typed ahead %s\n", editor.name,
+                     after != written ? "wrote other bytes" : "ended on another screen");
+        fail(editor, keys);
+    }
+
+    image.resize(written.size(), 0);
+    if (image == written) return 0;
+    const auto strays = vk::soak::check_writes(editor, image, written);
     for (const auto& stray : strays)
         std::fprintf(stderr, "fuzz_editors: %s changed byte %d from %d to %d: %s\n", editor.name,
                      stray.offset, stray.before, stray.after, stray.why.c_str());

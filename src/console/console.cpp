@@ -4,18 +4,51 @@
 #include <utility>
 #include <vector>
 
+#include "scenario/scenario_file.h"
+
 namespace vk {
 
+void Console::draw_later(std::function<void()> draw) {
+    pending_.clear();
+    pending_.push_back({nullptr, std::move(draw)});
+}
+
+void Console::draw_over_later(const void* what, std::function<void()> draw) {
+    if (!pending_.empty() && pending_.back().what == what) return;
+    pending_.push_back({what, std::move(draw)});
+}
+
+void Console::settle() {
+    if (pending_.empty()) return;
+    // Taken out first: the draws use the console's operations, which settle again.
+    std::vector<PendingDraw> draws = std::move(pending_);
+    pending_.clear();
+    for (PendingDraw& d : draws) d.draw();
+}
+
+void Console::clear_screen() {
+    settle();
+    screen_.clear();
+}
+
+void Console::reset_screen() {
+    settle();
+    screen_.clear();
+}
+
 void Console::set_cursor(int row, int col) {
+    settle();
     screen_.row = row;
     screen_.col = col;
 }
 
 void Console::set_colour(int foreground, int background) {
+    settle();
     screen_.colour = static_cast<uint8_t>(((background & 15) << 4) | (foreground & 15));
 }
 
 void Console::print_line(std::string_view text) {
+    settle();
     screen_.write_text(text);
     screen_.line_end();
 }
@@ -102,6 +135,7 @@ void Console::refused_notice(int entry_row) {
 }
 
 std::string Console::read_line(bool file_name, std::string& sent) {
+    settle();
     entry_cancelled_ = false;
     screen_.put_keep_attr('?');
     terminal_.drop_pending();
@@ -128,7 +162,7 @@ std::string Console::read_line(bool file_name, std::string& sent) {
         }
     };
     for (;;) {
-        Key key = terminal_.wait_key(screen_);
+        Key key = next_key();
         if (key.extended || (key.code == 0 && !key.foreign())) continue;
         if (!key.glyph) {
             if (key.code == kKeyEnter) break;
@@ -197,9 +231,18 @@ int32_t Console::input_long() {
 
 int Console::poll_key() { return terminal_.poll_key().code; }
 
+Key Console::next_key() {
+    if (terminal_.key_pending()) return terminal_.wait_key(screen_);
+    settle();
+    end_write_burst();
+    Key key = terminal_.wait_key(screen_);
+    begin_write_burst();
+    return key;
+}
+
 int Console::wait_key() {
     for (;;) {
-        Key key = terminal_.wait_key(screen_);
+        const Key key = next_key();
         if (key.code != 0) return key.code;
     }
 }

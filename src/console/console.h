@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/screen.h"
 #include "console/terminal.h"
@@ -30,19 +32,46 @@ inline constexpr int kKeyDown = 80;
 // Longest line entry.
 inline constexpr int kMaxEntry = 79;
 
+// The console's operations act on the screen model; the terminal shows the model when the
+// program waits for a key with none pending.
+//
+// A screen drawn from the file is handed to the console as a draw to run later (draw_later): it
+// runs when the program is about to wait for a key with none pending, or before any other
+// operation on the screen (a prompt, a notice, an entry, a look at the screen). So while keys
+// are pending each is handled and its change written at once, and only the screen of the last one
+// is drawn: what shows after a burst of keys is what a key-by-key run shows. A draw reads what it
+// shows when it runs, and is given by value whatever is said once (a notice), so a draw replaced
+// by a later one leaves nothing behind unsaid.
 class Console {
 public:
     explicit Console(Terminal& terminal) : terminal_(terminal) {}
 
-    Screen& screen() { return screen_; }
+    Screen& screen() {
+        settle();
+        return screen_;
+    }
+    // The screen as it stands, without running a draw still pending.
     const Screen& screen() const { return screen_; }
     Terminal& terminal() { return terminal_; }
 
-    void clear_screen() { screen_.clear(); }
-    void reset_screen() { screen_.clear(); }
+    // A draw of the whole screen (it starts from a cleared screen): it replaces every draw still
+    // pending, which it would draw over entirely.
+    void draw_later(std::function<void()> draw);
+    // A draw over what the screen shows, run after the draws still pending. `what` names it: the
+    // same draw asked for again before it ran is dropped, since it would draw the same cells from
+    // the same file. So a change of what the screen shows needs a whole-screen draw.
+    void draw_over_later(const void* what, std::function<void()> draw);
+    // Runs the draws still pending, in order.
+    void settle();
+
+    void clear_screen();
+    void reset_screen();
     void set_cursor(int row, int col);
     void set_colour(int foreground, int background = 0);
-    int colour_foreground() const { return screen_.colour & 15; }
+    int colour_foreground() {
+        settle();
+        return screen_.colour & 15;
+    }
     void print_line(std::string_view text);
     // set_cursor, then print_line.
     void print_at(int row, int col, std::string_view text);
@@ -75,13 +104,35 @@ public:
     static constexpr int kEntryNoticeRow = 23;
 
 private:
+    // The next key from the terminal. With none pending, the draws run first and the wait ends the
+    // burst of keys handled since the last wait.
+    Key next_key();
     // One line entry: the PC bytes echoed, and in `sent` the bytes the terminal sent for them.
     std::string read_line(bool file_name, std::string& sent);
     void refused_notice(int entry_row);
 
+    struct PendingDraw {
+        const void* what;  // null for a whole-screen draw
+        std::function<void()> draw;
+    };
+
     Screen screen_;
     Terminal& terminal_;
+    std::vector<PendingDraw> pending_;
     bool entry_cancelled_ = false;
+};
+
+// Runs the console's pending draws when it goes out of scope: a key loop whose draws refer to its own
+// state holds one, declared after that state, so that no draw outlives what it draws from.
+class DrawScope {
+public:
+    explicit DrawScope(Console& con) : con_(con) {}
+    ~DrawScope() { con_.settle(); }
+    DrawScope(const DrawScope&) = delete;
+    DrawScope& operator=(const DrawScope&) = delete;
+
+private:
+    Console& con_;
 };
 
 // Text helpers. Texts are byte strings.

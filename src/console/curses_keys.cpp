@@ -5,6 +5,8 @@
 
 #include <curses.h>
 
+#include <cstdlib>
+#include <initializer_list>
 #include <string_view>
 
 #include "console/typed_text.h"
@@ -28,7 +30,12 @@ std::optional<Key> decode_function_key(int n) {
 
 std::vector<KeySequence> make_key_sequences() {
     std::vector<KeySequence> table;
-    auto add = [&](std::string bytes, int code) { table.push_back({"\x1b" + std::move(bytes), code}); };
+    // Esc and the parts after it.
+    auto add = [&](std::initializer_list<std::string_view> parts, int code) {
+        std::string sequence(1, '\x1b');
+        for (std::string_view part : parts) sequence += part;
+        table.push_back({std::move(sequence), code});
+    };
     // Cursor keys, Home, End and the keypad's centre key end in a letter, after "[" in normal
     // mode and after "O" in application mode.
     const std::pair<char, int> letters[] = {
@@ -36,29 +43,32 @@ std::vector<KeySequence> make_key_sequences() {
         {'H', KEY_HOME}, {'F', KEY_END}, {'E', KEY_B2},
     };
     for (auto [letter, code] : letters) {
-        add(std::string("[") + letter, code);
-        add(std::string("O") + letter, code);
+        add({"[", {&letter, 1}}, code);
+        add({"O", {&letter, 1}}, code);
     }
-    add("[G", KEY_B2);      // the centre key on some consoles
-    add("OM", KEY_ENTER);   // Enter on the keypad in application mode
+    add({"[G"}, KEY_B2);     // the centre key on some consoles
+    add({"OM"}, KEY_ENTER);  // Enter on the keypad in application mode
     // The editing keys as "[n~": Home and End have two numbers each, by terminal family.
     const std::pair<int, int> editing[] = {
         {1, KEY_HOME}, {2, KEY_IC}, {3, KEY_DC}, {4, KEY_END},
         {5, KEY_PPAGE}, {6, KEY_NPAGE}, {7, KEY_HOME}, {8, KEY_END},
     };
-    for (auto [n, code] : editing) add("[" + std::to_string(n) + "~", code);
+    for (auto [n, code] : editing) add({"[", std::to_string(n), "~"}, code);
     // F1..F12: F1..F4 as "OP".."OS", "[11~".."[14~" or (consoles) "[[A".."[[E" with F5; the
     // rest as "[n~". With Shift, Ctrl or Alt held, xterm puts the modifier after a ";".
     const int fkey_numbers[] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24};
     for (int f = 1; f <= 12; ++f) {
-        const int n = fkey_numbers[f - 1];
-        if (f <= 4) add(std::string("O") + static_cast<char>('P' + f - 1), KEY_F(f));
-        if (f <= 5) add(std::string("[[") + static_cast<char>('A' + f - 1), KEY_F(f));
-        add("[" + std::to_string(n) + "~", KEY_F(f));
+        const std::string n = std::to_string(fkey_numbers[f - 1]);
+        const char pq = static_cast<char>('P' + f - 1);  // "OP".."OS"
+        const char console = static_cast<char>('A' + f - 1);  // "[[A".."[[E"
+        if (f <= 4) add({"O", {&pq, 1}}, KEY_F(f));
+        if (f <= 5) add({"[[", {&console, 1}}, KEY_F(f));
+        add({"[", n, "~"}, KEY_F(f));
         const std::pair<int, int> modifiers[] = {{2, 12}, {5, 24}, {3, 48}};  // Shift, Ctrl, Alt
         for (auto [mod, shift] : modifiers) {
-            if (f <= 4) add("[1;" + std::to_string(mod) + static_cast<char>('P' + f - 1), KEY_F(f + shift));
-            else add("[" + std::to_string(n) + ";" + std::to_string(mod) + "~", KEY_F(f + shift));
+            const std::string m = std::to_string(mod);
+            if (f <= 4) add({"[1;", m, {&pq, 1}}, KEY_F(f + shift));
+            else add({"[", n, ";", m, "~"}, KEY_F(f + shift));
         }
     }
     return table;
@@ -75,12 +85,11 @@ std::optional<Key> decode_control(int byte) {
 
 bool in_range(int c, int lo, int hi) { return c >= lo && c <= hi; }
 
-// The end of the escape sequence that starts at `i` (an Esc), with `whole` false when the input
-// ends inside it; `i + 1` when no sequence starts there. A byte that cannot belong to the
-// sequence ends it early, unfinished.
-size_t escape_end(const std::vector<int>& in, size_t i, bool& whole) {
+// The end of the escape sequence that starts at `i` (an Esc); `i + 1` when no sequence starts
+// there. A byte that cannot belong to the sequence ends it early, unfinished, and so does the end
+// of the input.
+size_t escape_end(const std::vector<int>& in, size_t i) {
     auto at = [&](size_t j) { return j < in.size() ? in[j] : -1; };
-    whole = true;
     size_t j = i + 2;
     if (at(i + 1) == 'O') {
         // A single final byte.
@@ -94,9 +103,7 @@ size_t escape_end(const std::vector<int>& in, size_t i, bool& whole) {
     } else {
         return i + 1;
     }
-    if (in_range(at(j), 0x40, 0x7E)) return j + 1;
-    whole = false;
-    return j;
+    return in_range(at(j), 0x40, 0x7E) ? j + 1 : j;
 }
 
 }  // namespace
@@ -128,7 +135,57 @@ const std::vector<KeySequence>& key_sequences() {
     return table;
 }
 
-std::vector<Key> decode_input(std::vector<int>& in) {
+std::vector<KeySequence> terminal_key_sequences() {
+    // Every sequence of the table that the description does not name goes to curses first, so
+    // that curses settles any clash between the two as it always has; then curses is asked for
+    // each key code's sequences. Codes past KEY_MAX are the description's own keys (Ctrl+Right,
+    // say), which have no PC key: they are known so that they are dropped whole.
+    for (const KeySequence& seq : key_sequences())
+        if (key_defined(seq.bytes.c_str()) == 0) define_key(seq.bytes.c_str(), seq.code);
+    std::vector<KeySequence> known;
+    for (int code = KEY_MIN; code < KEY_MAX + 512; ++code) {
+        for (int n = 0;; ++n) {
+            char* bytes = keybound(code, n);
+            if (bytes == nullptr) break;
+            if (bytes[0] != '\0') known.push_back({bytes, code});
+            std::free(bytes);
+        }
+    }
+    return known;
+}
+
+namespace {
+
+bool is_control(int c) { return (c >= 0 && c < 32) || c == 127; }
+
+// The first known sequence that the input from `i` starts with, as curses finds it: the shortest.
+// When there is none, `open` says whether the input ends inside one that it may still become.
+const KeySequence* match_known(const std::vector<int>& in, size_t i, const std::vector<KeySequence>& known,
+                               bool& open) {
+    const KeySequence* found = nullptr;
+    open = false;
+    for (const KeySequence& seq : known) {
+        size_t k = 0;
+        while (k < seq.bytes.size() && i + k < in.size() &&
+               in[i + k] == static_cast<unsigned char>(seq.bytes[k]))
+            ++k;
+        if (k == seq.bytes.size()) {
+            if (found == nullptr || seq.bytes.size() < found->bytes.size()) found = &seq;
+        } else if (i + k == in.size()) {
+            open = true;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+bool unfinished_sequence(const std::vector<int>& in) { return !in.empty() && is_control(in.front()); }
+
+std::vector<Key> decode_input(std::vector<int>& in) { return decode_input(in, key_sequences(), false); }
+
+std::vector<Key> decode_input(std::vector<int>& in, const std::vector<KeySequence>& known,
+                              bool more_may_come) {
     std::vector<Key> keys;
     size_t i = 0;
     while (i < in.size()) {
@@ -138,25 +195,23 @@ std::vector<Key> decode_input(std::vector<int>& in) {
             ++i;
             continue;
         }
-        if (c == 27) {
-            bool whole = true;
-            const size_t end = escape_end(in, i, whole);
-            if (end == i + 1) {
-                keys.push_back(Key{27, false});
-            } else if (whole) {
-                std::string bytes;
-                for (size_t j = i; j < end; ++j) bytes.push_back(static_cast<char>(in[j]));
-                for (const KeySequence& known : key_sequences()) {
-                    if (known.bytes != bytes) continue;
-                    if (std::optional<Key> key = decode_curses_key(known.code)) keys.push_back(*key);
-                    break;
-                }
+        if (is_control(c)) {
+            bool open = false;
+            if (const KeySequence* seq = match_known(in, i, known, open)) {
+                if (std::optional<Key> key = decode_curses_key(seq->code)) keys.push_back(*key);
+                i += seq->bytes.size();
+                continue;
             }
+            if (open && more_may_come) break;  // the rest of it may come within the escape delay
+        }
+        if (c == 27) {
+            const size_t end = escape_end(in, i);
             // An unknown or unfinished sequence is dropped whole.
+            if (end == i + 1) keys.push_back(Key{27, false});
             i = end;
             continue;
         }
-        if (c < 32 || c == 127) {
+        if (is_control(c)) {
             if (std::optional<Key> key = decode_control(c)) keys.push_back(*key);
             ++i;
             continue;

@@ -97,13 +97,6 @@ std::vector<std::string> wrap_words(std::string_view text, int width) {
     return out;
 }
 
-// Every escape sequence of the key table that the terminal description does not define already
-// becomes a key of curses, so that curses waits the escape delay for the rest of it.
-void define_key_sequences() {
-    for (const KeySequence& seq : key_sequences())
-        if (key_defined(seq.bytes.c_str()) == 0) define_key(seq.bytes.c_str(), seq.code);
-}
-
 }  // namespace
 
 int terminal_colour(int pc_colour, bool sixteen_colours) {
@@ -143,9 +136,9 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
-    define_key_sequences();
-    nodelay(stdscr, TRUE);  // reads never block; the key loop sleeps in poll() instead
+    keypad(stdscr, TRUE);  // the terminal sends its keys in application mode, where it has one
+    // The keys are read and decoded here, not by curses: all the bytes waiting in one read.
+    term->escape_delay_ms_ = get_escdelay();
     curs_set(1);
     if (has_colors()) {
         start_color();
@@ -179,25 +172,46 @@ Key CursesTerminal::take() {
     return key;
 }
 
-void CursesTerminal::read_input() {
-    handle_signals();
-    // Bytes one by one, whatever the locale: a UTF-8 character is put together from its bytes,
-    // so that none is lost where the locale cannot decode it, and its bytes stay as sent.
-    bool read_any = false;
-    for (;;) {
-        const int c = wgetch(stdscr);
-        if (c == ERR) break;
-        if (c == KEY_RESIZE) {
-            if (LINES != size_rows_ || COLS != size_cols_) on_resize();
-            continue;
-        }
-        unread_.push_back(c);
-        read_any = true;
+bool CursesTerminal::read_waiting() {
+    int waiting = 0;
+    if (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting <= 0) return false;
+    unsigned char bytes[4096];
+    const ssize_t got = read(STDIN_FILENO, bytes, std::min(sizeof bytes, static_cast<size_t>(waiting)));
+    if (got <= 0) return false;
+    unread_.insert(unread_.end(), bytes, bytes + got);
+    return true;
+}
+
+const std::vector<KeySequence>& CursesTerminal::known_sequences() {
+    if (!known_ready_) {
+        known_ = terminal_key_sequences();
+        known_ready_ = true;
     }
-    if (!read_any) return;
-    std::vector<Key> keys = decode_input(unread_);
+    return known_;
+}
+
+void CursesTerminal::pass_on(std::vector<Key>& keys) {
     if (too_small_) return;  // nothing is passed on until the screen fits
     for (Key& key : keys) queue_.push_back(std::move(key));
+}
+
+void CursesTerminal::read_input() {
+    handle_signals();
+    // A UTF-8 character is put together from its bytes whatever the locale, so that none is lost
+    // where the locale cannot decode it, and its bytes stay as sent.
+    if (!read_waiting()) return;
+    for (;;) {
+        std::vector<Key> keys = decode_input(unread_, known_sequences(), true);
+        pass_on(keys);
+        if (!unfinished_sequence(unread_)) return;
+        // The start of a key's sequence: the rest may follow within the escape delay, else the
+        // start alone is decoded (a lone Esc is Esc).
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        if (poll(&in, 1, escape_delay_ms_) > 0 && read_waiting()) continue;
+        keys = decode_input(unread_, known_sequences(), false);
+        pass_on(keys);
+        return;
+    }
 }
 
 bool CursesTerminal::key_pending() {
@@ -212,7 +226,7 @@ Key CursesTerminal::poll_key() {
 
 void CursesTerminal::drop_pending() {
     handle_signals();
-    flushinp();
+    tcflush(STDIN_FILENO, TCIFLUSH);
     queue_.clear();
     unread_.clear();
 }
@@ -222,6 +236,7 @@ Key CursesTerminal::wait_key(const Screen& screen) {
     if (!queue_.empty()) return take();  // keys already typed: no frame in between
     model_ = screen;
     show(model_);
+    known_sequences();  // asked for while the program would wait anyway, not before the first screen
     for (;;) {
         block_until_input();
         read_input();
@@ -269,7 +284,9 @@ void CursesTerminal::suspend() {
     // hold): draw nothing until the terminal is ours again.
     pid_t front;
     while ((front = tcgetpgrp(STDIN_FILENO)) != -1 && front != getpgrp()) poll(nullptr, 0, 200);
-    // The next refresh takes the terminal over again; on_resize repaints everything.
+    // The next refresh takes the terminal over again; on_resize repaints everything. The keys'
+    // application mode, which the stop gave back, is asked for again.
+    keypad(stdscr, TRUE);
 }
 
 // ---- Drawing ----

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "console/curses_keys.h"
 #include "console/terminal.h"
 
 namespace vk {
@@ -41,7 +42,10 @@ public:
 private:
     CursesTerminal() = default;
 
-    void read_input();          // signals first, then every key curses holds, into the queue
+    void read_input();          // signals first, then the keys of every byte waiting, into the queue
+    bool read_waiting();        // the bytes waiting on the terminal (up to a buffer), into unread_
+    const std::vector<KeySequence>& known_sequences();
+    void pass_on(std::vector<Key>& keys);
     void handle_signals();      // acts on the signals the handlers passed on
     void block_until_input();   // sleeps until a key or a signal arrives
     void on_resize();
@@ -54,7 +58,10 @@ private:
     Key take();
 
     std::deque<Key> queue_;
-    std::vector<int> unread_;   // read from curses, not yet whole keys (a cut UTF-8 character)
+    std::vector<int> unread_;   // read, not yet whole keys (a cut character, a sequence's start)
+    std::vector<KeySequence> known_;  // the sequences of the terminal's keys, once asked for
+    bool known_ready_ = false;
+    int escape_delay_ms_ = 0;   // how long the rest of a key's sequence may take to come
     Screen model_;              // the last model handed to wait_key
     Screen shown_;              // what the terminal shows now, when shown_valid_
     bool shown_valid_ = false;

@@ -45,6 +45,8 @@ struct Screen {
 
     // The 80 bytes of a row, as stored.
     std::string row_text(int r) const;
+
+    bool operator==(const Screen&) const = default;
 };
 
 }  // namespace vk

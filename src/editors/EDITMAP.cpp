@@ -3,6 +3,7 @@
 // The scenario file plays no part. x/z/y/t step over the map, s takes a location typed as
 // "xxyy", a sets the terrain level, q leaves; Esc and the cursor keys do nothing.
 #include <string>
+#include <utility>
 
 #include "editors/editors.h"
 #include "editors/map_screen.h"
@@ -45,9 +46,13 @@ void EDITMAP(Console& con, const std::string&) {
     file.open(mapgrid::kTerrainFileName);
     std::string notice = open_notice(file, kTerrainMapKind);
     int i = 0;
+    const DrawScope draws(con);
     for (;;) {
-        draw_terrain_screen(con, file, i);
-        mapscreen::show_notice(con, notice);
+        // The notice goes with this draw: a later one replaces it, notice and all.
+        con.draw_later([&con, &file, &i, notice = std::exchange(notice, {})]() mutable {
+            draw_terrain_screen(con, file, i);
+            mapscreen::show_notice(con, notice);
+        });
         for (;;) {
             const int key = mapscreen::next_key(con);
             if (const int to = mapscreen::step(key, i); to >= 0) {

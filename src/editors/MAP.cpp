@@ -4,8 +4,9 @@
 // x/z/y/t step, s takes a location typed as "xxyy", a..e enter a field, and the convert keys step
 // along the row and hand the location reached to a side: v and f to the Allies (next and
 // previous X), n and h to the Axis. Holding v walks the map converting as fast as the keys come:
-// each key costs one byte write and a redraw of the screen model. q leaves.
+// each key costs one byte write, and the screen is drawn for the last of the keys pending. q leaves.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/typed_text.h"
@@ -64,7 +65,7 @@ struct MapData {
     int i = 0;           // the location shown
 };
 
-void draw_map_data_screen(MapData& m) {
+void draw_map_data_screen(MapData& m, std::string notice) {
     Console& con = m.con;
     con.clear_screen();
     con.set_colour(kLightCyan);
@@ -88,7 +89,7 @@ void draw_map_data_screen(MapData& m) {
         const std::string side = vocab::map_control_name(value);
         if (!side.empty()) con.print_at(f.row, 30, side);
     }
-    mapscreen::show_notice(con, m.notice);
+    mapscreen::show_notice(con, notice);
 }
 
 void put(MapData& m, const Column& column, int value) {
@@ -153,8 +154,10 @@ void MAP(Console& con, const std::string&) {
     MapData m{con, {}, *name, {}, 0};
     m.file.open(m.name);
     m.notice = open_notice(m.file, kMapDataKind);
+    const DrawScope draws(con);
     for (;;) {
-        draw_map_data_screen(m);
+        // The notice goes with this draw: a later one replaces it, notice and all.
+        con.draw_later([&m, notice = std::exchange(m.notice, {})] { draw_map_data_screen(m, notice); });
         int key = 0;
         do key = mapscreen::next_key(con);
         while (key != 'q' && !act(m, key));

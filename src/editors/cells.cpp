@@ -92,6 +92,7 @@ void clear_notice(Console& con) {
 }
 
 void close_editor_file(Console& con, ScenarioFile& file) {
+    con.settle();  // a screen still to be drawn is drawn from the open file
     if (!file.is_open()) return;
     file.close();
     if (file.last_error() == FileError::None) return;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 #include "editors/entry.h"
 #include "scenario/cp437_case.h"
@@ -104,7 +105,7 @@ void draw_values(RunningEditor& ed) {
     if (d.after_values) d.after_values(ed);
 }
 
-void draw_screen(RunningEditor& ed) {
+void draw_screen(RunningEditor& ed, std::string_view notice) {
     const EditorDesc& d = ed.desc;
     Console& con = ed.con;
     con.clear_screen();
@@ -121,9 +122,11 @@ void draw_screen(RunningEditor& ed) {
         con.print_at(h.row, 0, h.text);
     }
     draw_values(ed);
-    show_notice(con, ed.notice);
-    ed.notice.clear();
+    show_notice(con, notice);
 }
+
+// The name of the values drawn over the record screen.
+constexpr char kValuesDraw = 0;
 
 // A number written as the field's kind: one byte or one word.
 void store_number(RunningEditor& ed, const Field& f, int value) {
@@ -193,38 +196,69 @@ Go select_by_number(RunningEditor& ed) {
     return Go::Screen;
 }
 
-Go run_list(RunningEditor& ed, const ListView& list) {
+namespace {
+
+bool pauses_after(const ListView& list, int number) {
+    return std::find(list.breaks.begin(), list.breaks.end(), number) != list.breaks.end();
+}
+
+// The colour of the next row after a row in `colour`: every row in the list's own colour, or
+// white and light cyan by turns.
+int next_row_colour(const ListView& list, int colour) {
+    if (list.row_colour != 0) return list.row_colour;
+    colour += 4;
+    return colour > 15 ? kLightCyan : colour;
+}
+
+// One page of a list: the rows first..last on a cleared screen, the first row in the colour after
+// `colour`, then the prompt when the page pauses.
+void draw_list_page(RunningEditor& ed, const ListView& list, int first, int last, int colour,
+                    bool first_page) {
     Console& con = ed.con;
     auto header = [&] {
         if (list.header.empty()) return;
         con.set_colour(kYellow);
         con.print_at(0, 0, list.header);
     };
-    con.clear_screen();
-    header();
-    con.set_cursor(1, 0);
+    if (first_page) {
+        con.clear_screen();
+        header();
+        con.set_cursor(1, 0);
+    } else {
+        con.reset_screen();
+        if (!list.header_after_first_row) header();
+    }
     int row = 0;
-    int colour = kLightCyan;
-    bool new_page = false;
-    for (int number = list.first; number <= list.last; ++number) {
+    for (int number = first; number <= last; ++number) {
         ++row;
-        if (list.row_colour != 0) {
-            colour = list.row_colour;
-        } else {
-            colour += 4;
-            if (colour > 15) colour = kLightCyan;
-        }
+        colour = next_row_colour(list, colour);
         ListRow item{ed.file, number, number + list.slot_offset};
         for (const ListColumn& c : list.columns) {
             con.set_colour(colour);
             con.print_at(row, c.col, c.text(item));
         }
-        if (new_page && list.header_after_first_row) header();
-        new_page = false;
-        if (std::find(list.breaks.begin(), list.breaks.end(), number) == list.breaks.end()) continue;
-        // The prompt stands where the last row left the cursor: the row under it.
-        con.set_colour(kYellow);
-        con.print_line(list.prompt);
+        if (row == 1 && !first_page && list.header_after_first_row) header();
+    }
+    if (!pauses_after(list, last)) return;
+    // The prompt stands where the last row left the cursor: the row under it.
+    con.set_colour(kYellow);
+    con.print_line(list.prompt);
+}
+
+}  // namespace
+
+Go run_list(RunningEditor& ed, const ListView& list) {
+    Console& con = ed.con;
+    int colour = kLightCyan;  // the colour of the row before the page
+    for (int first = list.first; first <= list.last;) {
+        int last = first;
+        while (last < list.last && !pauses_after(list, last)) ++last;
+        // Drawn when the page is to be seen: pages turned by keys typed ahead are never drawn.
+        con.draw_later([&ed, &list, first, last, colour, first_page = first == list.first] {
+            draw_list_page(ed, list, first, last, colour, first_page);
+        });
+        for (int number = first; number <= last; ++number) colour = next_row_colour(list, colour);
+        if (!pauses_after(list, last)) break;
         const int k = lower_key(con.wait_key());
         if (k == 's' && list.s_selects) {
             con.print_line(spaces(ed.desc.blank));
@@ -234,11 +268,7 @@ Go run_list(RunningEditor& ed, const ListView& list) {
             if (list.blank_before_q) con.print_line(spaces(ed.desc.blank));
             return list.on_q;
         }
-        if (number >= list.last) break;
-        con.reset_screen();
-        if (!list.header_after_first_row) header();
-        new_page = true;
-        row = 0;
+        first = last + 1;
     }
     return list.on_end;
 }
@@ -443,6 +473,7 @@ void run_record_editor(Console& con, const std::string& file_name, const EditorD
     ScenarioFile file;
     file.open(file_name);
     RunningEditor ed{con, file, desc, desc.numbers.first, open_notice(file)};
+    const DrawScope draws(con);
     Go where = Go::Screen;
     for (;;) {
         switch (where) {
@@ -450,11 +481,12 @@ void run_record_editor(Console& con, const std::string& file_name, const EditorD
             where = dispatch(ed, con.wait_key());
             break;
         case Go::Values:
-            draw_values(ed);
+            con.draw_over_later(&kValuesDraw, [&ed] { draw_values(ed); });
             where = Go::WaitKey;
             break;
         case Go::Screen:
-            draw_screen(ed);
+            // The notice goes with this draw: a later one replaces it, notice and all.
+            con.draw_later([&ed, notice = std::exchange(ed.notice, {})] { draw_screen(ed, notice); });
             where = Go::WaitKey;
             break;
         case Go::First:

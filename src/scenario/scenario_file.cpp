@@ -14,6 +14,14 @@
 
 namespace vk {
 
+namespace {
+uint64_t g_bursts = 0;  // bursts begun in this run
+uint64_t g_burst = 0;  // the burst going on, 0 for none
+}  // namespace
+
+void begin_write_burst() { g_burst = ++g_bursts; }
+void end_write_burst() { g_burst = 0; }
+
 const FileKind kScenarioFileKind{"a scenario file", layout::kScenarioFileSize};
 const FileKind kTerrainMapKind{"a terrain map", mapgrid::kTerrainFileSize, true};
 const FileKind kMapDataKind{"a map data file", mapgrid::kMapDataSize};
@@ -37,6 +45,8 @@ void ScenarioFile::open(std::string_view name) {
     read_only_ = false;
     by_choice_ = false;
     open_error_ = 0;
+    named_in_burst_ = 0;
+    backed_up_ = false;
     position_ = 0;
     const std::string path(name);
     path_ = path;
@@ -217,10 +227,13 @@ std::string ScenarioFile::read_text_max(int limit) {
     return text;
 }
 
-bool ScenarioFile::still_named() const {
+bool ScenarioFile::still_named() {
+    if (g_burst != 0 && named_in_burst_ == g_burst) return true;
     struct stat named {}, opened {};
-    return ::stat(path_.c_str(), &named) == 0 && ::fstat(fd_, &opened) == 0 &&
-           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+    const bool same = ::stat(path_.c_str(), &named) == 0 && ::fstat(fd_, &opened) == 0 &&
+                      named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+    named_in_burst_ = same ? g_burst : 0;
+    return same;
 }
 
 bool ScenarioFile::write_bytes(const unsigned char* bytes, size_t count) {
@@ -231,13 +244,15 @@ bool ScenarioFile::write_bytes(const unsigned char* bytes, size_t count) {
         fail(FileError::FileReplaced);
         return false;
     }
-    // The copy of the file as it was comes before its first change in this run.
-    if (write_policy().backup) {
+    // The copy of the file as it was comes before its first change in this run; once it is kept,
+    // the descriptor still holds the same file, so it is not asked for again.
+    if (write_policy().backup && !backed_up_) {
         int error = 0;
         if (!keep_backup(fd_, path_, error)) {
             fail(FileError::NoBackup, error);
             return false;
         }
+        backed_up_ = true;
     }
     size_t done = 0;
     while (done < count) {

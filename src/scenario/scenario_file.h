@@ -81,8 +81,8 @@ public:
 private:
     bool write_bytes(const unsigned char* bytes, size_t count);
 
-    // True while the name still leads to the file that is open.
-    bool still_named() const;
+    // True while the name still leads to the file that is open; looked up once a burst of writes.
+    bool still_named();
     void succeed() { fail(FileError::None); }
     void fail(FileError error, int system = 0) {
         last_error_ = error;
@@ -99,10 +99,20 @@ private:
     bool by_choice_ = false;
     bool not_regular_ = false;
     int open_error_ = 0;
+    uint64_t named_in_burst_ = 0;  // the burst in which the name was last found to lead here
+    bool backed_up_ = false;  // the copy of -B is kept
     int32_t position_ = 0;
     FileError last_error_ = FileError::None;
     int system_error_ = 0;
 };
+
+// A burst of writes: the writes made while the user's keys are handled one after another without a
+// wait between them (keys typed ahead or pasted). Within one, a file's name is looked up before its
+// first write only: nothing done from outside while the keys are handled can be told apart from
+// something done just before they came. The console begins a burst when a wait for a key ends and
+// ends it before the next wait; outside a burst every write looks the name up.
+void begin_write_burst();
+void end_write_burst();
 
 // The notice for a file that could not be opened, or opened for reading only; empty when the
 // file is open for reading and writing.

@@ -137,8 +137,10 @@ std::string run_shell(Console& con, const std::optional<std::string>& named) {
         const std::string notice = open_notice(file, kScenarioFileKind);
         bool choose_again = false;
         while (!quit && !choose_again) {
-            menu_screen(con, name, notice);
-            if (file.read_only_by_choice()) mark_read_only(con);
+            con.draw_later([&con, name, notice, read_only = file.read_only_by_choice()] {
+                menu_screen(con, name, notice);
+                if (read_only) mark_read_only(con);
+            });
             for (;;) {
                 const int k = lower_key(con.wait_key());
                 if (key_below(k, 'a')) continue;

@@ -220,7 +220,7 @@ TEST(FaultFile, TruncatedUnderTheEditorReadsAsItsEndAndWritesExtendIt) {
         EXPECT_EQ(file.back(), 77);
     }
     {
-        TempFile t(size_t(G::kMapDataSize));
+        TempFile t{size_t(G::kMapDataSize)};
         fill_map_data(t);
         EditorRun run;
         run.term.type(t.path() + "\r")
@@ -263,6 +263,39 @@ TEST(FaultFile, RemovedOrReplacedUnderTheEditorSaysTheChangeIsNotSaved) {
         EXPECT_TRUE(shows(run.last(), 4, 25, "    45")) << test::dump(run.last());
         EXPECT_FALSE(no_notice(run.last()));
         EXPECT_TRUE(shows(run.last(), 23, 0, "The", kLightMagenta));
+    }
+}
+
+// The name is looked up once a burst of keys: at the first write after each wait, and at every
+// write outside a burst. A file replaced while the editor waits is never written, and a look-up that
+// found it replaced is not taken for one that found it in place.
+TEST(FaultFile, TheNameIsLookedUpAtTheFirstWriteAfterEveryWait) {
+    const auto replace = [](const TempFile& t) {
+        const std::string copy = (t.dir() / "copy").string();
+        std::filesystem::copy_file(t.path(), copy);
+        ASSERT_EQ(::rename(copy.c_str(), t.path().c_str()), 0);
+    };
+    for (const bool in_bursts : {false, true}) {
+        SCOPED_TRACE(in_bursts ? "in bursts" : "outside bursts");
+        TempFile t(8);
+        ScenarioFile f;
+        f.open(t.path());
+        if (in_bursts) begin_write_burst();
+        f.seek(1);
+        f.write_byte(5);
+        f.write_byte(6);
+        ASSERT_EQ(f.last_error(), FileError::None);
+        if (in_bursts) end_write_burst();  // a wait for a key
+        replace(t);
+        if (in_bursts) begin_write_burst();
+        f.seek(3);
+        f.write_byte(7);
+        EXPECT_EQ(f.last_error(), FileError::FileReplaced);
+        f.write_byte(7);
+        EXPECT_EQ(f.last_error(), FileError::FileReplaced);
+        end_write_burst();
+        const std::vector<uint8_t> bytes = t.read();
+        EXPECT_EQ(bytes[3], 0);
     }
 }
 

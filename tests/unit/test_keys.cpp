@@ -4,6 +4,7 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -178,6 +179,76 @@ TEST(KeyDecode, AnUnknownOrUnfinishedSequenceIsNeverEscAndLetters) {
     // A curses key code inside a sequence ends it; the key still counts.
     const std::vector<Key> up = {scan(72)};
     EXPECT_EQ(decode({27, '[', KEY_UP}), up);
+}
+
+// Read in blocks, a sequence may come in two reads: its start waits for the rest (for the escape
+// delay, in the terminal) and the two make one key. A lone Esc waits too; an Esc that no key's
+// sequence goes on from is Esc at once.
+TEST(KeyDecode, ASequenceSplitAcrossTwoReadsIsOneKey) {
+    const std::vector<vk::KeySequence>& known = vk::key_sequences();
+    for (const vk::KeySequence& seq : known) {
+        const std::vector<Key> whole = decode(ints(seq.bytes));
+        for (size_t cut = 1; cut < seq.bytes.size(); ++cut) {
+            std::vector<int> in = ints(seq.bytes.substr(0, cut));
+            EXPECT_TRUE(decode_input(in, known, true).empty()) << seq.bytes.substr(1) << " cut at " << cut;
+            EXPECT_TRUE(vk::unfinished_sequence(in));
+            const std::vector<int> rest = ints(seq.bytes.substr(cut));
+            in.insert(in.end(), rest.begin(), rest.end());
+            EXPECT_EQ(decode_input(in, known, true), whole) << seq.bytes.substr(1) << " cut at " << cut;
+            EXPECT_TRUE(in.empty());
+        }
+    }
+    std::vector<int> esc = {27};
+    EXPECT_TRUE(decode_input(esc, known, true).empty());
+    const std::vector<Key> esc_key = {chr(27)};
+    EXPECT_EQ(decode_input(esc, known, false), esc_key);  // the delay has passed
+    std::vector<int> alt_x = ints("\x1bx");
+    const std::vector<Key> esc_x = {chr(27), chr('x')};
+    EXPECT_EQ(decode_input(alt_x, known, true), esc_x);
+    std::vector<int> unknown = ints("\x1b[9");  // no key's sequence begins so
+    EXPECT_TRUE(decode_input(unknown, known, true).empty());
+    EXPECT_TRUE(unknown.empty());
+    std::vector<int> cut_character = ints("\xc3");
+    EXPECT_TRUE(decode_input(cut_character, known, true).empty());
+    EXPECT_FALSE(vk::unfinished_sequence(cut_character));
+}
+
+// The keys a terminal's description names are its keys, where the key table has no such sequence
+// or the table's grammar would read it another way: Shift+Tab as the Linux console and tmux send it,
+// Shift+F9 as rxvt sends it. A key the PC keyboard lacks (Ctrl+Right) is still no key at all.
+TEST(KeyDecode, TheSequencesATerminalDescriptionNamesAreItsKeys) {
+    struct Case {
+        const char* term;
+        std::string bytes;
+        std::vector<Key> keys;
+    };
+    const Case cases[] = {
+        {"linux", "\x1b\t", {scan(15)}},
+        {"rxvt", "\x1b[23$", {scan(92)}},
+        {"tmux-256color", "\x1b[Z", {scan(15)}},
+        {"tmux-256color", "\x1b[1;5C", {}},
+        {"tmux-256color", "\x1b[C", {scan(77)}},
+        {"tmux-256color", "\x1bOA", {scan(72)}},
+    };
+    for (const Case& c : cases) {
+        FILE* out = std::fopen("/dev/null", "w");
+        FILE* in = std::fopen("/dev/null", "r");
+        ASSERT_TRUE(out != nullptr && in != nullptr);
+        SCREEN* screen = newterm(c.term, out, in);
+        if (screen == nullptr) {
+            std::fclose(out);
+            std::fclose(in);
+            GTEST_SKIP() << "no terminal description for " << c.term;
+        }
+        keypad(stdscr, TRUE);
+        const std::vector<vk::KeySequence> known = vk::terminal_key_sequences();
+        endwin();
+        delscreen(screen);
+        std::fclose(out);
+        std::fclose(in);
+        std::vector<int> bytes = ints(c.bytes);
+        EXPECT_EQ(decode_input(bytes, known, false), c.keys) << c.term << " " << c.bytes.substr(1);
+    }
 }
 
 TEST(TerminalColour, RedAndBlueSwapAndBrightColours) {
