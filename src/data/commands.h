@@ -37,6 +37,9 @@ int run_check(const std::vector<std::string>& files, std::optional<FileKind> kin
 int run_refs(const std::string& file, std::optional<FileKind> kind, const std::string& table,
              const std::string& number, Io& io);
 int run_where(const std::string& file, std::optional<FileKind> kind, const std::string& offset, Io& io);
+// plane and scenario empty when not given.
+int run_render(const std::string& file, std::optional<FileKind> kind, const std::string& out,
+               const std::string& plane, int scale, const std::string& scenario, Io& io);
 
 // ---- Shared by the commands ----
 

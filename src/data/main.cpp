@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "data/commands.h"
+#include "data/render.h"
 
 namespace {
 
@@ -91,6 +92,16 @@ int main(int argc, char** argv) {
     where_cmd->add_option("OFFSET", offset, "The byte offset, decimal or 0x hex")->required();
     add_kind(where_cmd, kind);
 
+    std::string render_plane, render_scenario;
+    int render_scale = vk::data::kDefaultScale;
+    auto* render_cmd = app.add_subcommand("render", "Draw a map as a PNG or SVG picture");
+    render_cmd->add_option("FILE", file, "A terrain map, a map data file or a scenario file")->required();
+    render_cmd->add_option("-o,--output", out_path, "The picture: a name ending in .png or .svg")->required();
+    render_cmd->add_option("--plane", render_plane, "The plane of a map data file (default control)");
+    render_cmd->add_option("--scale", render_scale, "Pixels per location, each way (1 to 16, default 4)");
+    render_cmd->add_option("--scenario", render_scenario, "Draw this scenario's cities and counters over FILE");
+    add_kind(render_cmd, kind);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -114,5 +125,7 @@ int main(int argc, char** argv) {
     if (*check_cmd) return vk::data::run_check(files, k, io);
     if (*refs_cmd) return vk::data::run_refs(file, k, table, number, io);
     if (*where_cmd) return vk::data::run_where(file, k, offset, io);
+    if (*render_cmd)
+        return vk::data::run_render(file, k, out_path, render_plane, render_scale, render_scenario, io);
     return vk::data::kExitTrouble;
 }
