@@ -276,6 +276,8 @@ State state_of(std::vector<Plane> planes, size_t first) {
 
 }  // namespace
 
+void show_all_marks() { overlays() = Overlays{}; }
+
 void State::remember(const Column& column, int value) {
     for (size_t k = 0; k < planes.size(); ++k)
         if (planes[k].fact->column.base == column.base) brush[k] = value;

@@ -46,6 +46,10 @@ State map_data_state();
 // Enter, `i` after Esc or "l".
 int run(Console& con, ScenarioFile& map, State& state, const std::string& scenario, int i);
 
+// Which marks the view draws is kept for the whole run: both when it first opens, then as "c" and
+// "u" leave them. This shows both again, as at the start of a run.
+void show_all_marks();
+
 // The help line the two map editors' screens give the view.
 inline constexpr std::string_view kHelpLine = "(l)  Look at the Whole Map";
 inline constexpr int kOpenKey = 'l';
