@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # The whole-map view through the real terminal: "l" opens it from both map editors, whose screens
 # show its help line in yellow; on a prepared terrain map every level of row 0 is drawn in a look of
 # its own and a repeated level alike; the cursor keys move in both cursor-key modes, Shift+Right
@@ -87,7 +88,7 @@ expect_eq "$distinct" 55 "distinct looks of levels 1..55"
 seven=$(echo "$cells" | sed -n 8p)
 [ "$(echo "$cells" | sed -n '57,80p' | sort -u)" = "$seven" ] || fail "level 7 does not always look the same"
 level0=$(cells_of_row 2 | sed -n 1p)
-[ -n "$(echo "$cells" | sed -n '2,56p' | grep -vxF "$level0")" ] || fail "level 0 looks like another"
+echo "$cells" | sed -n '2,56p' | grep -qxF "$level0" && fail "level 0 looks like another level"
 expect_eq "$(echo "$cells" | sed -n 1p)" "$(echo "$level0" | awk '{print $1, $3, $2}')" "the cursor's cell"
 
 # Right in normal mode, then in application mode; Left back; Shift+Right has no brush yet.
@@ -102,7 +103,7 @@ wait_row 23 "No value to paint yet: enter one with = first."
 screen_escapes | sed -n 24p | grep -qF $'\e[95m' || fail "the notice is not light magenta"
 
 # "=" paints X 2 and becomes the brush; Shift+Right paints X 3; Space paints X 4 after Right.
-keys =
+keys '='
 wait_row 23 "Paint value: ?"
 type_text "60"
 keys Enter
@@ -127,7 +128,8 @@ wait_at 4 20 "     4         0"
 keys q
 wait_for "Select Editing Option"
 
-# A city and a counter 200..249 of the demo that stand alone, found in DEMO.OB.
+# A city of the demo that stands alone, found in DEMO.OB (the layout's names come from lib.sh).
+# shellcheck disable=SC2154
 read -r CITY CITY_X CITY_Y CITY_NAME <<<"$(python3 - "$WORK/run/DEMO.OB" "$city_name" "$city_control" "$city_x" "$city_y" \
     "$counter_x" "$counter_y" "$counter_symbol" <<'PY'
 import sys

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # vkdata render as the installed program runs it, on the demo files: the PNG of a map data plane is
 # a PNG of the map's size; the SVG of the demo scenario over its terrain map reads as XML, holds
 # one titled mark per city and per counter on the map (counted here from the file's bytes), each
@@ -9,6 +10,7 @@ set -u
 VKDATA=$(realpath "$(dirname "$1")")/vkdata
 VKDEMO=$(realpath "$2")
 LAYOUT=$("$3") || { echo "vklayout failed" >&2; exit 1; }
+# The layout's columns as variables (city_x=1820, ...).
 eval "$LAYOUT"
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkdata-render.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
@@ -61,9 +63,8 @@ PY
 
 "$VKDATA" render DEMO.MD -o control.png 2>err.txt || fail "render of DEMO.MD: $(cat err.txt)"
 [ ! -s err.txt ] || fail "render of DEMO.MD said: $(cat err.txt)"
-size=$(python3 png.py control.png | head -n 1)
-set -- $size
-[ "$1" = 440 ] && [ "$2" -gt 400 ] || fail "control.png is $size"
+read -r width height < <(python3 png.py control.png)
+[ "$width" = 440 ] && [ "$height" -gt 400 ] || fail "control.png is $width x $height"
 
 "$VKDATA" render DEMO.OB -o demo.svg 2>err.txt || fail "render of DEMO.OB: $(cat err.txt)"
 [ ! -s err.txt ] || fail "render of DEMO.OB beside its VK.MAP said: $(cat err.txt)"
@@ -71,6 +72,7 @@ set -- $size
 
 # The SVG as XML against the file's own bytes: one mark per city and per counter on the map, its
 # title naming it, every city's name as a label, the raster of the picture's size.
+# shellcheck disable=SC2154
 python3 - demo.svg DEMO.OB "$city_name" "$city_control" "$city_x" "$city_y" "$counter_x" "$counter_y" \
     "$counter_symbol" <<'PY' || fail "the SVG"
 import base64, sys, xml.etree.ElementTree as ET
