@@ -95,7 +95,7 @@ std::vector<mapmarks::Thing> things(View& v) {
     if (!v.scenario.is_open() || (!overlays().cities && !overlays().units)) return {};
     return mapmarks::things_on_map(
         [&](int32_t pos, int32_t count) { return v.scenario.read_block(pos, count); }, overlays().cities,
-        overlays().units);
+        overlays().units, mapmarks::Place{v.x, v.y});
 }
 
 // "X 12 Y 40  Terrain 7", or every plane's value in the map data editor.
@@ -147,11 +147,12 @@ void draw(View& v) {
         if (m == nullptr || mapmarks::mark_of(t) == mapscheme::Mark::Unit)
             m = mapmarks::mark_of(t) == mapscheme::Mark::City ? &kCity : &kUnit;
     }
+    const std::array<Look, 256>& looks = mapscheme::looks_of(p.looks);
     for (int r = 0; r < kWindowRows; ++r) {
         for (int c = 0; c < kWindowCols; ++c) {
             const int mx = v.wx + c, my = v.wy + r;
             const Look* mark = marks[static_cast<size_t>(r * kWindowCols + c)];
-            const Look look = mark != nullptr ? *mark : mapscheme::look_of(p.looks, byte_of(block, G::index(mx, my)));
+            const Look look = mark != nullptr ? *mark : looks[static_cast<size_t>(byte_of(block, G::index(mx, my)))];
             const bool cursor = mx == v.x && my == v.y;
             s.at(kFirstMapRow + r, c) = ScreenCell{look.glyph, cursor ? reversed(look.attr()) : look.attr()};
         }

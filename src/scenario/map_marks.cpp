@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "scenario/map_marks.h"
 
-#include <optional>
 #include <string_view>
 
 #include "scenario/layout.h"
@@ -19,47 +18,45 @@ constexpr int kFirstCounter = 1;
 constexpr int kLastUnitCounter = L::kCorpsSlots - 1;  // 199
 constexpr int kLastHqCounter = L::kHqSlots - 1;       // 49
 
-// A whole column read at once, its cells looked at in memory.
+// A whole column read at once, its cells looked at in memory; bytes past the file's end read 0.
 class ColumnBlock {
 public:
     ColumnBlock(const ReadBlock& read, const Column& column)
-        : column_(column), bytes_(read(column.begin(), column.end() - column.begin())) {}
-    int byte(int slot) const { return at(offset(slot)); }
-    // The slot's cell, its missing bytes as zeros.
-    std::string cell(int slot) const {
-        std::string out(static_cast<size_t>(column_.width), '\0');
-        for (int32_t i = 0; i < column_.width; ++i) out[static_cast<size_t>(i)] = static_cast<char>(at(offset(slot) + i));
-        return out;
+        : column_(column), bytes_(read(column.begin(), column.end() - column.begin())) {
+        bytes_.resize(static_cast<size_t>(column.end() - column.begin()), '\0');
     }
-    bool cell_is_zero(int slot) const {
-        for (int32_t i = 0; i < column_.width; ++i)
-            if (at(offset(slot) + i) != 0) return false;
-        return true;
+    int byte(int slot) const { return static_cast<unsigned char>(bytes_[offset(slot)]); }
+    std::string_view cell(int slot) const {
+        return std::string_view(bytes_).substr(offset(slot), static_cast<size_t>(column_.width));
     }
+    bool cell_is_zero(int slot) const { return cell(slot).find_first_not_of('\0') == std::string_view::npos; }
 
 private:
-    int32_t offset(int slot) const { return column_.at(slot) - column_.begin(); }
-    int at(int32_t i) const {
-        return i >= 0 && static_cast<size_t>(i) < bytes_.size() ? static_cast<unsigned char>(bytes_[static_cast<size_t>(i)]) : 0;
-    }
+    size_t offset(int slot) const { return static_cast<size_t>(column_.at(slot) - column_.begin()); }
     Column column_;
     std::string bytes_;
 };
 
 bool on_map(int x, int y) { return x < mapgrid::kWidth && y < mapgrid::kHeight; }
 
-void add_cities(const ReadBlock& read, std::vector<Thing>& out) {
+// Whether the things standing at (x, y) are to be named.
+bool named(const std::optional<Place>& names_at, int x, int y) {
+    return !names_at || (names_at->x == x && names_at->y == y);
+}
+
+void add_cities(const ReadBlock& read, const std::optional<Place>& names_at, std::vector<Thing>& out) {
     const ColumnBlock names(read, L::city_name), control(read, L::city_control), xs(read, L::city_x),
         ys(read, L::city_y);
     for (int c = kFirstCity; c < L::kCitySlots; ++c) {
         const int x = xs.byte(c), y = ys.byte(c);
         if (!on_map(x, y)) continue;
         if (x == 0 && y == 0 && control.byte(c) == 0 && names.cell_is_zero(c)) continue;
-        out.push_back({Kind::City, c, x, y, unit_name::cell_text(names.cell(c), L::city_name.width)});
+        out.push_back({Kind::City, c, x, y,
+                       named(names_at, x, y) ? unit_name::cell_text(names.cell(c), L::city_name.width) : ""});
     }
 }
 
-void add_counters(const ReadBlock& read, std::vector<Thing>& out) {
+void add_counters(const ReadBlock& read, const std::optional<Place>& names_at, std::vector<Thing>& out) {
     const ColumnBlock xs(read, L::counter_x), ys(read, L::counter_y), symbols(read, L::counter_symbol);
     std::optional<ColumnBlock> units, divisions, hqs;
     auto unit_name_of = [&](int slot) {
@@ -81,8 +78,9 @@ void add_counters(const ReadBlock& read, std::vector<Thing>& out) {
             out.push_back({Kind::Counter, n, x, y, {}});
             continue;
         }
-        out.push_back({Kind::Unit, n, x, y, unit_name_of(n)});
-        if (n <= kLastHqCounter) out.push_back({Kind::Hq, n, x, y, hq_name_of(n)});
+        const bool name = named(names_at, x, y);
+        out.push_back({Kind::Unit, n, x, y, name ? unit_name_of(n) : ""});
+        if (n <= kLastHqCounter) out.push_back({Kind::Hq, n, x, y, name ? hq_name_of(n) : ""});
     }
 }
 
@@ -97,10 +95,10 @@ std::string label(const Thing& t) {
 
 mapscheme::Mark mark_of(const Thing& t) { return t.kind == Kind::City ? mapscheme::Mark::City : mapscheme::Mark::Unit; }
 
-std::vector<Thing> things_on_map(const ReadBlock& read, bool cities, bool counters) {
+std::vector<Thing> things_on_map(const ReadBlock& read, bool cities, bool counters, std::optional<Place> names_at) {
     std::vector<Thing> out;
-    if (cities) add_cities(read, out);
-    if (counters) add_counters(read, out);
+    if (cities) add_cities(read, names_at, out);
+    if (counters) add_counters(read, names_at, out);
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,16 @@ std::string label(const Thing& thing);
 // The mark a thing is drawn with.
 mapscheme::Mark mark_of(const Thing& thing);
 
+struct Place {
+    int x, y;
+};
+
 // The cities whose X and Y lie on the map and whose cells are not all zero, and the counters
 // 1..249 whose X and Y lie on the map and whose X, Y and symbol are not all zero: cities first,
-// then the counters in their order, a counter 1..49 as its unit and then as its HQ. Only the
-// columns of what is asked for are read, each once.
-std::vector<Thing> things_on_map(const ReadBlock& read, bool cities = true, bool counters = true);
+// then the counters in their order, a counter 1..49 as its unit and then as its HQ. With
+// `names_at`, only what stands there is named (the rest has empty names). Only the columns of
+// what is asked for are read, each once.
+std::vector<Thing> things_on_map(const ReadBlock& read, bool cities = true, bool counters = true,
+                                 std::optional<Place> names_at = std::nullopt);
 
 }  // namespace vk::mapmarks

@@ -73,6 +73,20 @@ Look ramp_look(int v) {
     return kRamp[step];
 }
 
+constexpr size_t kPlaneCount = 6;
+
+Look work_out_look(Plane plane, int value) {
+    switch (plane) {
+    case Plane::Terrain: return terrain_look(value);
+    case Plane::Control: return control_look(value);
+    case Plane::Supply:
+    case Plane::Unknown1:
+    case Plane::Hq:
+    case Plane::Unknown2: break;
+    }
+    return ramp_look(value);
+}
+
 void append_range(std::string& text, ValueRange r) {
     if (!text.empty()) text += ' ';
     text += std::to_string(r.lo);
@@ -143,20 +157,22 @@ Rgb pixel_of(const Look& look) {
     return {mix(f.r, b.r), mix(f.g, b.g), mix(f.b, b.b)};
 }
 
-Look look_of(Plane plane, int value) {
-    switch (plane) {
-    case Plane::Terrain: return terrain_look(value);
-    case Plane::Control: return control_look(value);
-    case Plane::Supply:
-    case Plane::Unknown1:
-    case Plane::Hq:
-    case Plane::Unknown2: break;
-    }
-    return ramp_look(value);
+const std::array<Look, 256>& looks_of(Plane plane) {
+    // Worked out once: the view looks up every cell of its window at every draw.
+    using Table = std::array<std::array<Look, 256>, kPlaneCount>;
+    static const Table table = [] {
+        Table t{};
+        for (size_t p = 0; p < t.size(); ++p)
+            for (int v = 0; v < 256; ++v) t[p][static_cast<size_t>(v)] = work_out_look(static_cast<Plane>(p), v);
+        return t;
+    }();
+    return table[static_cast<size_t>(plane)];
 }
 
+Look look_of(Plane plane, int value) { return looks_of(plane)[static_cast<size_t>(std::clamp(value, 0, 255))]; }
+
 const std::vector<LegendEntry>& legend(Plane plane) {
-    static const std::array<std::vector<LegendEntry>, 6> all = {
+    static const std::array<std::vector<LegendEntry>, kPlaneCount> all = {
         make_legend(Plane::Terrain), make_legend(Plane::Supply), make_legend(Plane::Control),
         make_legend(Plane::Unknown1), make_legend(Plane::Hq),    make_legend(Plane::Unknown2),
     };

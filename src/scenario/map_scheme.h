@@ -6,6 +6,7 @@
 // the same on the screen and in a picture.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,6 +57,8 @@ Rgb pixel_of(const Look& look);
 
 // The look of a byte value in a plane (any value 0..255).
 Look look_of(Plane plane, int value);
+// The looks of all 256 values of a plane, by value.
+const std::array<Look, 256>& looks_of(Plane plane);
 
 // One line of a plane's legend: a look and every value that has it, as ranges in ascending order.
 struct ValueRange {

@@ -92,6 +92,15 @@ TEST(MapMarks, CitiesAndCountersThatStandOnTheMapWithTheirNames) {
     for (const auto& [pos, times] : r.reads) EXPECT_EQ(times, 1) << "position " << pos << " read again";
     EXPECT_LE(r.reads.size(), 10u);
 
+    // Named only where asked: the rest keep their kind and number.
+    const auto at_5_7 = mapmarks::things_on_map(CountingReader{s.bytes, {}}.reader(), true, true, mapmarks::Place{5, 7});
+    ASSERT_EQ(at_5_7.size(), things.size());
+    for (size_t k = 0; k < things.size(); ++k) {
+        const bool there = things[k].x == 5 && things[k].y == 7;
+        EXPECT_EQ(at_5_7[k].name, there ? things[k].name : "") << labels(things)[k];
+        EXPECT_EQ(at_5_7[k].number, things[k].number);
+    }
+
     // Asked for the cities alone, nothing of the counters' columns is read, and the other way round.
     CountingReader cities{s.bytes, {}};
     EXPECT_EQ(mapmarks::things_on_map(cities.reader(), true, false).size(), 4u);
