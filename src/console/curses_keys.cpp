@@ -41,7 +41,9 @@ std::vector<KeySequence> make_key_sequences() {
     }
     // Shift with a cursor key, in both cursor-key modes (xterm puts the modifier after a ";"), and
     // Shift+Tab.
-    const std::pair<char, int> shifted[] = {{'A', KEY_SR}, {'B', KEY_SF}, {'C', KEY_SRIGHT}, {'D', KEY_SLEFT}};
+    const std::pair<char, int> shifted[] = {
+        {'A', KEY_SR}, {'B', KEY_SF}, {'C', KEY_SRIGHT}, {'D', KEY_SLEFT},
+    };
     for (auto [letter, code] : shifted) add(std::string("[1;2") + letter, code);
     add("[Z", KEY_BTAB);
     add("[G", KEY_B2);      // the centre key on some consoles

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     render_cmd->add_option("-o,--output", out_path, "The picture: a name ending in .png or .svg")->required();
     render_cmd->add_option("--plane", render_plane, "The plane of a map data file (default control)");
     render_cmd->add_option("--scale", render_scale, "Pixels per location, each way (1 to 16, default 4)");
-    render_cmd->add_option("--scenario", render_scenario, "Draw this scenario's cities and counters over FILE");
+    render_cmd->add_option("--scenario", render_scenario, "Draw this scenario's cities and counters on FILE");
     add_kind(render_cmd, kind);
 
     try {

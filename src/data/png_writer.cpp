@@ -49,7 +49,8 @@ bool encode_png(const Picture& picture, std::string& png_bytes, std::string& err
         rgb[3 * i + 2] = picture.pixels[i].b;
     }
     std::vector<png_bytep> rows(static_cast<size_t>(picture.height));
-    for (size_t y = 0; y < rows.size(); ++y) rows[y] = rgb.data() + y * static_cast<size_t>(picture.width) * 3;
+    for (size_t y = 0; y < rows.size(); ++y)
+        rows[y] = rgb.data() + y * static_cast<size_t>(picture.width) * 3;
     png_bytes.clear();
     Sink sink{&png_bytes, {}};
 
@@ -65,8 +66,9 @@ bool encode_png(const Picture& picture, std::string& png_bytes, std::string& err
         return false;
     }
     png_set_write_fn(png, &sink, append, flush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
+                 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);

@@ -80,7 +80,8 @@ struct Entry {
 std::vector<Entry> legend_entries(const MapPicture& m) {
     std::vector<Entry> entries;
     if (m.plane)
-        for (const mapscheme::LegendEntry& e : mapscheme::legend(*m.plane)) entries.push_back({e.look, {}, e.label});
+        for (const mapscheme::LegendEntry& e : mapscheme::legend(*m.plane))
+            entries.push_back({e.look, {}, e.label});
     if (m.with_marks)
         for (Mark mark : {Mark::City, Mark::Unit})
             entries.push_back({{}, mark, std::string(mapscheme::mark_name(mark))});
@@ -128,8 +129,11 @@ Picture draw_picture(const MapPicture& m, bool marks_in_pixels, std::vector<Lege
     p.pixels.assign(static_cast<size_t>(p.width) * static_cast<size_t>(p.height), kLegendGround);
 
     for (int i = 0; i < G::kCells; ++i) {
-        const int v = static_cast<size_t>(i) < m.values.size() ? static_cast<unsigned char>(m.values[static_cast<size_t>(i)]) : 0;
-        const Rgb colour = m.plane ? mapscheme::pixel_of(mapscheme::look_of(*m.plane, v)) : mapscheme::plain_ground();
+        const int v = static_cast<size_t>(i) < m.values.size()
+                          ? static_cast<unsigned char>(m.values[static_cast<size_t>(i)])
+                          : 0;
+        const Rgb colour =
+            m.plane ? mapscheme::pixel_of(mapscheme::look_of(*m.plane, v)) : mapscheme::plain_ground();
         fill(p, G::x_of(i) * n, G::y_of(i) * n, n, n, colour);
     }
     if (marks_in_pixels) {

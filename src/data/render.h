@@ -29,10 +29,10 @@ inline constexpr int kMaxScale = 16;
 // What a picture shows.
 struct MapPicture {
     std::optional<mapscheme::Plane> plane;  // nothing: a plain ground, no map
-    std::string values;                     // the plane's byte per location; missing ones read 0
-    bool with_marks = false;                // a scenario file is drawn: its things and their legend
+    std::string values;  // the plane's byte per location; missing ones read 0
+    bool with_marks = false;  // a scenario file is drawn: its things and their legend
     std::vector<mapmarks::Thing> things;
-    int scale = kDefaultScale;              // pixels per location, each way
+    int scale = kDefaultScale;  // pixels per location, each way
 };
 
 // A square of the legend: where its colour or mark stands.
@@ -45,6 +45,7 @@ struct LegendSwatch {
 // The picture of the map and its legend. The marks are drawn into the pixels only when
 // `marks_in_pixels` is set (the SVG draws them as shapes instead); `swatches`, when given, gets
 // where each legend entry was drawn.
-Picture draw_picture(const MapPicture& m, bool marks_in_pixels, std::vector<LegendSwatch>* swatches = nullptr);
+Picture draw_picture(const MapPicture& m, bool marks_in_pixels,
+                     std::vector<LegendSwatch>* swatches = nullptr);
 
 }  // namespace vk::data

@@ -24,7 +24,8 @@ std::optional<Format> format_of(const std::string& out) {
     auto ends_with = [&](std::string_view end) {
         if (out.size() < end.size()) return false;
         for (size_t i = 0; i < end.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(out[out.size() - end.size() + i])) != end[i]) return false;
+            if (std::tolower(static_cast<unsigned char>(out[out.size() - end.size() + i])) != end[i])
+                return false;
         return true;
     };
     if (ends_with(".png")) return Format::Png;
@@ -66,7 +67,8 @@ int run_render(const std::string& file, std::optional<FileKind> kind, const std:
     };
     const std::optional<Format> format = format_of(out);
     if (!format) return trouble(out + ": the picture's name must end in .png or .svg");
-    if (scale < 1 || scale > kMaxScale) return trouble("--scale " + std::to_string(scale) + ": it must be 1 to 16");
+    if (scale < 1 || scale > kMaxScale)
+        return trouble("--scale " + std::to_string(scale) + ": it must be 1 to 16");
 
     Image image;
     if (!open_image(file, kind, image, io)) return kExitTrouble;
@@ -78,8 +80,10 @@ int run_render(const std::string& file, std::optional<FileKind> kind, const std:
     std::string_view plane_label;  // the plane drawn, as the editors name it
 
     if (image.kind == FileKind::Scenario) {
-        if (!plane.empty()) return trouble(file + ": a scenario file has no planes (--plane is for a map data file)");
-        if (!scenario.empty()) return trouble(file + ": is a scenario file already (--scenario is for a map file)");
+        if (!plane.empty())
+            return trouble(file + ": a scenario file has no planes (--plane is for a map data file)");
+        if (!scenario.empty())
+            return trouble(file + ": is a scenario file already (--scenario is for a map file)");
         marks_from = &image;
         const std::string beside = terrain_beside(file);
         std::error_code ec;
@@ -95,11 +99,13 @@ int run_render(const std::string& file, std::optional<FileKind> kind, const std:
                    << " in its folder: the cities and counters stand on a plain ground\n";
         }
     } else {
-        const fields::Table& table = *fields::find_table(image.kind == FileKind::Terrain ? "terrain" : "mapdata");
+        const fields::Table& table =
+            *fields::find_table(image.kind == FileKind::Terrain ? "terrain" : "mapdata");
         if (image.kind == FileKind::Terrain && !plane.empty())
             return trouble(file + ": a terrain map has one plane (--plane is for a map data file)");
-        const fields::Field* field =
-            image.kind == FileKind::Terrain ? &table.fields[0] : fields::find_field(table, plane.empty() ? "control" : plane);
+        const fields::Field* field = image.kind == FileKind::Terrain
+                                         ? &table.fields[0]
+                                         : fields::find_field(table, plane.empty() ? "control" : plane);
         if (field == nullptr)
             return trouble("--plane " + plane + ": a map data file has the planes " + plane_names(table));
         m.plane = mapscheme::plane_of_field(field->name);

@@ -65,8 +65,8 @@ void add_mark(std::string& svg, Mark mark, int x, int y, int scale, const std::s
     const double s = scale, left = x * s, top = y * s, stroke = s / 8;
     const std::string paint = "fill=\"" + hex(mapscheme::mark_rgb(mark)) + "\" stroke=\"" +
                               hex(mapscheme::mark_outline_rgb()) + "\" stroke-width=\"" + num(stroke) + "\"";
-    svg += "<g class=\"" + std::string(mark == Mark::City ? "city" : "unit") + "\"><title>" + xml_text(title) +
-           "</title>";
+    svg += "<g class=\"" + std::string(mark == Mark::City ? "city" : "unit") + "\"><title>" +
+           xml_text(title) + "</title>";
     if (mark == Mark::City) {
         svg += "<rect x=\"" + num(left + stroke / 2) + "\" y=\"" + num(top + stroke / 2) + "\" width=\"" +
                num(s - stroke) + "\" height=\"" + num(s - stroke) + "\" " + paint + "/>";
@@ -80,15 +80,19 @@ void add_mark(std::string& svg, Mark mark, int x, int y, int scale, const std::s
 
 }  // namespace
 
-std::string svg_text(const MapPicture& m, const Picture& picture, const std::string& png, const std::string& title) {
+std::string svg_text(const MapPicture& m, const Picture& picture, const std::string& png,
+                     const std::string& title) {
     const std::string w = std::to_string(picture.width), h = std::to_string(picture.height);
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                      "width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "width=\"" +
+        w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
     svg += "<title>" + xml_text(title) + "</title>\n";
     svg += "<image x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h +
            "\" image-rendering=\"pixelated\" style=\"image-rendering:pixelated\" "
-           "xlink:href=\"data:image/png;base64," + base64(png) + "\"/>\n";
+           "xlink:href=\"data:image/png;base64," +
+           base64(png) + "\"/>\n";
 
     // The cities, each with its name beside it; then the counters over them, one mark per counter
     // (a counter 1..49 names its unit and its HQ in one title).
@@ -99,8 +103,8 @@ std::string svg_text(const MapPicture& m, const Picture& picture, const std::str
         add_mark(svg, Mark::City, t.x, t.y, m.scale, decode_name(mapmarks::label(t)));
         svg += "<text x=\"" + num((t.x + 1) * m.scale + 1) + "\" y=\"" + num((t.y + 1) * m.scale) +
                "\" font-family=\"sans-serif\" font-size=\"" + num(font) + "\" fill=\"" +
-               hex(mapscheme::mark_rgb(Mark::City)) + "\" stroke=\"#000000\" stroke-width=\"" + num(font / 6) +
-               "\" paint-order=\"stroke\">" + xml_text(decode_name(t.name)) + "</text>\n";
+               hex(mapscheme::mark_rgb(Mark::City)) + "\" stroke=\"#000000\" stroke-width=\"" +
+               num(font / 6) + "\" paint-order=\"stroke\">" + xml_text(decode_name(t.name)) + "</text>\n";
     }
     svg += "</g>\n<g id=\"units\">\n";
     for (size_t i = 0; i < m.things.size();) {
@@ -110,7 +114,9 @@ std::string svg_text(const MapPicture& m, const Picture& picture, const std::str
             continue;
         }
         std::string names = decode_name(mapmarks::label(t));
-        for (++i; i < m.things.size() && m.things[i].kind != mapmarks::Kind::City && m.things[i].number == t.number; ++i)
+        for (++i; i < m.things.size() && m.things[i].kind != mapmarks::Kind::City &&
+                  m.things[i].number == t.number;
+             ++i)
             (names += '\n') += decode_name(mapmarks::label(m.things[i]));
         add_mark(svg, Mark::Unit, t.x, t.y, m.scale, names);
     }

@@ -11,6 +11,7 @@
 namespace vk::data {
 
 // `png` is the picture without its marks, as PNG bytes; `title` names the picture.
-std::string svg_text(const MapPicture& m, const Picture& picture, const std::string& png, const std::string& title);
+std::string svg_text(const MapPicture& m, const Picture& picture, const std::string& png,
+                     const std::string& title);
 
 }  // namespace vk::data

@@ -57,7 +57,7 @@ struct View {
     ScenarioFile scenario;
     bool say_no_scenario = false;  // on the first draw only
     int opened_at = 0;
-    int x = 0, y = 0;    // the cursor
+    int x = 0, y = 0;  // the cursor
     int wx = 0, wy = 0;  // the window's first column and row
     std::string notice;  // on the location line at the next draw, in place of the location
 
@@ -75,7 +75,8 @@ void put_text(Screen& s, int row, int col, std::string_view text, uint8_t attr) 
 uint8_t reversed(uint8_t attr) { return static_cast<uint8_t>((attr & 15) << 4 | attr >> 4); }
 
 int byte_of(const std::string& block, int i) {
-    return static_cast<size_t>(i) < block.size() ? static_cast<unsigned char>(block[static_cast<size_t>(i)]) : 0;
+    return static_cast<size_t>(i) < block.size() ? static_cast<unsigned char>(block[static_cast<size_t>(i)])
+                                                 : 0;
 }
 
 int read_value(ScenarioFile& map, const Plane& p, int i) {
@@ -152,7 +153,8 @@ void draw(View& v) {
         for (int c = 0; c < kWindowCols; ++c) {
             const int mx = v.wx + c, my = v.wy + r;
             const Look* mark = marks[static_cast<size_t>(r * kWindowCols + c)];
-            const Look look = mark != nullptr ? *mark : looks[static_cast<size_t>(byte_of(block, G::index(mx, my)))];
+            const Look look =
+                mark != nullptr ? *mark : looks[static_cast<size_t>(byte_of(block, G::index(mx, my)))];
             const bool cursor = mx == v.x && my == v.y;
             s.at(kFirstMapRow + r, c) = ScreenCell{look.glyph, cursor ? reversed(look.attr()) : look.attr()};
         }
@@ -214,10 +216,14 @@ void ask_and_paint(View& v) {
 
 bool move(View& v, int key) {
     switch (key) {
-    case kKeyUp: case kScanShiftUp: v.y = std::max(v.y - 1, 0); break;
-    case kKeyDown: case kScanShiftDown: v.y = std::min(v.y + 1, G::kHeight - 1); break;
-    case kKeyLeft: case kScanShiftLeft: v.x = std::max(v.x - 1, 0); break;
-    case kKeyRight: case kScanShiftRight: v.x = std::min(v.x + 1, G::kWidth - 1); break;
+    case kKeyUp:
+    case kScanShiftUp: v.y = std::max(v.y - 1, 0); break;
+    case kKeyDown:
+    case kScanShiftDown: v.y = std::min(v.y + 1, G::kHeight - 1); break;
+    case kKeyLeft:
+    case kScanShiftLeft: v.x = std::max(v.x - 1, 0); break;
+    case kKeyRight:
+    case kScanShiftRight: v.x = std::min(v.x + 1, G::kWidth - 1); break;
     case kScanPageUp: v.y = std::max(v.y - kPageRows, 0); break;
     case kScanPageDown: v.y = std::min(v.y + kPageRows, G::kHeight - 1); break;
     case kScanHome: v.x = 0; break;
@@ -291,10 +297,10 @@ State terrain_state() {
 
 State map_data_state() {
     const fields::Table& t = table_facts("mapdata");
-    return state_of({plane_of(t, "supply", "Supply"), plane_of(t, "control", "Control"),
-                     plane_of(t, "unknown1", "Unknown 1"), plane_of(t, "hq", "HQ"),
-                     plane_of(t, "unknown2", "Unknown 2")},
-                    1);
+    return state_of(
+        {plane_of(t, "supply", "Supply"), plane_of(t, "control", "Control"),
+         plane_of(t, "unknown1", "Unknown 1"), plane_of(t, "hq", "HQ"), plane_of(t, "unknown2", "Unknown 2")},
+        1);
 }
 
 int run(Console& con, ScenarioFile& map, State& state, const std::string& scenario, int i) {

@@ -16,7 +16,7 @@ namespace L = layout;
 constexpr int kFirstCity = 1;
 constexpr int kFirstCounter = 1;
 constexpr int kLastUnitCounter = L::kCorpsSlots - 1;  // 199
-constexpr int kLastHqCounter = L::kHqSlots - 1;       // 49
+constexpr int kLastHqCounter = L::kHqSlots - 1;  // 49
 
 // A whole column read at once, its cells looked at in memory; bytes past the file's end read 0.
 class ColumnBlock {
@@ -93,9 +93,12 @@ std::string label(const Thing& t) {
     return text;
 }
 
-mapscheme::Mark mark_of(const Thing& t) { return t.kind == Kind::City ? mapscheme::Mark::City : mapscheme::Mark::Unit; }
+mapscheme::Mark mark_of(const Thing& t) {
+    return t.kind == Kind::City ? mapscheme::Mark::City : mapscheme::Mark::Unit;
+}
 
-std::vector<Thing> things_on_map(const ReadBlock& read, bool cities, bool counters, std::optional<Place> names_at) {
+std::vector<Thing> things_on_map(const ReadBlock& read, bool cities, bool counters,
+                                 std::optional<Place> names_at) {
     std::vector<Thing> out;
     if (cities) add_cities(read, names_at, out);
     if (counters) add_counters(read, names_at, out);

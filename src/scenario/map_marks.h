@@ -19,16 +19,16 @@ namespace vk::mapmarks {
 using ReadBlock = std::function<std::string(int32_t pos, int32_t count)>;
 
 enum class Kind {
-    City,     // a city 1..139
-    Unit,     // counter 1..199: the corps/division unit of that slot
-    Hq,       // counter 1..49 is also the position of the HQ of that slot
+    City,  // a city 1..139
+    Unit,  // counter 1..199: the corps/division unit of that slot
+    Hq,  // counter 1..49 is also the position of the HQ of that slot
     Counter,  // counter 200..249
 };
 
 struct Thing {
     Kind kind;
-    int number;        // the city's or the counter's number
-    int x, y;          // on the map: x 0..109, y 0..99
+    int number;  // the city's or the counter's number
+    int x, y;  // on the map: x 0..109, y 0..99
     std::string name;  // as the editors show it, in code page 437; empty for a Counter
 };
 

@@ -12,12 +12,11 @@ namespace {
 
 // The PC palette: the dark colours at two thirds, the bright ones with a third added, brown with
 // its green halved.
-constexpr std::array<Rgb, 16> kPalette = {{
-    {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-    {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-    {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-    {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
-}};
+constexpr Rgb kPalette[16] = {
+    {0, 0, 0},     {0, 0, 170},     {0, 170, 0},    {0, 170, 170},   {170, 0, 0},   {170, 0, 170},
+    {170, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},   {85, 255, 85}, {85, 255, 255},
+    {255, 85, 85}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255},
+};
 
 constexpr uint8_t kShades[] = {kLightShade, kMediumShade, kDarkShade, kFullBlock};
 
@@ -28,8 +27,8 @@ struct Family {
     uint8_t fg, bg;
 };
 constexpr Family kTerrainFamilies[] = {
-    {1, 0},  {2, 0},  {3, 0},  {4, 0},  {5, 0},  {6, 0},  {7, 1},
-    {9, 0},  {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0},
+    {1, 0}, {2, 0},  {3, 0},  {4, 0},  {5, 0},  {6, 0},  {7, 1},
+    {9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0},
 };
 constexpr int kTerrainLevels = 4 * static_cast<int>(std::size(kTerrainFamilies));  // 56
 // A level that no entry stores (56..255): white on red, to stand out.
@@ -44,15 +43,15 @@ constexpr Look kNoSide{kLightShade, 8, 0};
 // through cyan, green, yellow and red to white.
 constexpr Look kRampZero{kSpace, 7, 0};
 constexpr Look kRamp[] = {
-    {kLightShade, 1, 0},   {kMediumShade, 1, 0},  {kFullBlock, 1, 0},    {kMediumShade, 3, 1},
-    {kFullBlock, 3, 0},    {kMediumShade, 2, 3},  {kFullBlock, 2, 0},    {kMediumShade, 10, 2},
-    {kFullBlock, 10, 0},   {kMediumShade, 14, 10}, {kFullBlock, 14, 0},  {kMediumShade, 12, 14},
-    {kFullBlock, 12, 0},   {kMediumShade, 15, 12}, {kFullBlock, 15, 0},
+    {kLightShade, 1, 0}, {kMediumShade, 1, 0},   {kFullBlock, 1, 0},  {kMediumShade, 3, 1},
+    {kFullBlock, 3, 0},  {kMediumShade, 2, 3},   {kFullBlock, 2, 0},  {kMediumShade, 10, 2},
+    {kFullBlock, 10, 0}, {kMediumShade, 14, 10}, {kFullBlock, 14, 0}, {kMediumShade, 12, 14},
+    {kFullBlock, 12, 0}, {kMediumShade, 15, 12}, {kFullBlock, 15, 0},
 };
 constexpr int kRampStep = 255 / static_cast<int>(std::size(kRamp));  // 17
 
 constexpr Look kCityMark{254, 15, 0};  // a small square
-constexpr Look kUnitMark{4, 14, 0};    // a diamond
+constexpr Look kUnitMark{4, 14, 0};  // a diamond
 
 Look terrain_look(int v) {
     if (v < 0 || v >= kTerrainLevels) return kTerrainPastLevels;
@@ -103,8 +102,10 @@ std::vector<LegendEntry> make_legend(Plane plane) {
         for (LegendEntry& e : entries)
             if (e.look == look) entry = &e;
         if (entry == nullptr) entry = &entries.emplace_back(LegendEntry{look, {}, {}});
-        if (!entry->values.empty() && entry->values.back().hi == v - 1) entry->values.back().hi = v;
-        else entry->values.push_back({v, v});
+        if (!entry->values.empty() && entry->values.back().hi == v - 1)
+            entry->values.back().hi = v;
+        else
+            entry->values.push_back({v, v});
     }
     for (LegendEntry& e : entries) {
         std::string values;
@@ -128,8 +129,8 @@ std::optional<Plane> plane_of_field(std::string_view name) {
         Plane plane;
     };
     static constexpr Named kNames[] = {
-        {"terrain", Plane::Terrain}, {"supply", Plane::Supply},     {"control", Plane::Control},
-        {"unknown1", Plane::Unknown1}, {"hq", Plane::Hq},           {"unknown2", Plane::Unknown2},
+        {"terrain", Plane::Terrain},   {"supply", Plane::Supply}, {"control", Plane::Control},
+        {"unknown1", Plane::Unknown1}, {"hq", Plane::Hq},         {"unknown2", Plane::Unknown2},
     };
     for (const Named& n : kNames)
         if (n.name == name) return n.plane;
@@ -163,18 +164,21 @@ const std::array<Look, 256>& looks_of(Plane plane) {
     static const Table table = [] {
         Table t{};
         for (size_t p = 0; p < t.size(); ++p)
-            for (int v = 0; v < 256; ++v) t[p][static_cast<size_t>(v)] = work_out_look(static_cast<Plane>(p), v);
+            for (int v = 0; v < 256; ++v)
+                t[p][static_cast<size_t>(v)] = work_out_look(static_cast<Plane>(p), v);
         return t;
     }();
     return table[static_cast<size_t>(plane)];
 }
 
-Look look_of(Plane plane, int value) { return looks_of(plane)[static_cast<size_t>(std::clamp(value, 0, 255))]; }
+Look look_of(Plane plane, int value) {
+    return looks_of(plane)[static_cast<size_t>(std::clamp(value, 0, 255))];
+}
 
 const std::vector<LegendEntry>& legend(Plane plane) {
     static const std::array<std::vector<LegendEntry>, kPlaneCount> all = {
-        make_legend(Plane::Terrain), make_legend(Plane::Supply), make_legend(Plane::Control),
-        make_legend(Plane::Unknown1), make_legend(Plane::Hq),    make_legend(Plane::Unknown2),
+        make_legend(Plane::Terrain),  make_legend(Plane::Supply), make_legend(Plane::Control),
+        make_legend(Plane::Unknown1), make_legend(Plane::Hq),     make_legend(Plane::Unknown2),
     };
     return all[static_cast<size_t>(plane)];
 }

@@ -6,7 +6,9 @@
 namespace vk::unit_name {
 
 namespace {
-int byte_of(std::string_view cell, size_t i) { return i < cell.size() ? static_cast<unsigned char>(cell[i]) : 0; }
+int byte_of(std::string_view cell, size_t i) {
+    return i < cell.size() ? static_cast<unsigned char>(cell[i]) : 0;
+}
 }  // namespace
 
 std::string cell_text(std::string_view cell, int cut) {

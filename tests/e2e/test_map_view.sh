@@ -130,8 +130,8 @@ wait_for "Select Editing Option"
 
 # A city of the demo that stands alone, found in DEMO.OB (the layout's names come from lib.sh).
 # shellcheck disable=SC2154
-read -r CITY CITY_X CITY_Y CITY_NAME <<<"$(python3 - "$WORK/run/DEMO.OB" "$city_name" "$city_control" "$city_x" "$city_y" \
-    "$counter_x" "$counter_y" "$counter_symbol" <<'PY'
+read -r CITY CITY_X CITY_Y CITY_NAME <<<"$(python3 - "$WORK/run/DEMO.OB" "$city_name" "$city_control" \
+    "$city_x" "$city_y" "$counter_x" "$counter_y" "$counter_symbol" <<'PY'
 import sys
 data = open(sys.argv[1], "rb").read()
 name, control, cx, cy, ux, uy, us = map(int, sys.argv[2:])

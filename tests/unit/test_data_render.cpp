@@ -87,8 +87,9 @@ struct Folder {
         int status;
         std::string err;
     };
-    Result render(const std::string& file, const std::string& out, const std::string& plane = "", int scale = 4,
-                  const std::string& scen = "", std::optional<data::FileKind> kind = std::nullopt) const {
+    Result render(const std::string& file, const std::string& out, const std::string& plane = "",
+                  int scale = 4, const std::string& scen = "",
+                  std::optional<data::FileKind> kind = std::nullopt) const {
         std::ostringstream o, e;
         std::istringstream in;
         data::Io io{o, e, in};
@@ -102,12 +103,14 @@ struct Folder {
 // Every pixel of every location's block is the colour of its value's look.
 ::testing::AssertionResult blocks_hold(const Decoded& d, int scale, Plane plane, const std::string& values) {
     for (int i = 0; i < G::kCells; ++i) {
-        const Rgb want = mapscheme::pixel_of(mapscheme::look_of(plane, static_cast<unsigned char>(values[size_t(i)])));
+        const Rgb want =
+            mapscheme::pixel_of(mapscheme::look_of(plane, static_cast<unsigned char>(values[size_t(i)])));
         for (int dy = 0; dy < scale; ++dy)
             for (int dx = 0; dx < scale; ++dx)
                 if (d.at(G::x_of(i) * scale + dx, G::y_of(i) * scale + dy) != want)
-                    return ::testing::AssertionFailure() << "location " << G::x_of(i) << ", " << G::y_of(i)
-                                                         << " value " << int(static_cast<unsigned char>(values[size_t(i)]));
+                    return ::testing::AssertionFailure()
+                           << "location " << G::x_of(i) << ", " << G::y_of(i) << " value "
+                           << int(static_cast<unsigned char>(values[size_t(i)]));
     }
     return ::testing::AssertionSuccess();
 }
@@ -128,9 +131,12 @@ TEST(DataRender, EachPlaneOfAMapDataFileInTheColoursOfItsValues) {
         int index;
     };
     const Case cases[] = {
-        {"", Plane::Control, G::kPlaneControl},         {"supply", Plane::Supply, G::kPlaneSupply},
-        {"control", Plane::Control, G::kPlaneControl},  {"unknown1", Plane::Unknown1, G::kPlaneUnknown1},
-        {"hq", Plane::Hq, G::kPlaneHq},                 {"unknown2", Plane::Unknown2, G::kPlaneUnknown2},
+        {"", Plane::Control, G::kPlaneControl},
+        {"supply", Plane::Supply, G::kPlaneSupply},
+        {"control", Plane::Control, G::kPlaneControl},
+        {"unknown1", Plane::Unknown1, G::kPlaneUnknown1},
+        {"hq", Plane::Hq, G::kPlaneHq},
+        {"unknown2", Plane::Unknown2, G::kPlaneUnknown2},
     };
     for (const Case& c : cases) {
         const auto r = f.render("DATA.MD", "out.png", c.plane, 2);
@@ -139,7 +145,8 @@ TEST(DataRender, EachPlaneOfAMapDataFileInTheColoursOfItsValues) {
         const Decoded d = f.png("out.png");
         ASSERT_EQ(d.width, 220) << c.plane;
         EXPECT_GT(d.height, 200) << "a legend strip below the map";
-        EXPECT_TRUE(blocks_hold(d, 2, c.looks, f.mapdata.substr(size_t(G::plane_offset(c.index, 0)), size_t(G::kCells))))
+        EXPECT_TRUE(blocks_hold(d, 2, c.looks,
+                                f.mapdata.substr(size_t(G::plane_offset(c.index, 0)), size_t(G::kCells))))
             << c.plane;
         for (const auto& e : mapscheme::legend(c.looks))
             EXPECT_TRUE(legend_holds(d, 2, mapscheme::pixel_of(e.look))) << c.plane << " " << e.label;
@@ -174,7 +181,8 @@ TEST(DataRender, AScenarioFilesCitiesAndCountersOverTheTerrainMapBesideIt) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const Decoded d = f.png("s.png");
-    const Rgb city = mapscheme::mark_rgb(mapscheme::Mark::City), unit = mapscheme::mark_rgb(mapscheme::Mark::Unit);
+    const Rgb city = mapscheme::mark_rgb(mapscheme::Mark::City),
+              unit = mapscheme::mark_rgb(mapscheme::Mark::Unit);
     const Rgb outline = mapscheme::mark_outline_rgb();
     auto ground = [&](int x, int y) {
         return mapscheme::pixel_of(mapscheme::look_of(Plane::Terrain, G::index(x, y) % 61));
@@ -251,7 +259,8 @@ TEST(DataRender, BadInputIsOneLineAndWritesNothing) {
         std::string says;
     };
     const std::vector<Case> cases = {
-        {"no picture's ending", "DATA.MD", "pic.txt", "", "", 4, "the picture's name must end in .png or .svg"},
+        {"no picture's ending", "DATA.MD", "pic.txt", "", "", 4,
+         "the picture's name must end in .png or .svg"},
         {"the output is the input", "DATA.MD", "same.png", "", "", 4, "same.png: is the input"},
         {"the output is the scenario", "DATA.MD", "scen.svg", "", "SCEN.OB", 4, "scen.svg: is the input"},
         {"the output is the VK.MAP used", "SCEN.OB", "map.png", "", "", 4, "map.png: is the input"},

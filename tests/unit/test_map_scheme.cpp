@@ -12,8 +12,8 @@ namespace {
 
 using namespace mapscheme;
 
-constexpr Plane kPlanes[] = {Plane::Terrain, Plane::Supply, Plane::Control, Plane::Unknown1, Plane::Hq,
-                             Plane::Unknown2};
+constexpr Plane kPlanes[] = {Plane::Terrain,  Plane::Supply, Plane::Control,
+                             Plane::Unknown1, Plane::Hq,     Plane::Unknown2};
 constexpr Plane kRampPlanes[] = {Plane::Supply, Plane::Unknown1, Plane::Hq, Plane::Unknown2};
 
 std::string show(const Look& l) {

@@ -46,7 +46,8 @@ struct MapFolder {
         scenario.flush();
     }
     static void write(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
     }
     static std::vector<uint8_t> read(const std::filesystem::path& p) {
         std::ifstream in(p, std::ios::binary);
@@ -95,9 +96,9 @@ uint8_t reversed(uint8_t attr) { return static_cast<uint8_t>((attr & 15) << 4 | 
     const ScreenCell c = s.at(row, col);
     const uint8_t attr = cursor ? reversed(look.attr()) : look.attr();
     if (c.ch == look.glyph && c.attr == attr) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << row << ", " << col << ") holds glyph " << int(c.ch) << " attr "
-                                         << int(c.attr) << ", expected glyph " << int(look.glyph) << " attr "
-                                         << int(attr);
+    return ::testing::AssertionFailure()
+           << "(" << row << ", " << col << ") holds glyph " << int(c.ch) << " attr " << int(c.attr)
+           << ", expected glyph " << int(look.glyph) << " attr " << int(attr);
 }
 
 // The location line and where the terminal cursor stands.
@@ -122,9 +123,9 @@ Look terrain_look(int v) { return mapscheme::look_of(Plane::Terrain, v); }
 TEST(MapView, TheTerrainViewShowsEveryLevelInItsLook) {
     MapFolder f;
     for (int x = 0; x < 56; ++x) f.set_terrain(x, 0, x);
-    f.set_terrain(56, 0, 200);                   // a level no entry stores
+    f.set_terrain(56, 0, 200);  // a level no entry stores
     for (int x = 0; x < 80; ++x) f.set_terrain(x, 21, 55 - x % 56);  // the window's last row
-    f.set_terrain(80, 0, 9);                     // just outside the window
+    f.set_terrain(80, 0, 9);  // just outside the window
     f.flush();
     ViewRun w;
     w.type("l");
@@ -147,7 +148,8 @@ TEST(MapView, TheTerrainViewShowsEveryLevelInItsLook) {
 
 TEST(MapView, TheCursorMovesToTheEdgesAndTheWindowFollowsIt) {
     MapFolder f;
-    for (int i = 0; i < G::kCells; ++i) f.terrain[size_t(i)] = static_cast<uint8_t>((G::x_of(i) + 3 * G::y_of(i)) % 56);
+    for (int i = 0; i < G::kCells; ++i)
+        f.terrain[size_t(i)] = static_cast<uint8_t>((G::x_of(i) + 3 * G::y_of(i)) % 56);
     f.flush();
     constexpr int U = kKeyUp, D = kKeyDown, Lt = kKeyLeft, R = kKeyRight;
     constexpr int Home = kScanHome, End = kScanEnd, PgUp = kScanPageUp, PgDn = kScanPageDown;
@@ -179,16 +181,20 @@ TEST(MapView, TheCursorMovesToTheEdgesAndTheWindowFollowsIt) {
         ViewRun w;
         w.type(c.start + "l");
         for (int k : c.keys) {
-            if (k == 'P') w.type("P");
-            else w.press(k);
+            if (k == 'P')
+                w.type("P");
+            else
+                w.press(k);
         }
         w.terrain(f);
         const Screen& s = w.screen();
         ASSERT_TRUE(at(s, c.x, c.y, c.row, c.col)) << c.what;
         // The window is where the cursor's place on the screen says: its top left cell shows it.
         const int wx = c.x - c.col, wy = c.y - (c.row - 1);
-        EXPECT_TRUE(shows_look(s, 1, 0, terrain_look((wx + 3 * wy) % 56), c.row == 1 && c.col == 0)) << c.what;
-        EXPECT_TRUE(shows_look(s, 22, 79, terrain_look((wx + 79 + 3 * (wy + 21)) % 56), c.row == 22 && c.col == 79))
+        EXPECT_TRUE(shows_look(s, 1, 0, terrain_look((wx + 3 * wy) % 56), c.row == 1 && c.col == 0))
+            << c.what;
+        EXPECT_TRUE(
+            shows_look(s, 22, 79, terrain_look((wx + 79 + 3 * (wy + 21)) % 56), c.row == 22 && c.col == 79))
             << c.what;
         EXPECT_TRUE(shows_look(s, c.row, c.col, terrain_look((c.x + 3 * c.y) % 56), true)) << c.what;
     }
@@ -225,7 +231,8 @@ TEST(MapView, TheBrushPaintsTheValueLastStoredOneByteAtATime) {
     ViewRun none;
     none.type("l ").press(kScanShiftRight);
     none.terrain(f);
-    EXPECT_TRUE(shows_alone(none.screen(), 23, 0, "No value to paint yet: enter one with = first.", kLightMagenta));
+    EXPECT_TRUE(
+        shows_alone(none.screen(), 23, 0, "No value to paint yet: enter one with = first.", kLightMagenta));
     EXPECT_EQ(none.screen().col, 1) << "Shift+Right still moves";
     EXPECT_EQ(MapFolder::read(f.path("VK.MAP")), f.terrain);
     ViewRun gone;
@@ -300,7 +307,8 @@ TEST(MapView, TheMapDataViewStepsThroughItsFivePlanes) {
     first.map_data(f);
     const Screen& s = first.screen();
     EXPECT_TRUE(shows(s, 0, 0, "Whole Map: Control", kLightCyan));
-    EXPECT_TRUE(shows_alone(s, 23, 0, "X 0 Y 0  Supply 50  Control 1 Axis  Unknown 1 3  HQ 5  Unknown 2 255", kWhite));
+    EXPECT_TRUE(shows_alone(s, 23, 0, "X 0 Y 0  Supply 50  Control 1 Axis  Unknown 1 3  HQ 5  Unknown 2 255",
+                            kWhite));
     EXPECT_TRUE(shows(s, 24, 0, kMapDataKeys, kYellow));
     EXPECT_LE(std::string(kMapDataKeys).size(), 79u);
     for (int x = 0; x < 6; ++x)
@@ -312,10 +320,17 @@ TEST(MapView, TheMapDataViewStepsThroughItsFivePlanes) {
     };
     const Key tab{kKeyTab}, back{kScanShiftTab, true};
     const std::vector<Case> cases = {
-        {{tab}, "Unknown 1"},        {{tab, tab}, "HQ"},     {{tab, tab, tab}, "Unknown 2"},
-        {{tab, tab, tab, tab}, "Supply Level"},              {{back}, "Supply Level"},
-        {{back, back}, "Unknown 2"}, {{Key{'1'}}, "Supply Level"}, {{Key{'3'}}, "Unknown 1"},
-        {{Key{'4'}}, "HQ"},          {{Key{'5'}, tab}, "Supply Level"}, {{Key{'6'}}, "Control"},
+        {{tab}, "Unknown 1"},
+        {{tab, tab}, "HQ"},
+        {{tab, tab, tab}, "Unknown 2"},
+        {{tab, tab, tab, tab}, "Supply Level"},
+        {{back}, "Supply Level"},
+        {{back, back}, "Unknown 2"},
+        {{Key{'1'}}, "Supply Level"},
+        {{Key{'3'}}, "Unknown 1"},
+        {{Key{'4'}}, "HQ"},
+        {{Key{'5'}, tab}, "Supply Level"},
+        {{Key{'6'}}, "Control"},
     };
     for (const Case& c : cases) {
         ViewRun w(f);
@@ -329,9 +344,11 @@ TEST(MapView, TheMapDataViewStepsThroughItsFivePlanes) {
     supply.type("l1").press(kKeyRight).press(kKeyRight).press(kKeyRight);
     supply.map_data(f);
     for (int x = 0; x < 20; ++x)
-        EXPECT_TRUE(shows_look(supply.screen(), 1, x, mapscheme::look_of(Plane::Supply, x == 0 ? 50 : x * 13), x == 3))
+        EXPECT_TRUE(shows_look(supply.screen(), 1, x, mapscheme::look_of(Plane::Supply, x == 0 ? 50 : x * 13),
+                               x == 3))
             << x;
-    EXPECT_TRUE(shows(supply.screen(), 23, 0, "X 3 Y 0  Supply 39  Control 0  Unknown 1 0  HQ 0  Unknown 2 0 "));
+    EXPECT_TRUE(
+        shows(supply.screen(), 23, 0, "X 3 Y 0  Supply 39  Control 0  Unknown 1 0  HQ 0  Unknown 2 0 "));
 
     // The view opens on the plane it showed last, until the editor is left.
     ViewRun again(f);

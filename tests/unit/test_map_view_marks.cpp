@@ -47,19 +47,20 @@ struct CountingReader {
 
 std::vector<std::string> labels(const std::vector<mapmarks::Thing>& things) {
     std::vector<std::string> out;
-    for (const auto& t : things) out.push_back(mapmarks::label(t) + " @" + std::to_string(t.x) + "," + std::to_string(t.y));
+    for (const auto& t : things)
+        out.push_back(mapmarks::label(t) + " @" + std::to_string(t.x) + "," + std::to_string(t.y));
     return out;
 }
 
 TEST(MapMarks, CitiesAndCountersThatStandOnTheMapWithTheirNames) {
     Scenario s;
     s.city(12, 5, 7, "Minsk");
-    s.city(4, 0, 0, "Origin");          // at 0, 0 but named: drawn
-    s.set(L::city_control.at(6), 1);    // at 0, 0, no name, but held by a side: drawn
-    s.city(8, 110, 3, "Past");          // off the map
-    s.city(9, 3, 100, "Below");         // off the map
+    s.city(4, 0, 0, "Origin");  // at 0, 0 but named: drawn
+    s.set(L::city_control.at(6), 1);  // at 0, 0, no name, but held by a side: drawn
+    s.city(8, 110, 3, "Past");  // off the map
+    s.city(9, 3, 100, "Below");  // off the map
     s.city(139, 109, 99, "Corner123456");  // a full 12-byte name, then the control column
-    s.set(L::city_control.at(0), 1);    // the control column follows the name of city 139
+    s.set(L::city_control.at(0), 1);  // the control column follows the name of city 139
 
     s.counter(5, 5, 7, 0);
     s.name(L::corps_name, 5, "Pz Corps");
@@ -70,30 +71,33 @@ TEST(MapMarks, CitiesAndCountersThatStandOnTheMapWithTheirNames) {
     s.counter(8, 2, 2, 0);
     s.name(L::corps_name, 8, std::string("x\x00\x07", 3));  // division 7: a zero byte after the x
     s.name(L::division_name, 7, "7th Pz");
-    s.counter(60, 4, 4, 9);                 // past the HQs: a unit alone
-    s.counter(150, 0, 0, 1);                // at 0, 0 with a symbol: drawn
+    s.counter(60, 4, 4, 9);  // past the HQs: a unit alone
+    s.counter(150, 0, 0, 1);  // at 0, 0 with a symbol: drawn
     s.name(L::corps_name, 150, "Tenletters+");  // cut to the cell's 10
-    s.counter(151, 0, 0, 0);                // all three cells zero: not drawn
+    s.counter(151, 0, 0, 0);  // all three cells zero: not drawn
     s.counter(201, 9, 9, 0);
     s.counter(249, 109, 99, 0);
-    s.counter(10, 110, 0, 1);               // off the map
-    s.counter(11, 0, 100, 1);               // off the map
+    s.counter(10, 110, 0, 1);  // off the map
+    s.counter(11, 0, 100, 1);  // off the map
 
     CountingReader r{s.bytes, {}};
     const auto things = mapmarks::things_on_map(r.reader());
     const std::vector<std::string> expected = {
-        "City 4 Origin @0,0",     "City 6 @0,0",          "City 12 Minsk @5,7",
-        "City 139 Corner123456 @109,99",
-        "Unit 5 Pz Corps @5,7",   "HQ 5 Army North @5,7", "Unit 7 345th Mtn @1,2", "HQ 7 @1,2",
-        "Unit 8 7th Pz @2,2",     "HQ 8 @2,2",            "Unit 60 @4,4",          "Unit 150 Tenletters @0,0",
-        "Counter 201 @9,9",       "Counter 249 @109,99",
+        "City 4 Origin @0,0",    "City 6 @0,0",
+        "City 12 Minsk @5,7",    "City 139 Corner123456 @109,99",
+        "Unit 5 Pz Corps @5,7",  "HQ 5 Army North @5,7",
+        "Unit 7 345th Mtn @1,2", "HQ 7 @1,2",
+        "Unit 8 7th Pz @2,2",    "HQ 8 @2,2",
+        "Unit 60 @4,4",          "Unit 150 Tenletters @0,0",
+        "Counter 201 @9,9",      "Counter 249 @109,99",
     };
     EXPECT_EQ(labels(things), expected);
     for (const auto& [pos, times] : r.reads) EXPECT_EQ(times, 1) << "position " << pos << " read again";
     EXPECT_LE(r.reads.size(), 10u);
 
     // Named only where asked: the rest keep their kind and number.
-    const auto at_5_7 = mapmarks::things_on_map(CountingReader{s.bytes, {}}.reader(), true, true, mapmarks::Place{5, 7});
+    const auto at_5_7 =
+        mapmarks::things_on_map(CountingReader{s.bytes, {}}.reader(), true, true, mapmarks::Place{5, 7});
     ASSERT_EQ(at_5_7.size(), things.size());
     for (size_t k = 0; k < things.size(); ++k) {
         const bool there = things[k].x == 5 && things[k].y == 7;
@@ -115,7 +119,8 @@ TEST(MapMarks, AShortFileReadsAsZerosPastItsEnd) {
     s.city(3, 10, 10, "Kiev");
     const std::string cut = s.bytes.substr(0, size_t(L::city_x.end()));  // the cities' Y column is gone
     const auto things = mapmarks::things_on_map([&](int32_t pos, int32_t count) {
-        return pos < static_cast<int32_t>(cut.size()) ? cut.substr(size_t(pos), size_t(count)) : std::string{};
+        return pos < static_cast<int32_t>(cut.size()) ? cut.substr(size_t(pos), size_t(count))
+                                                      : std::string{};
     });
     const std::vector<std::string> expected = {"City 3 Kiev @10,0"};
     EXPECT_EQ(labels(things), expected);
