@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The whole-map view through the real program in a private tmux server of 80 x 25, on the demo
-# files, in the map data editor with the cities and units shown: CPU per key (2000 cursor keys
-# sent in one go, and 2000 Shift+Right paints), bytes sent to the terminal for one step of the
-# cursor inside the window and for one that scrolls it, the system calls of a step (strace -c,
-# when strace is there). By hand: bash bench/map_view.sh [build dir].
+# files, in the map data editor with the cities and units shown: CPU while it waits for a key,
+# CPU per key (2000 cursor keys sent in one go, and 2000 Shift+Right paints), bytes sent to the
+# terminal for one step of the cursor inside the window and for one that scrolls it, the system
+# calls of a step (strace -c, when strace is there); then the bytes per step in the terrain
+# editor's view. By hand: bash bench/map_view.sh [build dir].
 set -u
 BUILD=$(realpath "${1:-build}")
 VKEDIT=$BUILD/vkedit
@@ -84,6 +85,10 @@ tm send-keys -t "$SESSION" l
 wait_row 23 "X 40 Y 50  "
 
 echo "== Whole-map view: CPU per key (the map data editor, Control, cities and units shown) =="
+before=$(cpu_ns "$PID")
+sleep "${IDLE_SECONDS:-3}"
+after=$(cpu_ns "$PID")
+printf 'waiting for a key, %s s: %d us on a CPU\n' "${IDLE_SECONDS:-3}" $(((after - before) / 1000))
 keys=$(printf 'Right Left %.0s' $(seq 1 1000))
 before=$(cpu_ns "$PID")
 # shellcheck disable=SC2086
@@ -141,7 +146,7 @@ echo
 
 if command -v strace >/dev/null; then
     echo "== Whole-map view: system calls per step (strace -c over 200 Right/Left steps) =="
-    strace -c -p "$PID" -o "$WORK/strace.txt" &
+    strace -q -c -p "$PID" -o "$WORK/strace.txt" &
     STRACE=$!
     sleep 0.5
     for _ in $(seq 1 100); do
@@ -152,12 +157,37 @@ if command -v strace >/dev/null; then
     done
     kill -INT "$STRACE"
     wait "$STRACE" 2>/dev/null
-    awk 'NR > 2 && $NF != "total" && $4 ~ /^[0-9]+$/ { printf "  %-12s %6.1f per step\n", $NF, $4 / 200 }' \
+    awk 'NR > 2 && $NF != "total" && $4 ~ /^[0-9]+$/ && $4 >= 10 {
+        printf "  %-12s %6.1f per step\n", $NF, $4 / 200 }' \
         "$WORK/strace.txt"
     echo
 fi
 tm send-keys -t "$SESSION" Escape
 wait_row 0 "Valdremarkton Map Data Editor"
+tm send-keys -t "$SESSION" q
+wait_row 2 "Select Editing Option"
+
+# The terrain editor's view: its location line holds one value.
+echo "== Whole-map view of the terrain editor: bytes sent to the terminal =="
+tm send-keys -t "$SESSION" n
+wait_row 0 "Valdremarkton Map Terrain Editor"
+tm send-keys -t "$SESSION" s
+wait_row 23 "?"
+tm send-keys -t "$SESSION" -l "4050"
+tm send-keys -t "$SESSION" Enter
+tm send-keys -t "$SESSION" l
+wait_row 23 "X 40 Y 50  "
+capture_start
+for n in $(seq 41 $((40 + STEPS))); do
+    tm send-keys -t "$SESSION" Right
+    wait_row 23 "X $n Y 50  "
+done
+bytes=$(capture_stop)
+printf '%d Right steps inside the window, one at a time: %d bytes, %.0f per step\n' "$STEPS" "$bytes" \
+    "$(echo "$bytes / $STEPS" | bc -l)"
+echo
+tm send-keys -t "$SESSION" Escape
+wait_row 0 "Valdremarkton Map Terrain Editor"
 tm send-keys -t "$SESSION" q
 wait_row 2 "Select Editing Option"
 tm send-keys -t "$SESSION" q

@@ -211,4 +211,5 @@ wait_text "Select Editing Option"
 tm send-keys -t "$SESSION" q
 
 echo
+bash "$(dirname "$0")/map_view.sh" "$BUILD"
 bash "$(dirname "$0")/vkdata.sh" "$BUILD"
