@@ -182,5 +182,6 @@ tm send-keys -t "$SESSION" q
 echo
 bash "$(dirname "$0")/walk.sh" "$BUILD" || exit 1
 echo
+bash "$(dirname "$0")/map_view.sh" "$BUILD"
 bash "$(dirname "$0")/vkdata.sh" "$BUILD"
 bash "$(dirname "$0")/dump.sh" "$BUILD"

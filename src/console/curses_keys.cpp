@@ -46,6 +46,13 @@ std::vector<KeySequence> make_key_sequences() {
         add({"[", {&letter, 1}}, code);
         add({"O", {&letter, 1}}, code);
     }
+    // Shift with a cursor key, in both cursor-key modes (xterm puts the modifier after a ";"), and
+    // Shift+Tab.
+    const std::pair<char, int> shifted[] = {
+        {'A', KEY_SR}, {'B', KEY_SF}, {'C', KEY_SRIGHT}, {'D', KEY_SLEFT},
+    };
+    for (auto [letter, code] : shifted) add({"[1;2", {&letter, 1}}, code);
+    add({"[Z"}, KEY_BTAB);
     add({"[G"}, KEY_B2);     // the centre key on some consoles
     add({"OM"}, KEY_ENTER);  // Enter on the keypad in application mode
     // The editing keys as "[n~": Home and End have two numbers each, by terminal family.
@@ -121,7 +128,11 @@ std::optional<Key> decode_curses_key(int code) {
         case KEY_B2: return scan(76);  // the keypad's centre key
         case KEY_IC: return scan(82);
         case KEY_DC: return scan(83);
-        case KEY_BTAB: return scan(15);
+        case KEY_BTAB: return scan(kScanShiftTab);
+        case KEY_SR: return scan(kScanShiftUp);
+        case KEY_SF: return scan(kScanShiftDown);
+        case KEY_SLEFT: return scan(kScanShiftLeft);
+        case KEY_SRIGHT: return scan(kScanShiftRight);
         case KEY_ENTER: return Key{13, false};
         case KEY_BACKSPACE: return Key{8, false};
         default: break;

@@ -34,6 +34,21 @@ struct Key {
     bool foreign() const { return code == 0 && !extended && !sent.empty(); }
 };
 
+// Codes of keys the editors tell apart beyond the ones console.h names. Tab is a character; the
+// others are scan codes, Shift+Tab's the PC's own. Shift with a cursor key has no code of its own
+// on the PC, which reports the cursor key's code and the Shift state apart; here each has a code
+// that no PC key sends.
+inline constexpr int kKeyTab = 9;
+inline constexpr int kScanHome = 71;
+inline constexpr int kScanPageUp = 73;
+inline constexpr int kScanEnd = 79;
+inline constexpr int kScanPageDown = 81;
+inline constexpr int kScanShiftTab = 15;
+inline constexpr int kScanShiftUp = 208;
+inline constexpr int kScanShiftDown = 209;
+inline constexpr int kScanShiftLeft = 210;
+inline constexpr int kScanShiftRight = 211;
+
 class Terminal {
 public:
     virtual ~Terminal() = default;

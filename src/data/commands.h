@@ -55,6 +55,9 @@ int run_undump(const std::string& dump, const std::string& out, bool backup, Io&
 int run_merge(const std::string& base, const std::string& ours, const std::string& theirs,
               const std::string& out, std::optional<FileKind> kind, const std::string& name_path,
               const std::string& prefer, bool dry_run, bool backup, Io& io);
+// plane and scenario empty when not given.
+int run_render(const std::string& file, std::optional<FileKind> kind, const std::string& out,
+               const std::string& plane, int scale, const std::string& scenario, Io& io);
 
 // ---- Shared by the commands ----
 

@@ -4,6 +4,7 @@
 // line "vkdata: ...; try 'vkdata --help'" with exit status 2, in vkdata's words (the command-line
 // library's own texts are never shown), and every exception a command throws ends in one line and
 // exit status 2.
+#include <charconv>
 #include <functional>
 #include <iostream>
 #include <new>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/commands.h"
+#include "data/render.h"
 
 namespace {
 
@@ -22,10 +24,21 @@ using vk::data::kExitTrouble;
 // Every value the command line gives; each command reads those its options fill.
 struct Args {
     std::string file, file_b, file_c, table, out_path, csv, number, offset, kind, prefer, name_path;
+    std::string plane, scenario, scale_text;
     std::vector<std::string> assignments, tables, files;
     std::optional<std::string> table_opt;
     bool json = false;
     vk::data::WriteFlags write;
+
+    // --scale as a number, the default when not given; nothing when it is not a whole number.
+    std::optional<int> scale() const {
+        if (scale_text.empty()) return vk::data::kDefaultScale;
+        int value = 0;
+        const char* end = scale_text.data() + scale_text.size();
+        const auto [at, ec] = std::from_chars(scale_text.data(), end, value);
+        if (ec != std::errc() || at != end) return std::nullopt;
+        return value;
+    }
 
     std::optional<FileKind> file_kind() const {
         if (kind.empty()) return std::nullopt;
@@ -185,6 +198,20 @@ Command define_merge(CLI::App& app, Args& a) {
             }};
 }
 
+Command define_render(CLI::App& app, Args& a) {
+    auto* cmd = app.add_subcommand("render", "Draw a map as a PNG or SVG picture");
+    cmd->add_option("FILE", a.file, "A terrain map, a map data file or a scenario file")->required();
+    cmd->add_option("-o,--output", a.out_path, "The picture: a name ending in .png or .svg")->required();
+    cmd->add_option("--plane", a.plane, "The plane of a map data file (default control)");
+    cmd->add_option("--scale", a.scale_text, "Pixels per location, each way (1 to 16, default 4)");
+    cmd->add_option("--scenario", a.scenario, "Draw this scenario's cities and counters on FILE");
+    add_kind(cmd, a);
+    return {cmd, [](const Args& a, Io& io) {
+                return vk::data::run_render(a.file, a.file_kind(), a.out_path, a.plane, *a.scale(), a.scenario,
+                                            io);
+            }};
+}
+
 // ---- Mistakes on the command line ----
 
 // "vkdata: WHAT; try 'vkdata [COMMAND ]--help'", exit status 2.
@@ -311,6 +338,7 @@ int main(int argc, char** argv) {
         define_tables(app, args), define_export(app, args), define_import(app, args), define_set(app, args),
         define_diff(app, args),   define_check(app, args),  define_refs(app, args),   define_where(app, args),
         define_dump(app, args),   define_undump(app, args), define_merge(app, args),
+        define_render(app, args),
     };
     // Words a command does not take are told apart after the parse (extra_word).
     for (const Command& c : commands) c.app->allow_extras();
@@ -342,6 +370,12 @@ int main(int argc, char** argv) {
         if (!args.kind.empty() && !vk::data::parse_kind(args.kind))
             return usage_error(
                 cmd->get_name() + ": --kind '" + args.kind + "' is none of scenario, terrain, mapdata", cmd);
+        if (!args.prefer.empty() && args.prefer != "ours" && args.prefer != "theirs")
+            return usage_error(cmd->get_name() + ": --prefer '" + args.prefer + "' is neither ours nor theirs",
+                               cmd);
+        if (!args.scale_text.empty() && !args.scale())
+            return usage_error(cmd->get_name() + ": --scale '" + args.scale_text + "' is not a whole number",
+                               cmd);
         return run_caught(c, args);
     }
     return usage_error("no command given", nullptr);

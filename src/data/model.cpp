@@ -9,6 +9,7 @@
 #include "data/text.h"
 #include "scenario/layout.h"
 #include "scenario/mapgrid.h"
+#include "scenario/unit_name.h"
 #include "scenario/vocab.h"
 
 namespace vk::data {
@@ -111,12 +112,12 @@ Target in_table(const Referred& r, int number) {
 
 int division_of_mark(const Image& image, int corps_slot) {
     const int32_t at = L::corps_name.at(corps_slot);
-    return 100 * image.byte(at + 1) + image.byte(at + 2);
+    return unit_name::referenced_division(image.byte(at + 1), image.byte(at + 2));
 }
 
 bool is_division_mark(const Image& image, int corps_slot) {
     return L::corps_name.has(corps_slot) &&
-           image.byte(L::corps_name.at(corps_slot)) == L::kDivisionReferenceMark;
+           unit_name::is_division_reference(image.byte(L::corps_name.at(corps_slot)));
 }
 
 // The name of a slot of the table's name column, or empty past it.
@@ -387,11 +388,14 @@ std::string looked_up_name(const Image& image, const Table& table, const Field& 
 
 std::string record_name(const Image& image, const Table& table, int number) {
     static const Table& corps = table_named("corps");
-    static const Table& divisions = table_named("divisions");
     const int slot = slot_of(table, number);
-    if (&table == &corps && is_division_mark(image, slot)) {
-        const int d = division_of_mark(image, slot);
-        return L::division_name.has(d) ? slot_name(image, divisions, d) : std::string{};
+    if (&table == &corps && L::corps_name.has(slot)) {
+        std::string cell;
+        for (int32_t i = 0; i < L::corps_name.width; ++i)
+            cell += static_cast<char>(image.byte(L::corps_name.at(slot) + i));
+        return decode_name(unit_name::shown(cell, [&](int d) {
+            return L::division_name.has(d) ? name_bytes(image, L::division_name, d) : std::string{};
+        }));
     }
     return slot_name(image, table, slot);
 }

@@ -7,6 +7,7 @@
 #include "editors/editors.h"
 #include "editors/lookups.h"
 #include "editors/record_editor.h"
+#include "scenario/unit_name.h"
 #include "scenario/vocab.h"
 
 namespace vk {
@@ -43,7 +44,7 @@ HqReference resolve_hq_reference(ScenarioFile& file, int v) {
 void show_hq_reference(RunningEditor& ed) {
     const HqReference ref = resolve_hq_reference(ed.file, ed.byte(L::division_hq));
     ed.con.print_at(6, kLookupCol, ref.name);
-    if (!ref.name.empty() && ref.name[0] == static_cast<char>(L::kDivisionReferenceMark))
+    if (!ref.name.empty() && unit_name::is_division_reference(static_cast<unsigned char>(ref.name[0])))
         ed.con.print_at(6, kLookupCol, kSingleUnit);
     ed.con.print_at(6, kHqTypeCol, ref.type);
 }

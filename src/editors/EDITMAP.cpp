@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The map terrain editor: the terrain byte of one location of "VK.MAP" in the working folder.
-// The scenario file plays no part. x/z/y/t step over the map, s takes a location typed as
-// "xxyy", a sets the terrain level, q leaves; Esc and the cursor keys do nothing.
+// The scenario file only lends the whole-map view its cities and units. x/z/y/t step over the map, s takes a location typed as
+// "xxyy", a sets the terrain level, l opens the whole-map view, q leaves; Esc and the cursor keys do
+// nothing.
 #include <string>
 #include <utility>
 
 #include "editors/editors.h"
 #include "editors/map_screen.h"
+#include "editors/map_view.h"
 #include "scenario/mapgrid.h"
 
 namespace vk {
@@ -32,6 +34,7 @@ void draw_terrain_screen(Console& con, ScenarioFile& file, int i) {
     con.print_at(9, 0, "(z)  Previous X");
     con.print_at(10, 0, "(y)  Next Y");
     con.print_at(11, 0, "(t)  Previous Y");
+    con.print_at(12, 0, mapview::kHelpLine);
     con.print_at(13, 0, "(s)  Select Map Location");
     con.print_at(14, 0, "(q)  Quit");
     mapscreen::draw_location(con, i);
@@ -40,12 +43,13 @@ void draw_terrain_screen(Console& con, ScenarioFile& file, int i) {
 
 }  // namespace
 
-void EDITMAP(Console& con, const std::string&) {
+void EDITMAP(Console& con, const std::string& scenario) {
     con.clear_screen();
     ScenarioFile file;
     file.open(mapgrid::kTerrainFileName);
     std::string notice = open_notice(file, kTerrainMapKind);
     int i = 0;
+    mapview::State view = mapview::terrain_state();
     const DrawScope draws(con);
     for (;;) {
         // The notice goes with this draw: a later one replaces it, notice and all.
@@ -64,8 +68,14 @@ void EDITMAP(Console& con, const std::string&) {
                 break;
             }
             if (key == 'a') {
-                if (const auto level = mapscreen::ask_number(con, "Enter terrain Level", terrain().clamp))
+                if (const auto level = mapscreen::ask_number(con, "Enter terrain Level", terrain().clamp)) {
                     mapscreen::put_byte(file, terrain().column.at(i), *level, notice);
+                    view.remember(terrain().column, *level);
+                }
+                break;
+            }
+            if (key == mapview::kOpenKey) {
+                i = mapview::run(con, file, view, scenario, i);
                 break;
             }
             if (key == 'q') {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The map data editor: the five bytes a map data file holds for one location (supply, control,
-// unknown 1, HQ, unknown 2). The user names the file; the scenario file plays no part.
+// unknown 1, HQ, unknown 2). The user names the file; the scenario file only lends the whole-map
+// view its cities and units.
 // x/z/y/t step, s takes a location typed as "xxyy", a..e enter a field, and the convert keys step
 // along the row and hand the location reached to a side: v and f to the Allies (next and
 // previous X), n and h to the Axis. Holding v walks the map converting as fast as the keys come:
-// each key costs one byte write, and the screen is drawn for the last of the keys pending. q leaves.
+// each key costs one byte write, and the screen is drawn for the last of the keys pending. l opens
+// the whole-map view, q leaves.
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "editors/editors.h"
 #include "editors/entry.h"
 #include "editors/map_screen.h"
+#include "editors/map_view.h"
 #include "scenario/mapgrid.h"
 #include "scenario/vocab.h"
 
@@ -56,6 +59,7 @@ constexpr const char* kHelp[] = {
     "(q)  Quit",
 };
 constexpr int kHelpRow = 11;
+constexpr int kViewHelpRow = 21;
 
 struct MapData {
     Console& con;
@@ -63,6 +67,8 @@ struct MapData {
     std::string name;    // as typed, shown on every screen
     std::string notice;  // shown after the next redraw
     int i = 0;           // the location shown
+    const std::string& scenario;  // the menu's file: the cities and units of the whole-map view
+    mapview::State view;          // the view's plane and brushes while the editor runs
 };
 
 void draw_map_data_screen(MapData& m, std::string notice) {
@@ -79,6 +85,7 @@ void draw_map_data_screen(MapData& m, std::string notice) {
     con.set_colour(kYellow);
     int row = kHelpRow;
     for (const char* line : kHelp) con.print_at(row++, 0, line);
+    con.print_at(kViewHelpRow, 0, mapview::kHelpLine);
 
     con.set_colour(kWhite);
     con.print_at(2, 14, Console::format_long(m.i));
@@ -94,6 +101,7 @@ void draw_map_data_screen(MapData& m, std::string notice) {
 
 void put(MapData& m, const Column& column, int value) {
     mapscreen::put_byte(m.file, column.at(m.i), value, m.notice);
+    m.view.remember(column, value);
 }
 
 // Steps with `to`, then hands the location reached to `side`.
@@ -128,6 +136,7 @@ bool act(MapData& m, int key) {
         if (const auto to = mapscreen::ask_location(m.con)) m.i = *to;
         return true;
     case 'b': enter_control(m); return true;
+    case mapview::kOpenKey: m.i = mapview::run(m.con, m.file, m.view, m.scenario, m.i); return true;
     default: break;
     }
     for (const MapDataField& f : map_data_fields()) {
@@ -141,7 +150,7 @@ bool act(MapData& m, int key) {
 
 }  // namespace
 
-void MAP(Console& con, const std::string&) {
+void MAP(Console& con, const std::string& scenario) {
     con.clear_screen();
     con.set_colour(kYellow);
     con.print_at(0, 0, "Enter Map Data File (*.MD) completely, eg 'OBDD.MD'");
@@ -151,7 +160,7 @@ void MAP(Console& con, const std::string&) {
         con.clear_screen();
         return;
     }
-    MapData m{con, {}, *name, {}, 0};
+    MapData m{con, {}, *name, {}, 0, scenario, mapview::map_data_state()};
     m.file.open(m.name);
     m.notice = open_notice(m.file, kMapDataKind);
     const DrawScope draws(con);

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "editors/lookups.h"
 
+#include "scenario/unit_name.h"
+
 namespace vk {
 
 namespace L = layout;
 
 bool is_division_reference(ScenarioFile& file, int corps_slot) {
     if (!L::corps_name.has(corps_slot)) return false;
-    return read_byte_at(file, L::corps_name, corps_slot) == L::kDivisionReferenceMark;
+    return unit_name::is_division_reference(read_byte_at(file, L::corps_name, corps_slot));
 }
 
 int referenced_division(ScenarioFile& file, int corps_slot) {
@@ -15,14 +17,15 @@ int referenced_division(ScenarioFile& file, int corps_slot) {
     file.seek(L::corps_name.at(corps_slot) + 1);
     const int first = file.read_byte();
     const int second = file.read_byte();
-    return 100 * first + second;
+    return unit_name::referenced_division(first, second);
 }
 
 std::string corps_display_name(ScenarioFile& file, int corps_slot) {
     if (!L::corps_name.has(corps_slot)) return {};
-    if (is_division_reference(file, corps_slot))
-        return read_name_at(file, L::division_name, referenced_division(file, corps_slot), 9);
-    return read_name_at(file, L::corps_name, corps_slot, 10);
+    const std::string cell = file.read_block(L::corps_name.at(corps_slot), L::corps_name.width);
+    return unit_name::shown(cell, [&](int division) {
+        return read_name_at(file, L::division_name, division, unit_name::kDivisionCut);
+    });
 }
 
 void show_readiness_delay(RunningEditor& ed, const Field& f) {

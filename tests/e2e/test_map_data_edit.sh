@@ -32,6 +32,7 @@ expect_colour 2 97 "           0"
 expect_colour 3 96 "X"
 expect_colour 6 96 "(b)  Control:"
 expect_colour 15 93 "(v)  X + 1 Convert to Allied"
+expect_colour 21 93 "(l)  Look at the Whole Map"
 cp "$WORK/run/DEMO.MD" "$WORK/before.MD"
 
 keys s

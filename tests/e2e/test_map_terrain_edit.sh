@@ -20,6 +20,7 @@ expect_colour 0 96 "Valdremarkton Map Terrain Editor"
 expect_colour 4 96 "Map Location:"
 expect_colour 4 97 "     0"
 expect_colour 7 93 "(a)  New Terrain"
+expect_colour 12 93 "(l)  Look at the Whole Map"
 cp "$WORK/run/VK.MAP" "$WORK/before.MAP"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
 

@@ -60,7 +60,11 @@ TEST(KeyDecode, CursesKeyCodesGiveScanCodes) {
         {"Ctrl+Shift+F1 has no PC code", KEY_F(37), std::nullopt},
         {"F63 has no PC code", KEY_F(63), std::nullopt},
         {"mouse", KEY_MOUSE, std::nullopt},
-        {"Shift+Left has no PC code", KEY_SLEFT, std::nullopt},
+        {"Shift+Up", KEY_SR, scan(vk::kScanShiftUp)},
+        {"Shift+Down", KEY_SF, scan(vk::kScanShiftDown)},
+        {"Shift+Left", KEY_SLEFT, scan(vk::kScanShiftLeft)},
+        {"Shift+Right", KEY_SRIGHT, scan(vk::kScanShiftRight)},
+        {"Shift+Tab", KEY_BTAB, scan(vk::kScanShiftTab)},
         {"Enter on the keypad", KEY_ENTER, chr(13)},
         {"Backspace key", KEY_BACKSPACE, chr(8)},
     };
@@ -145,6 +149,8 @@ TEST(KeyDecode, EscapeSequencesOfBothCursorKeyModesAreOneKey) {
         {"\x1b[24~", scan(134)}, {"\x1b[1;2R", scan(86)}, {"\x1b[21;2~", scan(93)},
         {"\x1b[1;5P", scan(94)}, {"\x1b[21;5~", scan(103)}, {"\x1b[1;3P", scan(104)},
         {"\x1b[24;3~", scan(140)},
+        {"\x1b[1;2A", scan(vk::kScanShiftUp)}, {"\x1b[1;2D", scan(vk::kScanShiftLeft)},
+        {"\x1b[Z", scan(vk::kScanShiftTab)},
     };
     for (const Case& c : cases) {
         const std::vector<Key> keys = decode(ints(c.bytes));

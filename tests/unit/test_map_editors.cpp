@@ -74,7 +74,7 @@ std::string terrain_screen(const std::string& terrain, const std::string& notice
 {y:(z)  Previous X}
 {y:(y)  Next Y}
 {y:(t)  Previous Y}
-
+{y:(l)  Look at the Whole Map}
 {y:(s)  Select Map Location}
 {y:(q)  Quit}
 
@@ -264,7 +264,7 @@ std::string map_data_screen(const std::string& name, int offset, int x, int y,
 {y:(h)  X - 1 Convert to Axis}
 {y:(s)  Select Map Location}
 {y:(q)  Quit}
-
+{y:(l)  Look at the Whole Map}
 
 )" + notice;
 }
@@ -445,7 +445,7 @@ TEST(MapDataEditor, NumberEntriesAreClampedIntoTheirPlane) {
 TEST(MapDataEditor, KeysThatDoNothingAndQuit) {
     MapData md;
     MapRun idle(md.file.path());
-    idle.term.type("\x1bgijklmopruw{");
+    idle.term.type("\x1bgijkmopruw{");
     idle.term.press(kKeyRight).press(kKeyLeft).press(kKeyDown);
     idle.map_data();
     EXPECT_FALSE(idle.left);

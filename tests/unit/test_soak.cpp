@@ -142,8 +142,10 @@ void random_text(Rng& rng, std::vector<Key>& keys, int length, bool any_byte) {
 }
 
 void random_token(Rng& rng, std::vector<Key>& keys) {
+    // With the whole-map view's own: Shift+Tab and Shift with the cursor keys.
     static const int kExtended[] = {59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 71, 73, 79, 81, 82, 83,
-                                    84, 88, 93, 94, 98, 103, 104, 108, 113};
+                                    84, 88, 93, 94, 98, 103, 104, 108, 113, kScanShiftTab,
+                                    kScanShiftUp, kScanShiftDown, kScanShiftLeft, kScanShiftRight};
     const int roll = pick(rng, 0, 99);
     if (roll < 26) {  // a command letter
         const int c = 'a' + pick(rng, 0, 25);
@@ -171,11 +173,27 @@ void random_token(Rng& rng, std::vector<Key>& keys) {
     } else if (roll < 88) {
         keys.push_back(Key{'0' + pick(rng, 0, 9), false});
     } else if (roll < 92) {  // keys that order above "z", spaces, punctuation
-        static const char kOther[] = " {|}~\x7f-+.,;'";
+        static const char kOther[] = " {|}~\x7f-+.,;'=\t";
         keys.push_back(Key{
             static_cast<unsigned char>(kOther[pick(rng, 0, static_cast<int>(sizeof kOther) - 2)]), false});
-    } else if (roll < 96) {  // any byte at all
+    } else if (roll < 94) {  // any byte at all
         keys.push_back(Key{pick(rng, 1, 255), false});
+    } else if (roll < 96) {  // the map editors' whole-map view: moves, paints and planes
+        static const Key kView[] = {
+            {kKeyUp, true}, {kKeyDown, true}, {kKeyLeft, true}, {kKeyRight, true}, {kScanShiftUp, true},
+            {kScanShiftDown, true}, {kScanShiftLeft, true}, {kScanShiftRight, true}, {kScanPageDown, true},
+            {kScanEnd, true}, {' '}, {' '}, {kKeyTab}, {kScanShiftTab, true}, {'3'}, {'c'}, {'u'},
+        };
+        keys.push_back(Key{'l'});
+        for (int i = pick(rng, 3, 30); i > 0; --i) {
+            if (pick(rng, 0, 9) == 0) {
+                keys.push_back(Key{'='});
+                type(keys, kNumbers[pick(rng, 0, static_cast<int>(std::size(kNumbers)) - 1)]);
+                keys.push_back(Key{13});
+            } else {
+                keys.push_back(kView[pick(rng, 0, static_cast<int>(std::size(kView)) - 1)]);
+            }
+        }
     } else {  // a burst of spaces, to walk the pages of a list
         for (int i = pick(rng, 5, 40); i > 0; --i) keys.push_back(Key{' ', false});
     }

@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The whole-map view through the real program in a private tmux server of 80 x 25, on the demo
+# files, in the map data editor with the cities and units shown: CPU while it waits for a key,
+# CPU per key (2000 cursor keys sent in one go, and 2000 Shift+Right paints), bytes sent to the
+# terminal for one step of the cursor inside the window and for one that scrolls it, the system
+# calls of a step (strace -c, when strace is there); then the bytes per step in the terrain
+# editor's view. By hand: bash bench/map_view.sh [build dir].
+set -u
+BUILD=$(realpath "${1:-build}")
+VKEDIT=$BUILD/vkedit
+VKDEMO=$BUILD/vkdemo
+for p in "$VKEDIT" "$VKDEMO"; do
+    [ -x "$p" ] || { echo "bench: $p is missing; build first (make build)" >&2; exit 1; }
+done
+command -v tmux >/dev/null || { echo "bench: tmux is needed" >&2; exit 1; }
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkbench-view.XXXXXX")
+SOCKET=$WORK/tmux.sock
+SESSION=view
+TIMEOUT=60
+cleanup() {
+    tmux -S "$SOCKET" kill-server >/dev/null 2>&1
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 2' INT TERM HUP
+export LC_ALL=C.UTF-8
+unset ESCDELAY LINES COLUMNS
+cat >"$WORK/tmux.conf" <<'CONF'
+set -g default-terminal tmux-256color
+set -g status off
+set -g history-limit 100
+CONF
+tm() { tmux -S "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
+die() {
+    echo "bench: $*" >&2
+    tm capture-pane -p -t "$SESSION" >&2 2>/dev/null
+    exit 1
+}
+row() { tm capture-pane -p -t "$SESSION" | sed -n "$(($1 + 1))p"; }
+wait_row() {
+    local deadline=$((SECONDS + TIMEOUT))
+    until case "$(row "$1")" in "$2"*) true ;; *) false ;; esac; do
+        [ $SECONDS -le $deadline ] || die "timed out waiting for row $1 to begin with: $2"
+        sleep 0.01
+    done
+}
+cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
+OUT=$WORK/out.bin
+capture_start() {
+    : >"$OUT"
+    tm pipe-pane -t "$SESSION" -O "cat >> '$OUT'"
+}
+capture_stop() {
+    local size=-1 deadline=$((SECONDS + TIMEOUT))
+    while [ "$(stat -c %s "$OUT")" != "$size" ]; do
+        size=$(stat -c %s "$OUT")
+        [ $SECONDS -le $deadline ] || die "the output did not come to rest"
+        sleep 0.3
+    done
+    tm pipe-pane -t "$SESSION"
+    echo "$size"
+}
+
+mkdir -p "$WORK/run"
+"$VKDEMO" "$WORK/run" >/dev/null || die "vkdemo failed"
+tm new-session -d -s "$SESSION" -x 80 -y 25 "cd '$WORK/run' && exec '$VKEDIT'" || die "tmux did not start"
+wait_row 22 "?"
+tm send-keys -t "$SESSION" -l "DEMO.OB"
+tm send-keys -t "$SESSION" Enter
+wait_row 2 "Select Editing Option"
+PID=$(tm display -p -t "$SESSION" '#{pane_pid}')
+tm send-keys -t "$SESSION" o
+wait_row 1 "?"
+tm send-keys -t "$SESSION" -l "DEMO.MD"
+tm send-keys -t "$SESSION" Enter
+wait_row 0 "Valdremarkton Map Data Editor"
+# The view on X 40 Y 50: the window scrolls neither way for the first 39 steps right.
+tm send-keys -t "$SESSION" s
+wait_row 23 "?"
+tm send-keys -t "$SESSION" -l "4050"
+tm send-keys -t "$SESSION" Enter
+tm send-keys -t "$SESSION" l
+wait_row 23 "X 40 Y 50  "
+
+echo "== Whole-map view: CPU per key (the map data editor, Control, cities and units shown) =="
+before=$(cpu_ns "$PID")
+sleep "${IDLE_SECONDS:-3}"
+after=$(cpu_ns "$PID")
+printf 'waiting for a key, %s s: %d us on a CPU\n' "${IDLE_SECONDS:-3}" $(((after - before) / 1000))
+keys=$(printf 'Right Left %.0s' $(seq 1 1000))
+before=$(cpu_ns "$PID")
+# shellcheck disable=SC2086
+tm send-keys -t "$SESSION" $keys Down
+wait_row 23 "X 40 Y 51  "
+after=$(cpu_ns "$PID")
+printf '2000 Right/Left keys sent at once: %.1f us CPU per key\n' \
+    "$(echo "($after - $before) / 1000 / 2001" | bc -l)"
+tm send-keys -t "$SESSION" Up
+wait_row 23 "X 40 Y 50  "
+# Paints: "=" sets the brush (Allied), then 2000 Shift+Right / Shift+Left, each a write where the
+# location is not Allied yet, and a redraw of the model.
+tm send-keys -t "$SESSION" =
+wait_row 23 "Paint value: ?"
+tm send-keys -t "$SESSION" -l "a"
+tm send-keys -t "$SESSION" Enter
+wait_row 23 "X 40 Y 50  "
+keys=$(printf 'S-Right S-Left %.0s' $(seq 1 1000))
+before=$(cpu_ns "$PID")
+# shellcheck disable=SC2086
+tm send-keys -t "$SESSION" $keys Down
+wait_row 23 "X 40 Y 51  "
+after=$(cpu_ns "$PID")
+printf '2000 Shift+Right/Shift+Left paints sent at once: %.1f us CPU per key\n' \
+    "$(echo "($after - $before) / 1000 / 2001" | bc -l)"
+tm send-keys -t "$SESSION" Up
+wait_row 23 "X 40 Y 50  "
+echo
+
+echo "== Whole-map view: bytes sent to the terminal =="
+STEPS=20
+capture_start
+for n in $(seq 41 $((40 + STEPS))); do
+    tm send-keys -t "$SESSION" Right
+    wait_row 23 "X $n Y 50  "
+done
+bytes=$(capture_stop)
+printf '%d Right steps inside the window, one at a time: %d bytes, %.0f per step\n' "$STEPS" "$bytes" \
+    "$(echo "$bytes / $STEPS" | bc -l)"
+tm send-keys -t "$SESSION" End
+wait_row 23 "X 109 Y 50  "
+tm send-keys -t "$SESSION" Home
+wait_row 23 "X 0 Y 50  "
+capture_start
+tm send-keys -t "$SESSION" Right
+wait_row 23 "X 1 Y 50  "
+printf 'one Right step alone: %d bytes\n' "$(capture_stop)"
+tm send-keys -t "$SESSION" PageUp
+wait_row 23 "X 1 Y 28  "
+capture_start
+tm send-keys -t "$SESSION" PageUp
+wait_row 23 "X 1 Y 6  "
+printf 'one PgUp that scrolls the window 22 rows: %d bytes\n' "$(capture_stop)"
+echo
+
+if command -v strace >/dev/null; then
+    echo "== Whole-map view: system calls per step (strace -c over 200 Right/Left steps) =="
+    strace -q -c -p "$PID" -o "$WORK/strace.txt" &
+    STRACE=$!
+    sleep 0.5
+    for _ in $(seq 1 100); do
+        tm send-keys -t "$SESSION" Right
+        wait_row 23 "X 2 Y 6  "
+        tm send-keys -t "$SESSION" Left
+        wait_row 23 "X 1 Y 6  "
+    done
+    kill -INT "$STRACE"
+    wait "$STRACE" 2>/dev/null
+    awk 'NR > 2 && $NF != "total" && $4 ~ /^[0-9]+$/ && $4 >= 10 {
+        printf "  %-12s %6.1f per step\n", $NF, $4 / 200 }' \
+        "$WORK/strace.txt"
+    echo
+fi
+tm send-keys -t "$SESSION" Escape
+wait_row 0 "Valdremarkton Map Data Editor"
+tm send-keys -t "$SESSION" q
+wait_row 2 "Select Editing Option"
+
+# The terrain editor's view: its location line holds one value.
+echo "== Whole-map view of the terrain editor: bytes sent to the terminal =="
+tm send-keys -t "$SESSION" n
+wait_row 0 "Valdremarkton Map Terrain Editor"
+tm send-keys -t "$SESSION" s
+wait_row 23 "?"
+tm send-keys -t "$SESSION" -l "4050"
+tm send-keys -t "$SESSION" Enter
+tm send-keys -t "$SESSION" l
+wait_row 23 "X 40 Y 50  "
+capture_start
+for n in $(seq 41 $((40 + STEPS))); do
+    tm send-keys -t "$SESSION" Right
+    wait_row 23 "X $n Y 50  "
+done
+bytes=$(capture_stop)
+printf '%d Right steps inside the window, one at a time: %d bytes, %.0f per step\n' "$STEPS" "$bytes" \
+    "$(echo "$bytes / $STEPS" | bc -l)"
+echo
+tm send-keys -t "$SESSION" Escape
+wait_row 0 "Valdremarkton Map Terrain Editor"
+tm send-keys -t "$SESSION" q
+wait_row 2 "Select Editing Option"
+tm send-keys -t "$SESSION" q
