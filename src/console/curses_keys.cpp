@@ -28,7 +28,7 @@ std::optional<Key> decode_function_key(int n) {
 
 std::vector<KeySequence> make_key_sequences() {
     std::vector<KeySequence> table;
-    auto add = [&](std::string bytes, int code) { table.push_back({"\x1b" + std::move(bytes), code}); };
+    auto add = [&](const std::string& bytes, int code) { table.push_back({"\x1b" + bytes, code}); };
     // Cursor keys, Home, End and the keypad's centre key end in a letter, after "[" in normal
     // mode and after "O" in application mode.
     const std::pair<char, int> letters[] = {
@@ -46,7 +46,7 @@ std::vector<KeySequence> make_key_sequences() {
         {1, KEY_HOME}, {2, KEY_IC}, {3, KEY_DC}, {4, KEY_END},
         {5, KEY_PPAGE}, {6, KEY_NPAGE}, {7, KEY_HOME}, {8, KEY_END},
     };
-    for (auto [n, code] : editing) add("[" + std::to_string(n) + "~", code);
+    for (auto [n, code] : editing) add('[' + std::to_string(n) + "~", code);
     // F1..F12: F1..F4 as "OP".."OS", "[11~".."[14~" or (consoles) "[[A".."[[E" with F5; the
     // rest as "[n~". With Shift, Ctrl or Alt held, xterm puts the modifier after a ";".
     const int fkey_numbers[] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24};
@@ -54,11 +54,11 @@ std::vector<KeySequence> make_key_sequences() {
         const int n = fkey_numbers[f - 1];
         if (f <= 4) add(std::string("O") + static_cast<char>('P' + f - 1), KEY_F(f));
         if (f <= 5) add(std::string("[[") + static_cast<char>('A' + f - 1), KEY_F(f));
-        add("[" + std::to_string(n) + "~", KEY_F(f));
+        add('[' + std::to_string(n) + "~", KEY_F(f));
         const std::pair<int, int> modifiers[] = {{2, 12}, {5, 24}, {3, 48}};  // Shift, Ctrl, Alt
         for (auto [mod, shift] : modifiers) {
             if (f <= 4) add("[1;" + std::to_string(mod) + static_cast<char>('P' + f - 1), KEY_F(f + shift));
-            else add("[" + std::to_string(n) + ";" + std::to_string(mod) + "~", KEY_F(f + shift));
+            else add('[' + std::to_string(n) + ";" + std::to_string(mod) + "~", KEY_F(f + shift));
         }
     }
     return table;

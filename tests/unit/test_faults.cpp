@@ -220,7 +220,7 @@ TEST(FaultFile, TruncatedUnderTheEditorReadsAsItsEndAndWritesExtendIt) {
         EXPECT_EQ(file.back(), 77);
     }
     {
-        TempFile t(size_t(G::kMapDataSize));
+        TempFile t{size_t(G::kMapDataSize)};
         fill_map_data(t);
         EditorRun run;
         run.term.type(t.path() + "\r")
