@@ -20,8 +20,9 @@ test-deps:
 	$(if $(shell sh tools/check-deps.sh test),$(error $(shell sh tools/check-deps.sh test)))
 	@:
 
+# The Release build carries the hardening flags of a Debian package (dpkg-buildflags, hardening=+all).
 build: deps
-	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release -DVKEDIT_TESTS=OFF \
+	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release -DVKEDIT_TESTS=OFF -DVKEDIT_HARDEN=ON \
 		-DCMAKE_INSTALL_PREFIX="$(PREFIX)"
 	cmake --build $(BUILD) -j $(JOBS)
 
