@@ -30,6 +30,7 @@
 
 #include "console/console.h"
 #include "console/script_terminal.h"
+#include "screen_text.h"
 #include "soak_writable.h"
 
 namespace {
@@ -453,7 +454,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (::chdir(g_home.c_str()) != 0) std::abort();
     // An editor not built yet shows one line and leaves at the first key.
-    const bool stub = con.screen().row_text(0).find("not built yet") != std::string::npos;
+    const bool stub = vk::test::row_text(con.screen(), 0).find("not built yet") != std::string::npos;
     if (!stub && (ended || term.keys_left() != 0)) {
         std::fprintf(stderr, "fuzz_editors: %s %s with %zu of %zu keys left\n", editor.name,
                      ended ? "was still waiting for keys" : "left", term.keys_left(), keys.size());

@@ -42,9 +42,6 @@ struct Screen {
     void write_text(std::string_view text);
     // Column 0 of the next row; on row 24 the screen scrolls instead.
     void line_end();
-
-    // The 80 bytes of a row, as stored.
-    std::string row_text(int r) const;
 };
 
 }  // namespace vk

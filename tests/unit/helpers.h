@@ -20,6 +20,7 @@
 #include "console/console.h"
 #include "console/script_terminal.h"
 #include "picture.h"
+#include "screen_text.h"
 
 namespace vk::test {
 
@@ -94,7 +95,7 @@ inline ::testing::AssertionResult changed_only_in(const TempFile& t, size_t at, 
 
 // The text of a screen row from a column, `count` characters long.
 inline std::string text_at(const Screen& s, int row, int col, size_t count) {
-    return s.row_text(row).substr(static_cast<size_t>(col), count);
+    return row_text(s, row).substr(static_cast<size_t>(col), count);
 }
 
 // Checks that `text` stands at (row, col) in colour `fg` on black.
@@ -118,7 +119,7 @@ inline ::testing::AssertionResult shows(const Screen& s, int row, int col, const
 // The whole screen as 25 lines, for failure messages.
 inline std::string dump(const Screen& s) {
     std::string out;
-    for (int r = 0; r < kRows; ++r) out += s.row_text(r) + "\n";
+    for (int r = 0; r < kRows; ++r) out += row_text(s, r) + "\n";
     return out;
 }
 

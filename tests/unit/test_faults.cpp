@@ -58,7 +58,7 @@ void fill_map_data(TempFile& t) {
 
 // Checks that row 23 holds a notice containing `fragment`, all of it in light magenta.
 ::testing::AssertionResult notice_says(const Screen& s, const std::string& fragment) {
-    std::string row = s.row_text(23);
+    std::string row = test::row_text(s, 23);
     row.erase(row.find_last_not_of(' ') + 1);
     if (row.find(fragment) == std::string::npos)
         return ::testing::AssertionFailure()

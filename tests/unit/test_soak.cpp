@@ -25,6 +25,7 @@
 #include "scenario/layout.h"
 #include "scenario/mapgrid.h"
 #include "scenario/scenario_file.h"
+#include "screen_text.h"
 #include "soak_writable.h"
 
 #if defined(__has_feature)
@@ -305,7 +306,7 @@ Outcome soak_run(const EditorInfo& editor, uint64_t seed, size_t key_budget, con
         const size_t used = keys.size() - term.keys_left();
         run.keys.insert(run.keys.end(), keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(used));
         if (!run.failure.empty()) break;
-        if (session == 0 && con.screen().row_text(0).find("not built yet") != std::string::npos) {
+        if (session == 0 && test::row_text(con.screen(), 0).find("not built yet") != std::string::npos) {
             run.stub = true;
             return run;
         }
