@@ -57,14 +57,14 @@ double wall_seconds() {
 int direct_writes(const char* path, long count, long at) {
     const int fd = ::open(path, O_RDWR | O_CLOEXEC);
     if (fd < 0) {
-        std::fprintf(stderr, "vkbench: %s: %s\n", path, std::strerror(errno));
+        (void)std::fprintf(stderr, "vkbench: %s: %s\n", path, std::strerror(errno));
         return 1;
     }
     const unsigned char allied = 103;
     const double start = wall_seconds();
     for (long i = 0; i < count; ++i) {
         if (::pwrite(fd, &allied, 1, at + i) != 1) {
-            std::fprintf(stderr, "vkbench: write at %ld: %s\n", at + i, std::strerror(errno));
+            (void)std::fprintf(stderr, "vkbench: write at %ld: %s\n", at + i, std::strerror(errno));
             ::close(fd);
             return 1;
         }
@@ -132,7 +132,7 @@ int startup(const char* program, int runs) {
     for (int i = 0; i < runs; ++i) {
         const double t = time_to_title(program);
         if (t < 0) {
-            std::fprintf(stderr, "vkbench: %s showed no title within 10 s\n", program);
+            (void)std::fprintf(stderr, "vkbench: %s showed no title within 10 s\n", program);
             return 1;
         }
         times.push_back(t);
@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
         return direct_writes(argv[2], std::atol(argv[3]), std::atol(argv[4]));
     if (argc == 4 && std::string_view(argv[1]) == "startup") return startup(argv[2], std::atoi(argv[3]));
     if (argc > 2 || (argc == 2 && std::atoi(argv[1]) <= 0)) {
-        std::fprintf(stderr, "usage: vkbench [steps] | pwrite <file> <n> <at> | startup <vkedit> <runs>\n");
+        (void)std::fprintf(stderr,
+                           "usage: vkbench [steps] | pwrite <file> <n> <at> | startup <vkedit> <runs>\n");
         return 2;
     }
     const int steps = argc > 1 ? std::stoi(argv[1]) : 20000;

@@ -24,7 +24,7 @@ using vk::Key;
 using vk::test::row_text;
 
 [[noreturn]] void fail(const char* what, const std::string& detail) {
-    std::fprintf(stderr, "fuzz_console: %s: %s\n", what, detail.c_str());
+    (void)std::fprintf(stderr, "fuzz_console: %s: %s\n", what, detail.c_str());
     std::abort();
 }
 
@@ -35,7 +35,7 @@ std::string show(std::string_view s) {
         if (c >= 32 && c < 127 && c != '"' && c != '\\') {
             out += static_cast<char>(c);
         } else {
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            (void)std::snprintf(buf, sizeof buf, "\\x%02x", c);
             out += buf;
         }
     }

@@ -24,7 +24,7 @@ std::optional<FileKind> kind_of(const std::string& text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::ios::sync_with_stdio(false);
     CLI::App app{
         "vkdata: the tables of a scenario file (and of the map files) as data: list, export and import "
@@ -114,5 +114,8 @@ int main(int argc, char** argv) {
     if (*check_cmd) return vk::data::run_check(files, k, io);
     if (*refs_cmd) return vk::data::run_refs(file, k, table, number, io);
     if (*where_cmd) return vk::data::run_where(file, k, offset, io);
+    return vk::data::kExitTrouble;
+} catch (const std::exception& e) {  // trouble no command foresaw (memory, a library's error)
+    std::cerr << "vkdata: " << e.what() << "\n";
     return vk::data::kExitTrouble;
 }

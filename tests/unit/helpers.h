@@ -27,9 +27,9 @@ namespace vk::test {
 // A zero-filled file in a fresh temporary folder, removed with the fixture.
 class TempFile {
 public:
-    explicit TempFile(size_t size = 55098, const std::string& name = "TEST.OB") {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vktest-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+    explicit TempFile(size_t size = 55098, const std::string& name = "TEST.OB")
+        : dir_(std::filesystem::temp_directory_path() /
+               ("vktest-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++))) {
         std::filesystem::create_directories(dir_);
         path_ = dir_ / name;
         bytes_.assign(size, 0);
@@ -159,7 +159,7 @@ public:
         ScriptTerminal::press(scan_code);
         return *this;
     }
-    HookTerminal& key(Key k) {
+    HookTerminal& key(const Key& k) {
         ScriptTerminal::key(k);
         return *this;
     }
@@ -175,7 +175,7 @@ public:
             before_last();
             before_last = nullptr;
         }
-        const Key k = ScriptTerminal::wait_key(screen);
+        Key k = ScriptTerminal::wait_key(screen);
         ++handed_out_;
         return k;
     }

@@ -293,7 +293,7 @@ public:
 
     // A file of `size` bytes with no blocks behind it: every byte reads 0, every write needs space.
     std::string sparse_file(const std::string& name, off_t size) const {
-        const std::string p = path(name);
+        std::string p = path(name);
         const int fd = ::open(p.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
         EXPECT_GE(fd, 0);
         EXPECT_EQ(::ftruncate(fd, size), 0);

@@ -65,7 +65,7 @@ TEST(Shell, MenuShowsTheNameAndEveryEntry) {
 
 TEST(Shell, UnopenableNamesStillReachTheMenuWithANotice) {
     TempFile t;
-    for (std::string name : {std::string("/nonexistent/none.ob"), t.dir().string(), std::string("")}) {
+    for (const std::string& name : {std::string("/nonexistent/none.ob"), t.dir().string(), std::string("")}) {
         ShellRun s;
         s.term.type(name + "\r");
         s.run();
