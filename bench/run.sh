@@ -139,9 +139,10 @@ echo
 
 echo "== CPU per step through the real program =="
 # 2000 Right steps from weapon 1 wrap at 98 and end on weapon 2000 mod 98 + 1 = 41.
+mapfile -t rights < <(yes Right | head -n 2000)
 before=$(cpu_ns "$PID")
 start=$(now)
-tm send-keys -t "$SESSION" $(printf 'Right %.0s' $(seq 1 2000))
+tm send-keys -t "$SESSION" "${rights[@]}"
 wait_at 2 25 "    41"
 end=$(now)
 after=$(cpu_ns "$PID")

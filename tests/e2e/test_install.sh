@@ -1,5 +1,5 @@
-# shellcheck shell=bash
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # `make install DESTDIR=... PREFIX=...` puts the programs in bin, every manual page compressed in
 # share/man/man1 (vkedit.1 naming the README where it is installed), and the README, the copyright
 # and the changelog in share/doc/vkedit, under DESTDIR and PREFIX, and nothing else. It installs

@@ -1,5 +1,5 @@
-# shellcheck shell=bash
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # The manual pages pass groff's checks with every warning on, are dated in one form (YYYY-MM-DD)
 # and name each other under SEE ALSO; vkedit.1 has every section a reader looks for.
 . "$(dirname "$0")/lib.sh" "$@"
@@ -26,6 +26,6 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS "THE MENU" KEYS FILES NOTICES "
 done
 for word in -R --read-only -B --backup --help --version VK.MAP .MD ESCDELAY TERM LANG 129 130 143 \
     "Find name:"; do
-    grep -qF -- "$(sed 's/-/\\-/g' <<<"$word")" "$SRC/man/vkedit.1" || fail "vkedit.1 does not mention $word"
+    grep -qF -- "${word//-/\\-}" "$SRC/man/vkedit.1" || fail "vkedit.1 does not mention $word"
 done
 pass

@@ -1,5 +1,5 @@
-# shellcheck shell=bash
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # `make package`: a Debian package, built here with CPack from the test build into a scratch
 # folder, holds what the install step installs, under /usr, plus lintian's overrides; depends on
 # the ncursesw runtime as the packaging computed it; and has what Debian asks of a package: a
@@ -48,8 +48,9 @@ U="$WORK/unpacked"
 "$U/usr/bin/vkdata" --version | grep -qx "vkdata $version" || fail "the packaged vkdata does not run"
 for p in vkedit vkdata vkdemo; do
     file -b "$U/usr/bin/$p" | grep -q ', stripped' || fail "$p is not stripped: $(file -b "$U/usr/bin/$p")"
-    [ -z "$(readelf -S "$U/usr/bin/$p" | grep -F -e .comment -e ' .note ')" ] ||
+    if readelf -S "$U/usr/bin/$p" | grep -qF -e .comment -e ' .note '; then
         fail "$p keeps a .comment or .note section"
+    fi
 done
 
 # Compressed at the most, without a name or a time stamp (gzip -9n): the header's flags and
@@ -61,7 +62,8 @@ done
 for page in "$SRC"/man/*.1; do
     name=$(basename "$page")
     sed 's|@VKEDIT_DOCDIR@|/usr/share/doc/vkedit|g' "$page" |
-        cmp -s - <(zcat "$U/usr/share/man/man1/$name.gz") || fail "the packaged $name is not the page with the README's folder filled in"
+        cmp -s - <(zcat "$U/usr/share/man/man1/$name.gz") ||
+        fail "the packaged $name is not the page with the README's folder filled in"
 done
 zgrep -qF '/usr/share/doc/vkedit/README.md' "$U/usr/share/man/man1/vkedit.1.gz" ||
     fail "the packaged vkedit.1 does not name /usr/share/doc/vkedit/README.md"
