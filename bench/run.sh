@@ -213,3 +213,4 @@ tm send-keys -t "$SESSION" q
 
 echo
 bash "$(dirname "$0")/vkdata.sh" "$BUILD"
+echo && bash "$(dirname "$0")/hardening.sh" "$BUILD"
