@@ -27,9 +27,13 @@ report() {
     printf 'lint: %-11s %d finding(s)\n' "$1" "$count" | tee -a "$OUT/summary"
 }
 
-# The tree's own files: tracked, and new ones not ignored (build folders are).
-git ls-files --cached --others --exclude-standard -z >"$OUT/files" 2>/dev/null ||
-    find . -path './build*' -prune -o -type f -print0 >"$OUT/files"
+# The tree's own files: tracked, and new ones not ignored (build folders are); outside a git
+# checkout of its own, every file but the build folders'.
+if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$PWD" ]; then
+    git ls-files --cached --others --exclude-standard -z >"$OUT/files"
+else
+    find . \( -path './build*' -o -path ./.git \) -prune -o -type f -printf '%P\0' >"$OUT/files"
+fi
 
 # ---- shellcheck: every shell script, by name (*.sh, .ci/run, the completion) or by its #! line.
 while IFS= read -r -d '' f; do
