@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX     ?= /usr/local
 DEMO        = $(BUILD)/demo
 
-.PHONY: all build deps test-deps run demo test install install-files package bench clean
+.PHONY: all build deps test-deps lint-deps run demo test install install-files package bench lint clean
 
 all: build
 
@@ -20,8 +20,13 @@ test-deps:
 	$(if $(shell sh tools/check-deps.sh test),$(error $(shell sh tools/check-deps.sh test)))
 	@:
 
+lint-deps:
+	$(if $(shell sh tools/check-deps.sh lint),$(error $(shell sh tools/check-deps.sh lint)))
+	@:
+
+# The Release build carries the hardening flags of a Debian package (dpkg-buildflags, hardening=+all).
 build: deps
-	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release -DVKEDIT_TESTS=OFF \
+	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release -DVKEDIT_TESTS=OFF -DVKEDIT_HARDEN=ON \
 		-DCMAKE_INSTALL_PREFIX="$(PREFIX)"
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -58,12 +63,22 @@ install: build
 install-files:
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# A Debian package of what `make install` installs, in $(BUILD).
+# A Debian package of what `make install` installs, under /usr, in $(BUILD).
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# The lint gate (tools/lint.sh): shellcheck, mandoc, clang-tidy, cppcheck, lintian and
+# hardening-check; fails on any finding. clang-tidy and cppcheck read the compile database of
+# $(LINT_BUILD), configured (not built) with clang++ and every target, the fuzzers too; lintian
+# and hardening-check look at the package of `make package`.
+LINT_BUILD ?= build-lint
+lint: lint-deps package
+	cmake -S . -B $(LINT_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+		-DVKEDIT_TESTS=ON -DVKEDIT_FUZZ=ON >/dev/null
+	bash tools/lint.sh $(LINT_BUILD) $(BUILD) $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(LINT_BUILD)
 
 # Fuzzing (clang and libFuzzer) and the long random-key soak. `make test` runs each fuzz target
 # for a few seconds from the seeds alone; `make fuzz` runs them for FUZZ_SECONDS each and keeps

@@ -65,7 +65,7 @@ int direct_walk(const char* path, long count) {
     namespace G = vk::mapgrid;
     const int fd = ::open(path, O_RDWR | O_CLOEXEC);
     if (fd < 0) {
-        std::fprintf(stderr, "vkbench: %s: %s\n", path, std::strerror(errno));
+        (void)std::fprintf(stderr, "vkbench: %s: %s\n", path, std::strerror(errno));
         return 1;
     }
     const unsigned char allied = 103;
@@ -78,7 +78,7 @@ int direct_walk(const char* path, long count) {
                           cell, G::x_of(cell), G::y_of(cell), allied);
         if (::pwrite(fd, &allied, 1, G::plane_offset(G::kPlaneControl, cell)) != 1 ||
             ::write(STDOUT_FILENO, update, static_cast<size_t>(n)) != n) {
-            std::fprintf(stderr, "vkbench: key %ld: %s\n", i, std::strerror(errno));
+            (void)std::fprintf(stderr, "vkbench: key %ld: %s\n", i, std::strerror(errno));
             ::close(fd);
             return 1;
         }
@@ -146,7 +146,7 @@ int startup(const char* program, int runs) {
     for (int i = 0; i < runs; ++i) {
         const double t = time_to_title(program);
         if (t < 0) {
-            std::fprintf(stderr, "vkbench: %s showed no title within 10 s\n", program);
+            (void)std::fprintf(stderr, "vkbench: %s showed no title within 10 s\n", program);
             return 1;
         }
         times.push_back(t);
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string_view(argv[1]) == "direct") return direct_walk(argv[2], std::atol(argv[3]));
     if (argc == 4 && std::string_view(argv[1]) == "startup") return startup(argv[2], std::atoi(argv[3]));
     if (argc > 2 || (argc == 2 && std::atoi(argv[1]) <= 0)) {
-        std::fprintf(stderr, "usage: vkbench [steps] | direct <file> <n> | startup <vkedit> <runs>\n");
+        (void)std::fprintf(stderr, "usage: vkbench [steps] | direct <file> <n> | startup <vkedit> <runs>\n");
         return 2;
     }
     const int steps = argc > 1 ? std::stoi(argv[1]) : 20000;

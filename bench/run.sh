@@ -140,10 +140,10 @@ echo
 
 echo "== CPU per step through the real program =="
 # 2000 Right steps from weapon 1 wrap at 98 and end on weapon 2000 mod 98 + 1 = 41.
+mapfile -t rights < <(yes Right | head -n 2000)
 before=$(cpu_ns "$PID")
 start=$(now)
-# shellcheck disable=SC2046  # one key name a word
-tm send-keys -t "$SESSION" $(printf 'Right %.0s' $(seq 1 2000))
+tm send-keys -t "$SESSION" "${rights[@]}"
 wait_at 2 25 "    41"
 end=$(now)
 after=$(cpu_ns "$PID")
@@ -185,3 +185,4 @@ echo
 bash "$(dirname "$0")/map_view.sh" "$BUILD"
 bash "$(dirname "$0")/vkdata.sh" "$BUILD"
 bash "$(dirname "$0")/dump.sh" "$BUILD"
+echo && bash "$(dirname "$0")/hardening.sh" "$BUILD"

@@ -18,7 +18,7 @@ ROUNDS=${ROUNDS:-20}
 now() { date +%s%N; }
 # ms per run of "$@", best of ROUNDS.
 best_ms() {
-    local best= t0 t1 d i
+    local best='' t0 t1 d i
     for ((i = 0; i < ROUNDS; i++)); do
         t0=$(now); "$@" >/dev/null 2>&1; t1=$(now)
         d=$(( (t1 - t0) / 1000 ))

@@ -16,13 +16,15 @@
 
 #include "console/console.h"
 #include "console/script_terminal.h"
+#include "screen_text.h"
 
 namespace {
 
 using vk::Key;
+using vk::test::row_text;
 
 [[noreturn]] void fail(const char* what, const std::string& detail) {
-    std::fprintf(stderr, "fuzz_console: %s: %s\n", what, detail.c_str());
+    (void)std::fprintf(stderr, "fuzz_console: %s: %s\n", what, detail.c_str());
     std::abort();
 }
 
@@ -33,7 +35,7 @@ std::string show(std::string_view s) {
         if (c >= 32 && c < 127 && c != '"' && c != '\\') {
             out += static_cast<char>(c);
         } else {
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            (void)std::snprintf(buf, sizeof buf, "\\x%02x", c);
             out += buf;
         }
     }
@@ -125,7 +127,7 @@ void check_cursor(const vk::Console& con, int row, int col, const std::string& e
 void check_top_echo(const vk::Console& con, const std::string& entry) {
     const vk::Screen& s = con.screen();
     const std::string want = "?" + entry;
-    std::string got = s.row_text(0) + s.row_text(1);
+    std::string got = row_text(s, 0) + row_text(s, 1);
     std::string expect = want + std::string(got.size() - want.size(), ' ');
     if (got != expect) fail("echo", show(entry) + " shows " + show(got));
     check_cursor(con, static_cast<int>(want.size()) / vk::kCols + 1, 0, entry);
@@ -173,9 +175,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     check_cursor(con, 24, 0, echo);
                     // Unwrapped, the entry stands on row 23 once its line end has scrolled.
                     if (start_col + 1 + echo.size() < static_cast<size_t>(vk::kCols) &&
-                        con.screen().row_text(23).substr(static_cast<size_t>(start_col), echo.size() + 1) !=
+                        row_text(con.screen(), 23).substr(static_cast<size_t>(start_col), echo.size() + 1) !=
                             "?" + echo)
-                        fail("echo at the bottom", show(echo) + " shows " + show(con.screen().row_text(23)));
+                        fail("echo at the bottom", show(echo) + " shows " + show(row_text(con.screen(), 23)));
                 } else {
                     check_top_echo(con, echo);
                 }

@@ -34,6 +34,7 @@
 
 #include "console/console.h"
 #include "console/script_terminal.h"
+#include "screen_text.h"
 #include "soak_writable.h"
 
 namespace {
@@ -76,7 +77,7 @@ struct Grammar {
 Key ch(char c) { return Key{static_cast<unsigned char>(c), false}; }
 Key scan(int code) { return Key{code, true}; }
 
-Command key(Key k) { return {Does::Key, k}; }
+Command key(const Key& k) { return {Does::Key, k}; }
 Command number(char c) { return {Does::Number, ch(c)}; }
 Command name(char c) { return {Does::Name, ch(c)}; }
 Command list(char c, int pauses, bool s_ok, bool q_ok = true) {
@@ -92,7 +93,7 @@ void fields(std::vector<Command>& out, std::string_view letters, std::string_vie
 
 // What every record screen with a number shares: the four stepping keys (as scan codes and as
 // the letters of their codes), select, redraw and a key picked by the script.
-Grammar record(std::vector<Command> own) {
+Grammar record(const std::vector<Command>& own) {
     Grammar g;
     g.commands = {key(scan(72)), key(scan(75)), key(scan(77)), key(scan(80)), key(ch('M')), key(ch('K')),
                   key(ch('{')),  {Does::Location, ch('s')},    {Does::Ignored, {}}};
@@ -188,7 +189,7 @@ std::map<std::string, Grammar> build_grammars() {
 
     all["EDITMAP"] = map_editor("xzyt", "a", "");
     all["MAP"] = map_editor("xzytvfnh", "acde", "b");
-    for (char c : std::string_view("M.MD\r")) all["MAP"].opening.push_back(ch(c));
+    for (char typed : std::string_view("M.MD\r")) all["MAP"].opening.push_back(ch(typed));
     return all;
 }
 
@@ -415,13 +416,13 @@ Run run_editor(const EditorInfo& editor, const std::vector<Key>& keys, bool ahea
     }
     if (::chdir(g_home.c_str()) != 0) std::abort();
     run.keys_left = term.keys_left();
-    run.stub = std::as_const(con).screen().row_text(0).find("not built yet") != std::string::npos;
+    run.stub = vk::test::row_text(std::as_const(con).screen(), 0).find("not built yet") != std::string::npos;
     run.before_leaving = term.before_leaving;
     return run;
 }
 
 [[noreturn]] void fail(const EditorInfo& editor, const std::vector<Key>& keys) {
-    std::fprintf(stderr, "fuzz_editors: %s, keys: %s\n", editor.name, describe(keys).c_str());
+    (void)std::fprintf(stderr, "fuzz_editors: %s, keys: %s\n", editor.name, describe(keys).c_str());
     std::abort();
 }
 
@@ -432,7 +433,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const fs::path root = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
     g_dir = root / ("vkfuzz-" + std::to_string(::getpid()));
     fs::create_directories(g_dir);
-    std::atexit(&remove_dir);
+    if (std::atexit(&remove_dir) != 0) std::abort();
     g_home = fs::current_path().string();
     // Runs happen inside the scratch folder (the terrain editor opens VK.MAP from the current
     // one), so a crash file must not land there: unless told otherwise, it goes where we started.
@@ -451,7 +452,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     if (const char* pin = std::getenv("VKEDIT_FUZZ_EDITOR")) {
         g_pinned = vk::soak::find_editor(pin);
         if (g_pinned == nullptr) {
-            std::fprintf(stderr, "fuzz_editors: no editor named %s\n", pin);
+            (void)std::fprintf(stderr, "fuzz_editors: no editor named %s\n", pin);
             std::exit(2);
         }
     }
@@ -471,7 +472,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t body_size = size - static_cast<size_t>(body - data);
     const std::vector<Key> keys = build_script(grammars.at(editor.name), {script, script + script_size});
     if (g_show_keys)
-        std::fprintf(stderr, "fuzz_editors: %s, keys: %s\n", editor.name, describe(keys).c_str());
+        (void)std::fprintf(stderr, "fuzz_editors: %s, keys: %s\n", editor.name, describe(keys).c_str());
 
     static std::vector<uint8_t> image, after;
     image.assign(body, body + body_size);
@@ -489,7 +490,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const Run run = run_editor(editor, keys, false);
     if (!run.stub && (run.ended || run.keys_left != 0)) {
-        std::fprintf(stderr, "fuzz_editors: %s %s with %zu of %zu keys left\n", editor.name,
+        (void)std::fprintf(stderr, "fuzz_editors: %s %s with %zu of %zu keys left\n", editor.name,
                      run.ended ? "was still waiting for keys" : "left", run.keys_left, keys.size());
         fail(editor, keys);
     }
@@ -498,8 +499,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // a write there lengthens the file, so the image is compared as if zero-filled to the new end.
     get_image(fd, after);
     if (after.size() < image.size()) {
-        std::fprintf(stderr, "fuzz_editors: %s cut the file from %zu to %zu bytes\n", editor.name,
-                     image.size(), after.size());
+        (void)std::fprintf(stderr, "fuzz_editors: %s cut the file from %zu to %zu bytes\n", editor.name,
+                           image.size(), after.size());
         fail(editor, keys);
     }
     const std::vector<uint8_t> written = after;
@@ -519,8 +520,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (image == written) return 0;
     const auto strays = vk::soak::check_writes(editor, image, written);
     for (const auto& stray : strays)
-        std::fprintf(stderr, "fuzz_editors: %s changed byte %d from %d to %d: %s\n", editor.name,
-                     stray.offset, stray.before, stray.after, stray.why.c_str());
+        (void)std::fprintf(stderr, "fuzz_editors: %s changed byte %d from %d to %d: %s\n", editor.name,
+                           stray.offset, stray.before, stray.after, stray.why.c_str());
     if (!strays.empty()) fail(editor, keys);
     return 0;
 }

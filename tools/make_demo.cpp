@@ -50,8 +50,8 @@ private:
 // ---- Cell writers: each refuses what its cell cannot hold ----
 
 [[noreturn]] void internal_error(const char* what, int32_t where, int value) {
-    std::fprintf(stderr, "vkdemo: internal error: %s at %ld (value %d)\n", what, static_cast<long>(where),
-                 value);
+    (void)std::fprintf(stderr, "vkdemo: internal error: %s at %ld (value %d)\n", what,
+                       static_cast<long>(where), value);
     std::exit(2);
 }
 
@@ -536,8 +536,8 @@ bool write_file(const std::filesystem::path& path, const Image& bytes) {
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (out) out.close();
     if (!out) {
-        std::fprintf(stderr, "vkdemo: cannot write %s: %s\n", path.string().c_str(),
-                     errno ? std::strerror(errno) : "write failed");
+        (void)std::fprintf(stderr, "vkdemo: cannot write %s: %s\n", path.string().c_str(),
+                           errno ? std::strerror(errno) : "write failed");
         return false;
     }
     return true;
@@ -547,16 +547,17 @@ bool write_file(const std::filesystem::path& path, const Image& bytes) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: vkdemo <folder>\n"
-                             "writes the demo scenario %s, the terrain map %s and the map data %s there\n",
-                     kScenarioName, std::string(mapgrid::kTerrainFileName).c_str(), kMapDataName);
+        (void)std::fprintf(stderr,
+                           "usage: vkdemo <folder>\n"
+                           "writes the demo scenario %s, the terrain map %s and the map data %s there\n",
+                           kScenarioName, std::string(mapgrid::kTerrainFileName).c_str(), kMapDataName);
         return 2;
     }
     const std::filesystem::path folder(argv[1]);
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        std::fprintf(stderr, "vkdemo: cannot write into %s: %s\n", argv[1],
-                     ec ? ec.message().c_str() : "not a folder");
+        (void)std::fprintf(stderr, "vkdemo: cannot write into %s: %s\n", argv[1],
+                           ec ? ec.message().c_str() : "not a folder");
         return 1;
     }
     const bool ok = write_file(folder / kScenarioName, make_scenario()) &&

@@ -247,13 +247,6 @@ int Console::wait_key() {
     }
 }
 
-std::string to_lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return out;
-}
-
 int lower_key(int code) { return (code >= 'A' && code <= 'Z') ? code + 32 : code; }
 
 std::string left(std::string_view text, int count) {
@@ -261,21 +254,10 @@ std::string left(std::string_view text, int count) {
     return std::string(text.substr(0, static_cast<size_t>(count)));
 }
 
-int char_code(std::string_view text) { return text.empty() ? 0 : static_cast<unsigned char>(text[0]); }
-
 std::string char_text(int value) {
     const int low = value & 0xFF;
     if (low == 0) return {};
     return std::string(1, static_cast<char>(low));
-}
-
-int compare_text(std::string_view a, std::string_view b) {
-    for (size_t i = 0;; ++i) {
-        const int8_t x = i < a.size() ? static_cast<int8_t>(a[i]) : 0;
-        const int8_t y = i < b.size() ? static_cast<int8_t>(b[i]) : 0;
-        if (x != y) return x < y ? -1 : 1;
-        if (x == 0) return 0;
-    }
 }
 
 }  // namespace vk

@@ -136,12 +136,8 @@ private:
 };
 
 // Text helpers. Texts are byte strings.
-std::string to_lower(std::string_view text);
 std::string left(std::string_view text, int count);
-int char_code(std::string_view text);
 std::string char_text(int value);
-// Orders two texts byte by byte as signed 8-bit numbers, the end counting as 0.
-int compare_text(std::string_view a, std::string_view b);
 // Lower-cases one key code (A..Z only).
 int lower_key(int code);
 // Key code order tests used by the key loops (bytes 128..255 order below every ASCII byte).

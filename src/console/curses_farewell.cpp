@@ -60,10 +60,10 @@ WhiteOnOff white_for(int fd) {
 void print_farewell(std::FILE* out, std::string_view line) {
     WhiteOnOff w;
     if (::isatty(::fileno(out)) == 1) w = white_for(::fileno(out));
-    std::fwrite(w.on.data(), 1, w.on.size(), out);
-    std::fwrite(line.data(), 1, line.size(), out);
-    std::fwrite(w.off.data(), 1, w.off.size(), out);
-    std::fputc('\n', out);
+    (void)std::fwrite(w.on.data(), 1, w.on.size(), out);
+    (void)std::fwrite(line.data(), 1, line.size(), out);
+    (void)std::fwrite(w.off.data(), 1, w.off.size(), out);
+    (void)std::fputc('\n', out);
 }
 
 }  // namespace vk

@@ -100,7 +100,7 @@ void on_crash_signal(int sig, siginfo_t* info, void*) {
     bool fault = sig != SIGABRT && sig != SIGQUIT && info != nullptr && info->si_code > 0;
     // A fault happens again when the instruction is retried; anything else is raised anew and
     // arrives as soon as this handler returns.
-    if (!fault) raise(sig);
+    if (!fault) (void)raise(sig);
 }
 
 // A signal that the parent left ignored (nohup, a shell without job control) stays ignored.
@@ -250,8 +250,7 @@ Passed take_passed() {
 
 void give_back_at_exit() {
     if (g_atexit_registered) return;
-    std::atexit(give_back_terminal);
-    g_atexit_registered = true;
+    g_atexit_registered = std::atexit(give_back_terminal) == 0;  // tried again on the next call if not
 }
 
 }  // namespace term_signals

@@ -112,7 +112,7 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& error) {
 
     // Our handlers go in before curses starts: curses then leaves these signals alone.
     term_signals::install_handlers();
-    std::setlocale(LC_ALL, "");
+    (void)std::setlocale(LC_ALL, "");
     std::unique_ptr<CursesTerminal> term(new CursesTerminal());
     term->utf8_ = locale_is_utf8();
 
@@ -278,7 +278,8 @@ void CursesTerminal::suspend() {
     dfl.sa_handler = SIG_DFL;
     sigemptyset(&dfl.sa_mask);
     sigaction(SIGTSTP, &dfl, &ours);
-    raise(SIGTSTP);  // stops here until the shell continues us
+    (void)raise(SIGTSTP);  // stops here until the shell continues us
+    // cppcheck-suppress unreachableCode ; raise returns once the shell continues the program
     sigaction(SIGTSTP, &ours, nullptr);
     // Continued in the background (bg), or never stopped (no job control, or the stop does not
     // hold): draw nothing until the terminal is ours again.

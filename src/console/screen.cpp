@@ -55,10 +55,4 @@ void Screen::line_end() {
     }
 }
 
-std::string Screen::row_text(int r) const {
-    std::string text(kCols, ' ');
-    for (int c = 0; c < kCols; ++c) text[static_cast<size_t>(c)] = static_cast<char>(at(r, c).ch);
-    return text;
-}
-
 }  // namespace vk

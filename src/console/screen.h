@@ -43,9 +43,6 @@ struct Screen {
     // Column 0 of the next row; on row 24 the screen scrolls instead.
     void line_end();
 
-    // The 80 bytes of a row, as stored.
-    std::string row_text(int r) const;
-
     bool operator==(const Screen&) const = default;
 };
 

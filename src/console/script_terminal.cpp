@@ -33,7 +33,7 @@ ScriptTerminal& ScriptTerminal::press(int scan_code) {
     return *this;
 }
 
-ScriptTerminal& ScriptTerminal::key(Key k) {
+ScriptTerminal& ScriptTerminal::key(const Key& k) {
     keys_.push_back(k);
     return *this;
 }

@@ -33,7 +33,7 @@ public:
     ScriptTerminal& type_sent(std::string_view bytes);
     // A key without a character, by its scan code.
     ScriptTerminal& press(int scan_code);
-    ScriptTerminal& key(Key k);
+    ScriptTerminal& key(const Key& k);
 
     Key wait_key(const Screen& screen) override;
     bool key_pending() override { return ahead_ && !keys_.empty(); }

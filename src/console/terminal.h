@@ -12,6 +12,7 @@ namespace vk {
 // for a key without a character, its scan code with `extended` set.
 struct Key {
     Key() = default;
+    // cppcheck-suppress noExplicitConstructor ; a key code is a key: key(13), Key k = 27
     Key(int key_code, bool is_extended = false, bool is_glyph = false)
         : code(key_code), extended(is_extended), glyph(is_glyph) {}
 

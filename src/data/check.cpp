@@ -453,7 +453,9 @@ std::string finding_line(const Image& image, const Finding& f) {
     std::string line = image.name + ": " + std::string(f.table->name);
     if (f.number >= 0) (line += ' ') += record_label(*f.table, f.number);
     if (f.field) (line += ' ') += f.field->name;
-    return (line += ": ") += f.message;
+    line += ": ";
+    line += f.message;
+    return line;
 }
 
 }  // namespace vk::data

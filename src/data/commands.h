@@ -33,7 +33,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFound = 1;
 inline constexpr int kExitTrouble = 2;
 
-int run_tables(const std::optional<std::string>& table, bool json, Io& io);
+int run_tables(const std::optional<std::string>& name, bool as_json, Io& io);
 int run_export(const std::string& file, std::optional<FileKind> kind, const std::string& table, bool json,
                const std::string& out_path, Io& io);
 // csv "-" or empty reads standard input.
@@ -42,8 +42,8 @@ int run_import(const std::string& file, std::optional<FileKind> kind, const std:
 int run_set(const std::string& file, std::optional<FileKind> kind, const std::string& table,
             const std::string& number, const std::vector<std::string>& assignments, const WriteFlags& flags,
             Io& io);
-int run_diff(const std::string& a, const std::string& b, std::optional<FileKind> kind,
-             const std::vector<std::string>& tables, bool json, Io& io);
+int run_diff(const std::string& a_name, const std::string& b_name, std::optional<FileKind> kind,
+             const std::vector<std::string>& table_names, bool json, Io& io);
 int run_check(const std::vector<std::string>& files, std::optional<FileKind> kind, Io& io);
 int run_refs(const std::string& file, std::optional<FileKind> kind, const std::string& table,
              const std::string& number, Io& io);

@@ -319,7 +319,7 @@ int run_caught(const Command& command, const Args& args) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::ios::sync_with_stdio(false);
     CLI::App app{
         "vkdata: the tables of a scenario file (and of the map files) as data: list, export and import "
@@ -379,4 +379,7 @@ int main(int argc, char** argv) {
         return run_caught(c, args);
     }
     return usage_error("no command given", nullptr);
+} catch (const std::exception& e) {  // trouble before any command ran (memory, a library's error)
+    std::cerr << "vkdata: " << e.what() << "\n";
+    return kExitTrouble;
 }

@@ -196,8 +196,8 @@ bool record_blank(const Image& image, const Table& table, int number) {
         const Field& f = table.fields[i];
         if (!facts.fields[i].home) continue;
         const int32_t at = f.column.at(slot);
-        for (int32_t i = 0; i < f.column.width; ++i)
-            if (image.byte(at + i) != 0) return false;
+        for (int32_t k = 0; k < f.column.width; ++k)
+            if (image.byte(at + k) != 0) return false;
     }
     return true;
 }
@@ -339,7 +339,7 @@ Target target_of(Refers refers, int v) {
 
 namespace {
 
-std::string without_padding(std::string text) {
+std::string without_padding(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);

@@ -44,8 +44,9 @@ int run_refs(const std::string& file, std::optional<FileKind> kind, const std::s
             for (const Field& f : t.fields) {
                 const Target r = resolve(image, t, f, slot);
                 if (r.table != target || r.number != number || r.what == Target::What::PastTable) continue;
-                out += file + ": " + std::string(t.name) + " " + record_label(t, n) + " " +
-                       std::string(f.name) + ": " + named(image, t, n) + " refers to " + target_text + "\n";
+                out.append(file).append(": ").append(t.name).append(" ").append(record_label(t, n));
+                out.append(" ").append(f.name).append(": ").append(named(image, t, n));
+                out.append(" refers to ").append(target_text).append("\n");
             }
         }
     }

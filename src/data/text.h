@@ -13,7 +13,7 @@ std::string decode_name(std::string_view cp437);
 
 // The UTF-8 text as CP437 bytes. False when the text is not valid UTF-8 or holds a character the
 // character set has no byte for; `bad` is then that character (or a description of the bytes).
-bool encode_name(std::string_view utf8, std::string& cp437, std::string& bad);
+bool encode_name(std::string_view utf8, std::string& out, std::string& bad);
 
 // The offset of the first byte that is not part of valid UTF-8, or npos.
 size_t invalid_utf8_at(std::string_view text);

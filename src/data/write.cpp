@@ -57,8 +57,8 @@ bool write_changes(int fd, const std::string& path, const std::vector<Change>& c
         const Change& c = order[done];
         size_t put = 0;
         while (put < c.bytes.size()) {
-            const ssize_t n =
-                ::pwrite(fd, c.bytes.data() + put, c.bytes.size() - put, static_cast<off_t>(c.offset) + put);
+            const ssize_t n = ::pwrite(fd, c.bytes.data() + put, c.bytes.size() - put,
+                                       static_cast<off_t>(c.offset) + static_cast<off_t>(put));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
                 failure = n < 0 ? std::strerror(errno) : "the write stopped short";

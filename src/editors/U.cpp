@@ -18,7 +18,7 @@ constexpr int kFirstHqCounter = L::kCorpsSlots;
 // "HQ" beside the number of an HQ counter, three spaces otherwise. The cursor stays where the field
 // values left it.
 void hq_mark(RunningEditor& ed) {
-    Screen& s = ed.con.screen();
+    const Screen& s = ed.con.screen();
     const int row = s.row;
     const int col = s.col;
     ed.con.print_at(2, kLookupCol, ed.n >= kFirstHqCounter ? "HQ" : "   ");

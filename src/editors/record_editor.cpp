@@ -31,8 +31,8 @@ const fields::Choice* Field::choice(int key) const {
 
 namespace {
 [[noreturn]] void missing_fact(std::string_view table, std::string_view name) {
-    std::fprintf(stderr, "vkedit: no field facts for %.*s %.*s\n", static_cast<int>(table.size()),
-                 table.data(), static_cast<int>(name.size()), name.data());
+    (void)std::fprintf(stderr, "vkedit: no field facts for %.*s %.*s\n", static_cast<int>(table.size()),
+                       table.data(), static_cast<int>(name.size()), name.data());
     std::abort();
 }
 }  // namespace
@@ -341,9 +341,10 @@ Field coded_field(const fields::Table& table, std::string_view name, int row, st
                   const std::vector<std::string>& help, std::function<std::string(int code)> name_of) {
     Field f = entry_field(table, name, row, std::move(prompt));
     f.help = &help;
-    f.extra = beside(row, kLookupCol, [column = f.column(), name_of = std::move(name_of)](RunningEditor& ed) {
-        return name_of(ed.byte(column));
-    });
+    f.extra =
+        beside(row, kLookupCol, [column = f.column(), name_of = std::move(name_of)](const RunningEditor& ed) {
+            return name_of(ed.byte(column));
+        });
     return f;
 }
 

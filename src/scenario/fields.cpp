@@ -358,12 +358,6 @@ const Field* find_field(const Table& table, std::string_view name) {
     return nullptr;
 }
 
-const Field* field_by_letter(const Table& table, char letter) {
-    for (const Field& f : table.fields)
-        if (f.letter == letter) return &f;
-    return nullptr;
-}
-
 bool record_in_table(const Table& table, int number) {
     if (number < table.numbers.first || number > table.numbers.last_selectable) return false;
     const int slot = table.numbers.slot(number);

@@ -60,9 +60,8 @@ std::span<const Table> scenario_tables();
 std::span<const Table> map_tables();
 // Any of the fifteen tables by name; null when unknown.
 const Table* find_table(std::string_view name);
-// A field of the table by name, or by the key that edits it; null when there is none.
+// A field of the table by name; null when there is none.
 const Field* find_field(const Table& table, std::string_view name);
-const Field* field_by_letter(const Table& table, char letter);
 // What a field's value names, where an editor looks a name up for it in a table of the file.
 enum class Refers {
     Nothing,

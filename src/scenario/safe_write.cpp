@@ -22,8 +22,8 @@ constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
 void remove_temp_and_end(int sig) {
     if (g_temp_set != 0) ::unlink(g_temp_path);
-    std::signal(sig, SIG_DFL);
-    ::raise(sig);
+    (void)std::signal(sig, SIG_DFL);
+    (void)::raise(sig);
 }
 
 // While it lives, an ending signal removes the temporary file before the program ends with it.
@@ -91,7 +91,7 @@ std::string followed(const std::string& path) {
         target.resize(static_cast<size_t>(n));
         if (!target.empty() && target[0] != '/') {
             const size_t slash = at.rfind('/');
-            if (slash != std::string::npos) target = at.substr(0, slash + 1) + target;
+            if (slash != std::string::npos) target.insert(0, at, 0, slash + 1);
         }
         at = target;
     }

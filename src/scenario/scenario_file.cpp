@@ -165,8 +165,6 @@ void ScenarioFile::read_word(int16_t& destination) {
     }
 }
 
-std::string ScenarioFile::read_text() { return read_text_max(81); }
-
 std::string ScenarioFile::read_block(int32_t position, int32_t count) {
     if (fd_ < 0) {
         fail(FileError::ReadClosed);

@@ -13,7 +13,7 @@ namespace vk {
 enum class FileError {
     None,         // it succeeded
     CloseClosed,  // close on a closed object
-    TextTooLong,  // read_text met 81 bytes without a zero byte
+    TextTooLong,  // a text read met 81 bytes without a zero byte
     WriteClosed,  // a write on a closed object
     ReadClosed,   // seek or a read on a closed object
     EndOfFile,    // a read reached the end of the file
@@ -47,8 +47,8 @@ public:
 
     int read_byte();
     void read_word(int16_t& destination);
-    std::string read_text();
-    // As read_text, but reads at most `limit` bytes (a name cell of that width).
+    // The text from the position up to a zero byte, reading at most `limit` bytes (a name cell of
+    // that width), 81 at most: 81 bytes without a zero byte give the first 80 and TextTooLong.
     std::string read_text_max(int limit);
     // Up to `count` bytes from the position in one read, fewer at the end of the file; the
     // position does not move. For scans over a whole column (find by name).

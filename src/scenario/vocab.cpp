@@ -154,6 +154,7 @@ std::string service_name(int code, ServiceVariant variant) {
 const std::vector<std::string>& service_help() {
     static const std::vector<std::string> lines = [] {
         std::vector<std::string> out;
+        out.reserve(kServices.size());
         for (const Service& s : kServices) out.emplace_back(s.help);
         return out;
     }();
@@ -198,6 +199,7 @@ std::string role_short_name(int code) {
 const std::vector<std::string>& product_help() {
     static const std::vector<std::string> lines = [] {
         std::vector<std::string> out;
+        out.reserve(kFixedProducts.size() + 2);
         for (const Product& p : kFixedProducts) out.emplace_back(p.help);
         out.emplace_back(kProductWeaponHelp);
         out.emplace_back(kProductAircraftHelp);

@@ -17,21 +17,22 @@
 int main(int argc, char** argv) {
     const vk::CommandLine command = vk::parse_command_line(argc, argv);
     if (!command.run) {
-        std::fputs(command.out.c_str(), stdout);
-        std::fputs(command.err.c_str(), stderr);
+        (void)std::fputs(command.out.c_str(), stdout);
+        (void)std::fputs(command.err.c_str(), stderr);
         return std::fflush(stdout) == 0 ? command.status : 1;
     }
     if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-        std::fputs("vkedit: no terminal: run it in a terminal "
-                   "(standard input and output must be a terminal)\n",
-                   stderr);
+        (void)std::fputs(
+            "vkedit: no terminal: run it in a terminal "
+            "(standard input and output must be a terminal)\n",
+            stderr);
         return 1;
     }
     vk::set_write_policy({.read_only = command.options.read_only, .backup = command.options.backup});
     std::string error;
     std::unique_ptr<vk::CursesTerminal> terminal = vk::CursesTerminal::open(error);
     if (!terminal) {
-        std::fprintf(stderr, "vkedit: %s\n", error.c_str());
+        (void)std::fprintf(stderr, "vkedit: %s\n", error.c_str());
         return 1;
     }
     std::string farewell;

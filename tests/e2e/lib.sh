@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Shared helpers for the end-to-end tests: the real vkedit in a private tmux server, 80 x 25.
 # A test script sources this file and is called as: bash test_x.sh <vkedit> <vkdemo> <vklayout>
 set -u
@@ -74,6 +75,7 @@ make_demo() {
 # own, as an interactive shell does: Ctrl+Z then stops it, the shell writes the file "stopped"
 # and waits for the file "resume" before it brings the job back with fg.
 # VKEDIT_ENV="NAME=value ..." sets variables for vkedit alone (a locale, ESCDELAY).
+# shellcheck disable=SC2120  # its one argument, --job-control, is optional
 start_vkedit() {
     local jobs=""
     [ "${1:-}" = --job-control ] && jobs="set -m"
@@ -175,6 +177,22 @@ vkedit_pid() {
 }
 
 expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
+
+# The names in folder $1, dot files too, one a line, less those matching one of the glob patterns
+# after it: what `ls -A | grep -v` would list, for any name a file may have.
+folder_files() {
+    local dir=$1 path name pattern
+    shift
+    for path in "$dir"/* "$dir"/.[!.]* "$dir"/..?*; do
+        [ -e "$path" ] || [ -L "$path" ] || continue
+        name=${path##*/}
+        for pattern in "$@"; do
+            # shellcheck disable=SC2254  # the patterns are globs
+            case $name in $pattern) continue 2 ;; esac
+        done
+        printf '%s\n' "$name"
+    done
+}
 
 # After the program has ended: the modes are those it found, and the terminal is back on its
 # normal screen with the cursor shown and the keypad in normal mode.

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # The air unit editor through the real terminal: Right steps to unit 2 (slot 1), the HQ/delay
 # choice makes it a reinforcement after 5 turns (byte 105, shown in light magenta), the aircraft list
 # shows light cyan rows, the HQ list returns to the same unit, and Esc goes back to the menu.
@@ -15,7 +16,7 @@ keys Right
 wait_at 2 25 "     2"
 wait_row 5 "(c)  HQ/Delay:"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
-[ "$(byte_at "$WORK/before.OB" $HQ_DELAY)" != 105 ] || fail "the demo file already holds 105 for unit 2"
+[ "$(byte_at "$WORK/before.OB" "$HQ_DELAY")" != 105 ] || fail "the demo file already holds 105 for unit 2"
 
 keys c
 wait_row 0 "(a) Change HQ  (b) Make Unit appear as reinforcement"
@@ -29,7 +30,7 @@ wait_at 5 25 "     5    Air Unit Delayed this Number of Turns"
 # Light magenta (PC 13) is bright magenta on the terminal.
 screen_escapes | sed -n 6p | grep -qF $'\e[95mAir Unit Delayed this Number of Turns' ||
     fail "the delay note is not light magenta"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" $HQ_DELAY)" 105 "HQ/delay byte of unit 2"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$HQ_DELAY")" 105 "HQ/delay byte of unit 2"
 changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
 expect_eq "$changed" "$HQ_DELAY " "offsets changed in the file"
 

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # The aircraft editor through the real terminal: a light cyan title, "n" steps to aircraft 1, a
 # range of 300 stores 250, a long name fills only its 12-byte cell, Home edits the durability,
 # the role prompt is two light green lines, and "q" goes back to the menu.
@@ -22,7 +23,7 @@ screen_escapes | sed -n 1p | sed 's/\x1b\[40m//g' | grep -qF $'\e[96mValdremarkt
 keys n
 wait_at 2 20 "     1"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
-[ "$(byte_at "$WORK/before.OB" $RANGE)" != 250 ] ||
+[ "$(byte_at "$WORK/before.OB" "$RANGE")" != 250 ] ||
     fail "the demo file already holds range 250 for aircraft 1"
 
 # Range of aircraft 1.
@@ -33,7 +34,7 @@ type_text "300"
 keys Enter
 wait_gone 20 "Enter new range:"
 wait_at 8 20 "   250"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" $RANGE)" 250 "range byte of aircraft 1"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$RANGE")" 250 "range byte of aircraft 1"
 
 # Name: twelve bytes and no terminator; aircraft 2's name is untouched.
 keys a
@@ -44,14 +45,14 @@ keys Enter
 wait_gone 20 "Enter new aircraft name"
 wait_at 3 20 "Hawker Hurri"
 expect_eq "$(row 3)" "(a)  Aircraft Name: Hawker Hurri" "name shown on the record screen"
-name_cell() { dd if="$1" bs=1 skip="$2" count=$aircraft_name_width 2>/dev/null; }
-expect_eq "$(name_cell "$WORK/run/DEMO.OB" $NAME)" "Hawker Hurri" "name cell of aircraft 1"
+name_cell() { dd if="$1" bs=1 skip="$2" count="$aircraft_name_width" 2>/dev/null; }
+expect_eq "$(name_cell "$WORK/run/DEMO.OB" "$NAME")" "Hawker Hurri" "name cell of aircraft 1"
 changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
 for pos in $changed; do
-    [ "$pos" = $RANGE ] || { [ "$pos" -ge $NAME ] && [ "$pos" -lt $NEXT_NAME ]; } ||
+    [ "$pos" = "$RANGE" ] || { [ "$pos" -ge "$NAME" ] && [ "$pos" -lt "$NEXT_NAME" ]; } ||
         fail "byte $pos changed outside the edited cells"
 done
-cmp -s <(name_cell "$WORK/before.OB" $NEXT_NAME) <(name_cell "$WORK/run/DEMO.OB" $NEXT_NAME) ||
+cmp -s <(name_cell "$WORK/before.OB" "$NEXT_NAME") <(name_cell "$WORK/run/DEMO.OB" "$NEXT_NAME") ||
     fail "aircraft 2's name changed"
 
 # Home arrives as "G" and edits the durability.
@@ -60,7 +61,7 @@ wait_row 20 "Enter new durability rating:"
 type_text "40"
 keys Enter
 wait_at 9 20 "    40"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" $DURABILITY)" 40 "durability byte of aircraft 1"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$DURABILITY")" 40 "durability byte of aircraft 1"
 
 # Role: the codes stand in two light green prompt lines; the entry comes at row 22.
 keys b
@@ -74,7 +75,7 @@ screen_escapes | sed -n 21p | sed 's/\x1b\[40m//g' | grep -qF $'\e[92m3-Tank Des
 type_text "3"
 keys Enter
 wait_at 4 20 "Tank Destroyer"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" $ROLE)" 3 "role byte of aircraft 1"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$ROLE")" 3 "role byte of aircraft 1"
 
 keys q
 wait_for "Select Editing Option"

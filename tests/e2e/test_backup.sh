@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # -B: before the first change to a file in a run (the scenario, VK.MAP, a ".MD" map data file), a
 # copy FILE~ with the same permissions; later changes in the run leave it alone; the next run
 # replaces it; a FILE~ that is a symbolic link is replaced itself; a copy that cannot be made
@@ -121,7 +122,7 @@ refuse_case() {
     wait_for "Select Editing Option"
     keys q
     expect_eq "$(wait_exit)" 0 "exit status"
-    [ -z "$(ls -A "$WORK/run" | grep -F 'DEMO.OB~.')" ] || fail "a temporary copy was left behind"
+    if compgen -G "$WORK/run/*DEMO.OB~.*" >/dev/null; then fail "a temporary copy was left behind"; fi
 }
 rm -f DEMO.OB~
 mkdir DEMO.OB~

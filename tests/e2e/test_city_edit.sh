@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # The city editor through the real terminal: Right steps to city 2, x 120 stores X 109 in its
 # cell, the list has no header and "q" only turns its page, Esc goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"
@@ -18,7 +19,7 @@ wait_at 2 20 "     1"
 keys Right
 wait_at 2 20 "     2"
 wait_row 3 "(a)  Name:"
-[ "$(byte_at "$WORK/run/DEMO.OB" $CITY_X)" != 109 ] || fail "the demo file already holds X 109 for city 2"
+[ "$(byte_at "$WORK/run/DEMO.OB" "$CITY_X")" != 109 ] || fail "the demo file already holds X 109 for city 2"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
 
 keys x
@@ -29,7 +30,7 @@ keys Enter
 wait_gone 22 "Enter New X Position"
 wait_at 5 20 "   109"
 wait_at 2 20 "     2"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" $CITY_X)" 109 "X byte of city 2 in the file"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$CITY_X")" 109 "X byte of city 2 in the file"
 changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
 expect_eq "$changed" "$CITY_X " "offsets changed in the file"
 

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # The command line: --help and --version without a terminal, wrong words refused with status 2
 # and one line on stderr; a FILE opens straight to the menu, one that cannot be opened lands on
 # the file prompt with the notice, "--" lets a file named "-x" be opened; the farewell in white.
@@ -9,9 +10,7 @@ cd "$WORK/run" || fail "no work folder"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$(dirname "$VKEDIT")/CMakeCache.txt")
 [ -n "$version" ] || fail "no project version in the build"
 # The files of the folder, less those the test itself writes.
-user_files() {
-    ls -A "$WORK/run" | grep -v -x -e stderr -e stderr.cli -e stdout -e status -e 'stty\..*' -e run.sh
-}
+user_files() { folder_files "$WORK/run" stderr stderr.cli stdout status 'stty.*' run.sh; }
 demo_files=$(user_files)
 
 # words | status | first line on stdout | first line on stderr

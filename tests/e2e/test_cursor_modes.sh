@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Both cursor-key modes through the real terminal: the cursor and editing keys sent as normal-mode
 # sequences (ESC [ C) and as application-mode ones (ESC O C) are the same key, and no sequence is
 # ever read as Esc and letters (Esc would leave the weapon editor, and "[" "H" would then open the
@@ -15,11 +16,13 @@ wait_at 2 25 "     1"
 # Right and Up step on, Left and Down step back, in both modes.
 n=1
 for seq in "1b 5b 43" "1b 4f 43" "1b 5b 41" "1b 4f 41"; do
+    # shellcheck disable=SC2086  # one argument per byte
     hex $seq
     n=$((n + 1))
     wait_at 2 25 "$(printf '%6d' $n)"
 done
 for seq in "1b 5b 44" "1b 4f 44" "1b 5b 42" "1b 4f 42"; do
+    # shellcheck disable=SC2086  # one argument per byte
     hex $seq
     n=$((n - 1))
     wait_at 2 25 "$(printf '%6d' $n)"
@@ -30,6 +33,7 @@ done
 # the weapon shown, in the weapon editor.
 for seq in "1b 5b 48" "1b 4f 48" "1b 5b 31 7e" "1b 5b 37 7e" "1b 5b 46" "1b 4f 46" "1b 5b 34 7e" \
            "1b 5b 38 7e" "1b 5b 35 7e" "1b 5b 32 7e" "1b 5b 45" "1b 5b 31 3b 35 43"; do
+    # shellcheck disable=SC2086  # one argument per byte
     hex $seq
     hex 1b 5b 43
     n=$((n + 1))

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # The division editor through the real terminal: select division 5, "g" with 300 stores the
 # recon strength 250, "f" then "b" with 7 stores the delay as 107 and row 8 shows "Appears in"
 # in light magenta; each value is in the file the moment it is entered and nothing else changes.
@@ -23,7 +24,7 @@ wait_row 24 "?"
 type_text "5"
 keys Enter
 wait_at 2 25 "     5"
-[ "$(byte_at "$WORK/run/DEMO.OB" $RECON)" != 250 ] || fail "the demo file already holds 250 for division 5"
+[ "$(byte_at "$WORK/run/DEMO.OB" "$RECON")" != 250 ] || fail "the demo file already holds 250 for division 5"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
 keys g
 wait_row 22 "Enter recon"
@@ -32,7 +33,7 @@ type_text "300"
 keys Enter
 wait_row 9 "(g)  Recon:"
 wait_at 9 25 "   250"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" $RECON)" 250 "recon byte of division 5 in the file"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$RECON")" 250 "recon byte of division 5 in the file"
 expect_eq "$(changed_offsets)" "$RECON " "offsets changed by the recon entry"
 
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
@@ -47,7 +48,7 @@ keys Enter
 wait_at 8 5 "Appears in      "
 wait_at 8 25 "     7    turns"
 screen_escapes | sed -n 9p | grep -qF $'\e[95mAppears in' || fail "the delay is not shown in light magenta"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" $READINESS)" 107 "readiness/delay byte of division 5 in the file"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$READINESS")" 107 "readiness/delay byte of division 5 in the file"
 expect_eq "$(changed_offsets)" "$READINESS " "offsets changed by the delay entry"
 
 # The HQ list numbers HQ slot h as 200 + h, as it is typed into the HQ field; rows alternate

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # The factory editor through the real terminal: Right steps to factory 2, "b" shows the product
 # menu on a cleared screen, the entry 300 is stored as 253 and the name of aircraft slot 53 shows
 # beside it; the aircraft list returns to factory 2 after its last page; Esc goes back.
@@ -28,7 +29,7 @@ expect_colour 14 93 "(z)  View City List"
 
 keys Right
 wait_at 2 25 "     2"
-[ "$(byte_at "$WORK/run/DEMO.OB" $PRODUCT)" != 253 ] ||
+[ "$(byte_at "$WORK/run/DEMO.OB" "$PRODUCT")" != 253 ] ||
     fail "the demo file already holds product 253 for factory 2"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
 keys b
@@ -42,10 +43,10 @@ type_text "300"
 keys Enter
 wait_row 0 "Valdremarkton Factory Editor"
 wait_at 4 25 "   253"
-aircraft=$(name_at "$WORK/run/DEMO.OB" "$(offset_of aircraft_name 53)" $aircraft_name_width)
+aircraft=$(name_at "$WORK/run/DEMO.OB" "$(offset_of aircraft_name 53)" "$aircraft_name_width")
 [ -n "$aircraft" ] || fail "the demo file has no name for aircraft slot 53"
 wait_at 4 35 "$aircraft"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" $PRODUCT)" 253 "product byte of factory 2 in the file"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$PRODUCT")" 253 "product byte of factory 2 in the file"
 changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
 expect_eq "$changed" "$PRODUCT " "offsets changed in the file"
 

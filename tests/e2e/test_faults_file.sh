@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Writes that cannot reach the file, through the real program: a file size limit (EFBIG) and the
 # file removed under the weapon editor, and a full filesystem (ENOSPC) in the map data editor.
 # The editor shows the value the file holds with a notice in light magenta on row 23, keeps
@@ -45,13 +46,13 @@ quit_and_check() {
 # 10 KiB: weapon 2's name lies below the limit, the attack column above it.
 ATTACK_2=$(offset_of weapon_attack 2)
 NAME_2=$(offset_of weapon_name 2)
-[ $((NAME_2 + weapon_name_width)) -le 10240 ] && [ "$weapon_attack" -ge 10240 ] ||
+{ [ $((NAME_2 + weapon_name_width)) -le 10240 ] && [ "$weapon_attack" -ge 10240 ]; } ||
     fail "the 10 KiB limit no longer falls between the weapon names and the attack column"
 # $1: shell lines run before vkedit besides the limit.
 size_limit_case() {
     make_demo
     cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
-    attack=$(byte_at "$WORK/run/DEMO.OB" $ATTACK_2)
+    attack=$(byte_at "$WORK/run/DEMO.OB" "$ATTACK_2")
     [ "$attack" != 77 ] || fail "the demo file already holds 77 for weapon 2"
     start_wrapped "$1 ulimit -f 10" ""
     open_file DEMO.OB
@@ -77,7 +78,7 @@ size_limit_case() {
     keys Enter
     wait_row 3 "(a)  Name:               Faulty"
     [ -z "$(row 23 | tr -d ' ')" ] || fail "the notice stayed after a good write"
-    name=$(od -An -c -j $NAME_2 -N7 "$WORK/run/DEMO.OB" | tr -d ' ')
+    name=$(od -An -c -j "$NAME_2" -N7 "$WORK/run/DEMO.OB" | tr -d ' ')
     expect_eq "$name" 'Faulty\0' "weapon 2 name in the file"
     keys Escape
     wait_for "Select Editing Option"
@@ -147,5 +148,5 @@ keys q
 wait_for "Select Editing Option"
 quit_and_check
 expect_eq "$(cat "$WORK/run/control.byte")" 0 "control byte of location 1 on the full filesystem"
-expect_eq "$(cat "$WORK/run/size")" $map_data_size "size of the map data file"
+expect_eq "$(cat "$WORK/run/size")" "$map_data_size" "size of the map data file"
 pass

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # A terminal made 40 x 12 while an editor is on screen (its record screen, a line entry with text
 # typed, its list view, the map data editor) shows the small-terminal message and nothing of the
 # editor; back at 80 x 25 the editor's screen is redrawn exactly as it was, colours and cursor

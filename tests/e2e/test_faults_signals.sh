@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # SIGTERM, SIGHUP and SIGINT sent to the real program in an editor, in one of its line entries
 # and in its list view; Ctrl+C typed in the entry and in the list; SIGTERM in the middle of a
 # burst of keys. Every time the terminal modes (`stty -g`) are the same after as before, the
@@ -45,6 +46,7 @@ to_editor() {
     wait_at 4 25 "    77"
 }
 # The defense rating's entry, with "5" typed and not entered.
+# shellcheck disable=SC2317  # called as "to_$place" below
 to_prompt() {
     to_editor
     cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
@@ -55,6 +57,7 @@ to_prompt() {
     wait_row 23 "?5"
 }
 # The first page of the weapon list, waiting at its prompt.
+# shellcheck disable=SC2317  # called as "to_$place" below
 to_list() {
     to_editor
     keys v
@@ -64,12 +67,14 @@ to_list() {
 
 for place in editor prompt list; do
     for case in "TERM 143" "HUP 129" "INT 130"; do
+        # shellcheck disable=SC2086  # the signal and its status, two words
         set -- $case
         "to_$place"
         kill -s "$1" "$(vkedit_pid)"
         expect_eq "$(wait_exit)" "$2" "exit status after SIG$1 in the $place"
         expect_terminal_given_back
-        expect_eq "$(byte_at "$WORK/run/DEMO.OB" $ATTACK_2)" 77 "attack of weapon 2 after SIG$1 in the $place"
+        expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$ATTACK_2")" 77 \
+            "attack of weapon 2 after SIG$1 in the $place"
         if [ "$place" = prompt ]; then
             cmp -s "$WORK/before.OB" "$WORK/run/DEMO.OB" ||
                 fail "the entry cut short by SIG$1 wrote to the file"
@@ -114,7 +119,7 @@ for launcher in "" "env ASAN_OPTIONS=detect_leaks=0 bash -c 'trap \"\" HUP; exec
         [ $SECONDS -le $deadline ] || fail "vkedit still runs after its terminal went away ${what}"
         sleep 0.05
     done
-    expect_eq "$(byte_at "$WORK/run/DEMO.OB" $ATTACK_2)" 77 \
+    expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$ATTACK_2")" 77 \
         "attack of weapon 2 after the terminal went away ${what}"
 done
 pass

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # File names beyond ASCII, through the real terminal: a name is opened by the bytes the terminal
 # sent, at the file prompt and at the map data prompt, and shown as the terminal shows it (the PC
 # glyph of every character that has one, "?" for one that has none). No file is ever created.
@@ -24,7 +25,7 @@ open_name() {
 }
 
 # The files of the folder, leaving out those the test's own shell writes there.
-data_files() { ls -A | grep -vxE 'run\.sh|status|status\.tmp|stderr|stty\..*|stopped|resume'; }
+data_files() { folder_files . run.sh status status.tmp stderr 'stty.*' stopped resume; }
 
 make_demo
 cd "$WORK/run" || fail "no demo folder"

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Keys as the PC keyboard reports them, through the real terminal: typed UTF-8 shows as the same
 # PC glyphs, and in a file name a character the PC set lacks shows as "?"; function and cursor
 # keys arrive as their scan codes, which act as letters where the screens say so.

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Typing and pasting in any locale, through the real terminal. In LANG=C the bytes above 127 that
 # the terminal sends never end or cut an entry: a UTF-8 character is put together from its bytes
 # ("Köln" is stored as K, the PC byte of ö, l, n), a byte that starts no UTF-8 character is

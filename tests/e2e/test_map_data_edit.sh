@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # The map data editor through the real terminal: the file is named at its prompt, v on
 # X 109, Y 5 steps to X 0, Y 6 and hands it to the Allies (control byte 103), the
 # control answer "g" hands a location to the Axis, PgDn (as "Q") goes back to the menu; the
@@ -42,13 +43,13 @@ type_text "10905"
 keys Enter
 wait_at 4 20 "   109         5"
 wait_at 2 14 "         659"
-[ "$(byte_at "$WORK/run/DEMO.MD" $CONTROL_0_6)" != 103 ] ||
+[ "$(byte_at "$WORK/run/DEMO.MD" "$CONTROL_0_6")" != 103 ] ||
     fail "the demo data already gives X 0, Y 6 to the Allies"
 keys v
 wait_at 4 20 "     0         6"
 wait_at 6 20 "   103    Allied"
 expect_colour 6 97 "Allied"
-expect_eq "$(byte_at "$WORK/run/DEMO.MD" $CONTROL_0_6)" 103 "control byte of X 0, Y 6"
+expect_eq "$(byte_at "$WORK/run/DEMO.MD" "$CONTROL_0_6")" 103 "control byte of X 0, Y 6"
 
 # An Allied location handed to the Axis by answering "g".
 keys s
@@ -56,7 +57,7 @@ wait_row 23 "?"
 type_text "10050"
 keys Enter
 wait_at 4 20 "   100        50"
-[ "$(byte_at "$WORK/run/DEMO.MD" $CONTROL_100_50)" != 1 ] ||
+[ "$(byte_at "$WORK/run/DEMO.MD" "$CONTROL_100_50")" != 1 ] ||
     fail "the demo data already gives X 100, Y 50 to the Axis"
 keys b
 wait_row 22 "Enter Control 'g' for German, 'a' for Allied"
@@ -64,7 +65,7 @@ wait_row 23 "?"
 type_text "g"
 keys Enter
 wait_at 6 20 "     1    Axis"
-expect_eq "$(byte_at "$WORK/run/DEMO.MD" $CONTROL_100_50)" 1 "control byte of X 100, Y 50"
+expect_eq "$(byte_at "$WORK/run/DEMO.MD" "$CONTROL_100_50")" 1 "control byte of X 100, Y 50"
 changed=$(cmp -l "$WORK/before.MD" "$WORK/run/DEMO.MD" | awk '{print $1 - 1}' | tr '\n' ' ')
 expect_eq "$changed" "$CONTROL_0_6 $CONTROL_100_50 " "offsets changed in DEMO.MD"
 

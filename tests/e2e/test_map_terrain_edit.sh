@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # The map terrain editor through the real terminal: it works on VK.MAP in the working folder,
 # 1050 selects X 10, Y 50, terrain 60 is stored as 55, q goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"
@@ -31,7 +32,7 @@ expect_colour 22 97 "Enter map location in format xxyy (including zeros)"
 type_text "1050"
 keys Enter
 wait_at 4 20 "    10        50"
-before=$(byte_at "$WORK/run/VK.MAP" $TERRAIN)
+before=$(byte_at "$WORK/run/VK.MAP" "$TERRAIN")
 [ "$before" != 55 ] || fail "the demo map already holds 55 at $TERRAIN"
 wait_at 5 20 "$(printf '%6d' "$before")"
 
@@ -41,7 +42,7 @@ wait_row 23 "?"
 type_text "60"
 keys Enter
 wait_at 5 20 "    55"
-expect_eq "$(byte_at "$WORK/run/VK.MAP" $TERRAIN)" 55 "terrain byte in VK.MAP"
+expect_eq "$(byte_at "$WORK/run/VK.MAP" "$TERRAIN")" 55 "terrain byte in VK.MAP"
 changed=$(cmp -l "$WORK/before.MAP" "$WORK/run/VK.MAP" | awk '{print $1 - 1}' | tr '\n' ' ')
 expect_eq "$changed" "$TERRAIN " "offsets changed in VK.MAP"
 cmp -s "$WORK/before.OB" "$WORK/run/DEMO.OB" || fail "the scenario file changed"

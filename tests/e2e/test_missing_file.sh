@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # A name that cannot be opened still leads to the menu, with a notice line in light magenta
 # that says why; the weapon editor then shows empty values and "q" still quits.
 . "$(dirname "$0")/lib.sh" "$@"

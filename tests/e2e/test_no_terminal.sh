@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Without a terminal on standard input or output the program says so on stderr and exits 1,
 # leaving the terminal alone.
 . "$(dirname "$0")/lib.sh" "$@"

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # -R: the title line and the notice say the file is read-only; an edit in the weapon editor, the
 # map terrain editor and the map data editor is refused with a notice; the three files stay
 # byte-identical and no file is created.
@@ -7,7 +8,7 @@
 make_demo
 cd "$WORK/run" || fail "no work folder"
 for f in DEMO.OB VK.MAP DEMO.MD; do cp "$f" "$WORK/before.$f"; done
-listing() { ls -A "$WORK/run" | grep -v -x -e stderr -e status -e 'stty\..*' -e run.sh; }
+listing() { folder_files "$WORK/run" stderr status 'stty.*' run.sh; }
 files=$(listing)
 refused="The file is open for reading only: nothing was written."
 

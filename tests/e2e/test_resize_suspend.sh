@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # A terminal smaller than 80 x 25 shows a short message, and keys typed meanwhile are not passed
 # on; back at 80 x 25 the screen is redrawn as it was. Ctrl+Z stops the program with the
 # terminal given back; continued, it takes the terminal again and redraws the screen.

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # The scenario data editor through the real terminal: the weather entry 9 is stored as 4 and shows
 # "Cold"; the scenario ID goes into unknown 1 of counter 1; Esc goes back to the menu.
 . "$(dirname "$0")/lib.sh" "$@"
@@ -16,12 +17,12 @@ open_demo_menu
 keys m
 wait_row 0 "Valdremarkton Scenario Data Editor"
 wait_row 11 "(j)  Weather:"
-wait_at 11 25 "     $(byte_at "$WORK/run/DEMO.OB" $WEATHER)"
+wait_at 11 25 "     $(byte_at "$WORK/run/DEMO.OB" "$WEATHER")"
 wait_row 20 "Esc to quit"
 expect_colour 0 97 "Valdremarkton Scenario Data Editor"
 expect_colour 11 96 "(j)  Weather:"
 expect_colour 20 93 "Esc to quit"
-[ "$(byte_at "$WORK/run/DEMO.OB" $WEATHER)" != 4 ] || fail "the demo file already holds weather 4"
+[ "$(byte_at "$WORK/run/DEMO.OB" "$WEATHER")" != 4 ] || fail "the demo file already holds weather 4"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
 
 keys j
@@ -33,7 +34,7 @@ keys Enter
 wait_gone 22 "Enter Weather"
 wait_at 11 25 "     4    Cold"
 expect_colour 11 97 "Cold"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" $WEATHER)" 4 "weather byte in the file"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$WEATHER")" 4 "weather byte in the file"
 
 keys d
 wait_row 22 "Enter Scenario ID"
@@ -41,7 +42,7 @@ wait_row 23 "?"
 type_text "42"
 keys Enter
 wait_at 5 25 "    42"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" $SCENARIO_ID)" 42 "scenario ID byte in the file"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$SCENARIO_ID")" 42 "scenario ID byte in the file"
 changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
 expect_eq "$changed" "$SCENARIO_ID $WEATHER " "offsets changed in the file"
 

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Every way out gives the terminal back as it was: Ctrl+C in a line entry and in the menu (exit
 # status 130), SIGINT, SIGTERM and SIGHUP sent by kill (128 + the signal), and a crash signal
 # (the program dies by it, after giving the terminal back).
@@ -26,6 +27,7 @@ wait_for "before vkedit"
 
 # Signals sent by kill: name, expected exit status.
 for case in "INT 130" "TERM 143" "HUP 129" "ABRT 134"; do
+    # shellcheck disable=SC2086  # the signal and its status, two words
     set -- $case
     open_demo_menu
     pid=$(vkedit_pid)

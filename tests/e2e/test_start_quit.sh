@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Start: title and file prompt; opening the demo file shows the menu; "q" quits with status 0,
 # the farewell left on the normal screen and the terminal modes as they were.
 . "$(dirname "$0")/lib.sh" "$@"

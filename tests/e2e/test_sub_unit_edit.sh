@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # The sub-unit editor through the real terminal: Right steps to unit 2, "f" with 300 stores the
 # quantity 250 as one byte, "d" then "b" with 1005 stores the attached-to word; each value is in
 # the file the moment it is entered and nothing else changes. Shift+F7 opens the corps list, whose
@@ -19,7 +20,7 @@ screen_escapes | sed -n 14p | grep -qF $'\e[93m(v)  View Unit List' || fail "hel
 
 keys Right
 wait_at 2 25 "     2"
-[ "$(byte_at "$WORK/run/DEMO.OB" $QUANTITY)" != 250 ] || fail "the demo file already holds 250 for unit 2"
+[ "$(byte_at "$WORK/run/DEMO.OB" "$QUANTITY")" != 250 ] || fail "the demo file already holds 250 for unit 2"
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
 keys f
 wait_row 22 "Enter Quantity"
@@ -28,7 +29,7 @@ type_text "300"
 keys Enter
 wait_row 8 "(f)  Quantity:"
 wait_at 8 25 "   250"
-expect_eq "$(byte_at "$WORK/run/DEMO.OB" $QUANTITY)" 250 "quantity byte of unit 2 in the file"
+expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$QUANTITY")" 250 "quantity byte of unit 2 in the file"
 expect_eq "$(changed_offsets)" "$QUANTITY " "offsets changed by the quantity entry"
 
 cp "$WORK/run/DEMO.OB" "$WORK/before.OB"
@@ -41,7 +42,7 @@ type_text "1005"
 keys Enter
 wait_row 6 "(d)  Attached to:"
 wait_at 6 25 "  1005"
-word=$(od -An -td2 -j $ATTACHED -N2 "$WORK/run/DEMO.OB" | tr -d ' ')
+word=$(od -An -td2 -j "$ATTACHED" -N2 "$WORK/run/DEMO.OB" | tr -d ' ')
 expect_eq "$word" 1005 "attached-to word of unit 2 in the file"
 changed=$(changed_offsets)
 case "$changed" in

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # vkdata as the installed program runs: version, an export imported back changes no byte, set
 # and diff with their exit statuses, a coded value's name in export and diff, check of the demo
 # files, where on a shared byte, and bad input as one line on stderr with exit 2. No terminal is
@@ -21,7 +22,7 @@ for t in $("$VKDATA" tables | awk 'NR > 1 && $2 == "scenario" { print $1 }'); do
     "$VKDATA" export DEMO.OB "$t" | "$VKDATA" import COPY.OB "$t" - || fail "import of $t"
 done
 cmp -s DEMO.OB COPY.OB || fail "export imported back changed bytes"
-"$VKDATA" export DEMO.MD mapdata -o md.csv && "$VKDATA" import DEMO.MD mapdata md.csv ||
+{ "$VKDATA" export DEMO.MD mapdata -o md.csv && "$VKDATA" import DEMO.MD mapdata md.csv; } ||
     fail "map data round trip"
 
 "$VKDATA" set COPY.OB hqs 3 service=2 >/dev/null 2>&1 || fail "set of an HQ's service"
@@ -42,12 +43,13 @@ grep -qE '^weapons 5 attack: [0-9]+ -> 100$' diff.txt || fail "diff line: $(cat 
 
 "$VKDATA" export NOPE.OB weapons >out.txt 2>err.txt
 [ $? -eq 2 ] || fail "a missing file did not exit 2"
-[ "$(wc -l <err.txt)" -eq 1 ] && grep -q "NOPE.OB: No such file or directory" err.txt ||
+{ [ "$(wc -l <err.txt)" -eq 1 ] && grep -q "NOPE.OB: No such file or directory" err.txt; } ||
     fail "missing file: $(cat err.txt)"
 "$VKDATA" export . weapons 2>err.txt
-[ $? -eq 2 ] && grep -q "is a directory" err.txt || fail "a directory: $(cat err.txt)"
+{ [ $? -eq 2 ] && grep -q "is a directory" err.txt; } || fail "a directory: $(cat err.txt)"
 "$VKDATA" export VK.MAP weapons 2>err.txt
-[ $? -eq 2 ] && grep -q "holds no table weapons" err.txt || fail "wrong kind: $(cat err.txt)"
+{ [ $? -eq 2 ] && grep -q "holds no table weapons" err.txt; } || fail "wrong kind: $(cat err.txt)"
 printf 'number,attack\n5,"open\n' | "$VKDATA" import COPY.OB weapons 2>err.txt
-[ $? -eq 1 ] && grep -q "stdin:2:3: a quoted field is not closed" err.txt || fail "open quote: $(cat err.txt)"
+{ [ $? -eq 1 ] && grep -q "stdin:2:3: a quoted field is not closed" err.txt; } ||
+    fail "open quote: $(cat err.txt)"
 echo PASS

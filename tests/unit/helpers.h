@@ -20,15 +20,16 @@
 #include "console/console.h"
 #include "console/script_terminal.h"
 #include "picture.h"
+#include "screen_text.h"
 
 namespace vk::test {
 
 // A zero-filled file in a fresh temporary folder, removed with the fixture.
 class TempFile {
 public:
-    explicit TempFile(size_t size = 55098, const std::string& name = "TEST.OB") {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vktest-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+    explicit TempFile(size_t size = 55098, const std::string& name = "TEST.OB")
+        : dir_(std::filesystem::temp_directory_path() /
+               ("vktest-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++))) {
         std::filesystem::create_directories(dir_);
         path_ = dir_ / name;
         bytes_.assign(size, 0);
@@ -94,7 +95,7 @@ inline ::testing::AssertionResult changed_only_in(const TempFile& t, size_t at, 
 
 // The text of a screen row from a column, `count` characters long.
 inline std::string text_at(const Screen& s, int row, int col, size_t count) {
-    return s.row_text(row).substr(static_cast<size_t>(col), count);
+    return row_text(s, row).substr(static_cast<size_t>(col), count);
 }
 
 // Checks that `text` stands at (row, col) in colour `fg` on black.
@@ -118,7 +119,7 @@ inline ::testing::AssertionResult shows(const Screen& s, int row, int col, const
 // The whole screen as 25 lines, for failure messages.
 inline std::string dump(const Screen& s) {
     std::string out;
-    for (int r = 0; r < kRows; ++r) out += s.row_text(r) + "\n";
+    for (int r = 0; r < kRows; ++r) out += row_text(s, r) + "\n";
     return out;
 }
 
@@ -158,7 +159,7 @@ public:
         ScriptTerminal::press(scan_code);
         return *this;
     }
-    HookTerminal& key(Key k) {
+    HookTerminal& key(const Key& k) {
         ScriptTerminal::key(k);
         return *this;
     }
@@ -174,7 +175,7 @@ public:
             before_last();
             before_last = nullptr;
         }
-        const Key k = ScriptTerminal::wait_key(screen);
+        Key k = ScriptTerminal::wait_key(screen);
         ++handed_out_;
         return k;
     }

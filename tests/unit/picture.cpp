@@ -94,6 +94,7 @@ std::string picture(const Screen& s) {
                                              << " rows, the screen " << kRows;
     want.resize(kRows);
     std::vector<std::string> got;
+    got.reserve(kRows);
     for (int r = 0; r < kRows; ++r) got.push_back(row_picture(s, r));
     if (got == want) return ::testing::AssertionSuccess();
 

@@ -263,7 +263,7 @@ std::string describe_keys(const std::vector<Key>& keys) {
     char buf[16];
     for (const Key& k : keys) {
         if (k.extended) {
-            std::snprintf(buf, sizeof buf, "<scan %d>", k.code);
+            (void)std::snprintf(buf, sizeof buf, "<scan %d>", k.code);
             out += buf;
         } else if (k.code == 13) {
             out += "\\r";
@@ -276,7 +276,7 @@ std::string describe_keys(const std::vector<Key>& keys) {
         } else if (k.code >= 32 && k.code < 127) {
             out += static_cast<char>(k.code);
         } else {
-            std::snprintf(buf, sizeof buf, "\\x%02x", k.code & 0xFF);
+            (void)std::snprintf(buf, sizeof buf, "\\x%02x", k.code & 0xFF);
             out += buf;
         }
     }

@@ -272,9 +272,10 @@ TEST(AircraftEditor, PromptsAndTheirRows) {
 TEST(AircraftEditor, LeavingByEscQAndPgDn) {
     TempFile t;
     fill_aircraft(t);
-    for (const auto& keys : std::vector<std::function<void(ScriptTerminal&)>>{
-             [](ScriptTerminal& k) { k.type("\x1b"); }, [](ScriptTerminal& k) { k.type("q"); },
-             [](ScriptTerminal& k) { k.type("Q"); }, [](ScriptTerminal& k) { k.press(81); }}) {
+    const std::vector<std::function<void(ScriptTerminal&)>> leaving = {
+        [](ScriptTerminal& k) { k.type("\x1b"); }, [](ScriptTerminal& k) { k.type("q"); },
+        [](ScriptTerminal& k) { k.type("Q"); }, [](ScriptTerminal& k) { k.press(81); }};
+    for (const auto& keys : leaving) {
         AircraftRun a;
         keys(a.term);
         a.run(t);

@@ -185,19 +185,12 @@ TEST(Entry, BackspaceAfterAScrollAtTheBottom) {
 }
 
 TEST(Text, HelpersAndOrdering) {
-    EXPECT_EQ(to_lower("AbZ\x80" "9"), "abz\x80" "9");
     EXPECT_EQ(left("abcdef", 3), "abc");
     EXPECT_EQ(left("ab", 5), "ab");
     EXPECT_EQ(left("ab", 0), "");
-    EXPECT_EQ(char_code(""), 0);
-    EXPECT_EQ(char_code("\xff"), 255);
     EXPECT_EQ(char_text(0), "");
     EXPECT_EQ(char_text(256), "");
     EXPECT_EQ(char_text(300), ",");
-    EXPECT_LT(compare_text("\x80", "a"), 0);
-    EXPECT_LT(compare_text("ab", "abc"), 0);
-    EXPECT_EQ(compare_text("ab", "ab"), 0);
-    EXPECT_GT(compare_text("{", "z"), 0);
     EXPECT_TRUE(key_below(200, 'a'));
     EXPECT_TRUE(key_above(127, 'z'));
     EXPECT_FALSE(key_above(200, 'z'));

@@ -26,7 +26,7 @@ std::string trimmed(const std::string& s) {
 int label_row(const Screen& s, const fields::Field& f) {
     const std::string label = std::string("(") + f.letter + ")  " + std::string(f.label) + ":";
     for (int row = 0; row < 25; ++row)
-        if (s.row_text(row).rfind(label, 0) == 0) return row;
+        if (test::row_text(s, row).rfind(label, 0) == 0) return row;
     return -1;
 }
 
@@ -72,7 +72,7 @@ TEST(DataNames, VocabularyNamesAreTheTextsTheEditorShows) {
             run.run(c.editor, file.path());
             const int row = label_row(run.screen(), f);
             ASSERT_GE(row, 0) << c.table << " " << c.field << "\n" << test::dump(run.screen());
-            const std::string shown = trimmed(run.screen().row_text(row).substr(size_t(c.col)));
+            const std::string shown = trimmed(test::row_text(run.screen(), row).substr(size_t(c.col)));
             data::Image image;
             std::string error;
             ASSERT_TRUE(data::load_image(file.path(), data::kind_of_name(file.path()), image, error))

@@ -54,7 +54,7 @@ TEST(DataRoundTrip, ExportIntoZeroedCellsGivesBackTheBytes) {
             for (const Field& f : t->fields) random_cell(original, *t, n, f, rng);
         Image zeroed = blank_image(original.kind);
         const data::Plan plan = import_text(zeroed, *t, data::export_csv(original, *t));
-        ASSERT_TRUE(plan.errors().empty()) << t->name << ": " << plan.errors().front();
+        ASSERT_TRUE(plan.errors().empty()) << t->name << ": " << ::testing::PrintToString(plan.errors());
         EXPECT_TRUE(plan.notes().empty()) << t->name << ": " << plan.notes().front();
         const Image back = data::applied(zeroed, plan.changes());
         EXPECT_TRUE(back.bytes == original.bytes) << t->name;
@@ -68,7 +68,7 @@ TEST(DataRoundTrip, ExportIntoTheSameFileChangesNothing) {
             Image im = blank_image(data::kind_of_table(*t));
             for (uint8_t& b : im.bytes) b = static_cast<uint8_t>(rng());
             const data::Plan plan = import_text(im, *t, data::export_csv(im, *t));
-            ASSERT_TRUE(plan.errors().empty()) << t->name << ": " << plan.errors().front();
+            ASSERT_TRUE(plan.errors().empty()) << t->name << ": " << ::testing::PrintToString(plan.errors());
             EXPECT_TRUE(plan.changes().empty())
                 << t->name << " " << data::record_label(*t, plan.changes().front().number) << " "
                 << plan.changes().front().field->name;

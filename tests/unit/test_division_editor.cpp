@@ -373,8 +373,10 @@ TEST(DivisionEditor, KeysThatRedrawAndKeysThatDoNothing) {
 // Every letter, and every key without a character acting as the letter of its scan code, on the
 // record screen of division 1: what it opens, or whether it redraws the values from the file.
 TEST(DivisionEditor, EveryLetterAndExtendedKey) {
-    struct Opens {
+    struct Opens {  // read through letters.find below, which cppcheck does not follow
+        // cppcheck-suppress unusedStructMember
         int row;
+        // cppcheck-suppress unusedStructMember
         std::string text;
     };
     const std::map<char, Opens> letters = {

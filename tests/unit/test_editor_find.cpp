@@ -16,7 +16,7 @@ void name(TempFile& t, const Column& column, int slot, const std::string& text) 
     t.set_text(static_cast<size_t>(column.at(slot)), text, static_cast<int>(text.size()) < column.width);
 }
 
-std::function<void(ScriptTerminal&)> keys(std::string text) {
+std::function<void(ScriptTerminal&)> keys(const std::string& text) {
     return [text](ScriptTerminal& term) { term.type(text); };
 }
 

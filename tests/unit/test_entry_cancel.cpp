@@ -49,6 +49,7 @@ TEST(EntryCancel, EscWritesNothingAndReturnsToTheRecordScreen) {
         test::InFolder here(file.dir());
         run.run(c.editor, file.path());
         EXPECT_TRUE(run.left) << c.what << ": the leaving key after the Esc left the editor";
+        // cppcheck-suppress knownConditionTrueFalse ; the editor run since may have written the file
         EXPECT_EQ(file.read(), before) << c.what;
     }
 }

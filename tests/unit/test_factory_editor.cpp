@@ -466,7 +466,7 @@ TEST(FactoryEditor, CityListWithoutHeader) {
     t.set_text(L::city_name.at(1), "First");
     t.flush();
     const Screen s = screen_after(t, "z");
-    EXPECT_EQ(s.row_text(0), std::string(80, ' '));
+    EXPECT_EQ(test::row_text(s, 0), std::string(80, ' '));
     EXPECT_TRUE(shows(s, 1, 0, "     1    First"));
     EXPECT_TRUE(shows(s, 1, 10, "First", kWhite));
     EXPECT_TRUE(shows(s, 2, 0, "     2", kLightCyan));
@@ -477,11 +477,11 @@ TEST(FactoryEditor, CityListWithoutHeader) {
     EXPECT_TRUE(shows(s, 23, 0, "Press (q) to Quit or any other key to continue", kYellow));
     // Continuing ("s" too) goes on at row 1, still without a header.
     const Screen p2 = screen_after(t, "zs");
-    EXPECT_EQ(p2.row_text(0), std::string(80, ' '));
+    EXPECT_EQ(test::row_text(p2, 0), std::string(80, ' '));
     EXPECT_TRUE(shows(p2, 1, 0, "    23", kWhite));
     // Pages of 22 up to 132, then 133..139.
     const Screen last = screen_after(t, "zxxxxxx");
-    EXPECT_EQ(last.row_text(0), std::string(80, ' '));
+    EXPECT_EQ(test::row_text(last, 0), std::string(80, ' '));
     EXPECT_TRUE(shows(last, 1, 0, "   133", kWhite));
     EXPECT_TRUE(shows(last, 7, 0, "   139    Last City"));
     EXPECT_TRUE(shows(last, 7, 10, "Last City", kWhite));

@@ -26,7 +26,7 @@ std::string through_terminal(const char* term) {
     ::setenv("TERM", term, 1);
     std::FILE* out = ::fdopen(slave, "w");
     print_farewell(out, kLine);
-    std::fclose(out);
+    EXPECT_EQ(std::fclose(out), 0);
     if (old != nullptr) ::setenv("TERM", saved.c_str(), 1);
     else ::unsetenv("TERM");
     std::string got;
@@ -58,7 +58,7 @@ TEST(Farewell, PlainWhenNotATerminal) {
     std::rewind(out);
     char buffer[256] = {};
     const size_t n = std::fread(buffer, 1, sizeof buffer, out);
-    std::fclose(out);
+    EXPECT_EQ(std::fclose(out), 0);
     EXPECT_EQ(std::string(buffer, n), kLine + "\n");
 }
 

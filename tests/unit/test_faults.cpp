@@ -58,7 +58,7 @@ void fill_map_data(TempFile& t) {
 
 // Checks that row 23 holds a notice containing `fragment`, all of it in light magenta.
 ::testing::AssertionResult notice_says(const Screen& s, const std::string& fragment) {
-    std::string row = s.row_text(23);
+    std::string row = test::row_text(s, 23);
     row.erase(row.find_last_not_of(' ') + 1);
     if (row.find(fragment) == std::string::npos)
         return ::testing::AssertionFailure()
@@ -326,7 +326,7 @@ public:
 
     // A file of `size` bytes with no blocks behind it: every byte reads 0, every write needs space.
     std::string sparse_file(const std::string& name, off_t size) const {
-        const std::string p = path(name);
+        std::string p = path(name);
         const int fd = ::open(p.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
         EXPECT_GE(fd, 0);
         EXPECT_EQ(::ftruncate(fd, size), 0);

@@ -322,7 +322,7 @@ TEST(FieldFacts, MapLocationsWrapAfterTheLastCell) {
         // Row 4 shows the X and Y of the location.
         auto location_row = [&](const std::string& keys) {
             test::EditorRun w;
-            return run_keys(w, fx, keys).screen().row_text(4);
+            return test::row_text(run_keys(w, fx, keys).screen(), 4);
         };
         const std::string at_first = location_row("");
         EXPECT_EQ(at_first.substr(20, 16), num(0) + "    " + num(0)) << t.name;
@@ -358,10 +358,8 @@ TEST(FieldFacts, NamesLabelsAndLettersAreWellFormedAndUnique) {
             EXPECT_TRUE(!f.label.empty() && f.label.back() != ':' && f.label.front() != '(')
                 << field_name(*t, f);
             EXPECT_EQ(fields::find_field(*t, f.name), &f) << field_name(*t, f);
-            EXPECT_EQ(fields::field_by_letter(*t, f.letter), &f) << field_name(*t, f);
         }
         EXPECT_EQ(fields::find_field(*t, "no_such_field"), nullptr);
-        EXPECT_EQ(fields::field_by_letter(*t, '?'), nullptr);
     }
 }
 

@@ -230,7 +230,7 @@ TEST(MapDataEditor, AsksForTheFileName) {
 // A number right-aligned in `width` characters, as the screens show numbers.
 std::string field(int value, int width = 6) {
     char text[16];
-    std::snprintf(text, sizeof text, "%*d", width, value);
+    (void)std::snprintf(text, sizeof text, "%*d", width, value);
     return text;
 }
 

@@ -103,7 +103,7 @@ uint8_t reversed(uint8_t attr) { return static_cast<uint8_t>((attr & 15) << 4 | 
 
 // The location line and where the terminal cursor stands.
 ::testing::AssertionResult at(const Screen& s, int x, int y, int row, int col) {
-    const std::string line = s.row_text(23);
+    const std::string line = test::row_text(s, 23);
     const std::string want = "X " + std::to_string(x) + " Y " + std::to_string(y) + "  ";
     if (line.rfind(want, 0) != 0) return ::testing::AssertionFailure() << "row 23: " << line;
     if (s.row != row || s.col != col)
@@ -132,7 +132,7 @@ TEST(MapView, TheTerrainViewShowsEveryLevelInItsLook) {
     w.terrain(f);
     const Screen& s = w.screen();
     EXPECT_TRUE(shows(s, 0, 0, "Whole Map: Terrain", kLightCyan));
-    EXPECT_EQ(s.row_text(0).substr(18), std::string(62, ' '));
+    EXPECT_EQ(test::row_text(s, 0).substr(18), std::string(62, ' '));
     EXPECT_TRUE(shows_look(s, 1, 0, terrain_look(0), true));
     for (int x = 1; x < 56; ++x) EXPECT_TRUE(shows_look(s, 1, x, terrain_look(x))) << x;
     EXPECT_TRUE(shows_look(s, 1, 56, terrain_look(200)));

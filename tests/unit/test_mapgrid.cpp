@@ -99,6 +99,7 @@ TEST(MapGrid, MapDataPlanes) {
     EXPECT_EQ(plane_offset(kPlaneUnknown2, 10999), 54999);
     EXPECT_EQ(kMapDataSize, plane_offset(kPlaneUnknown2, 10999) + 1);
     EXPECT_EQ(terrain_offset(index(10, 50)), 5510);
+    // cppcheck-suppress knownConditionTrueFalse ; holding the constant to its value is the test
     EXPECT_EQ(kTerrainFileName, "VK.MAP");
 }
 

@@ -12,6 +12,7 @@ namespace {
 CommandLine parse(std::vector<std::string> words) {
     words.insert(words.begin(), "vkedit");
     std::vector<const char*> argv;
+    argv.reserve(words.size());
     for (const std::string& w : words) argv.push_back(w.c_str());
     return parse_command_line(static_cast<int>(argv.size()), argv.data());
 }

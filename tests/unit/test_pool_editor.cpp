@@ -114,6 +114,7 @@ TEST(PoolEditor, EachLetterWritesItsOwnWord) {
         const auto bytes = t.read();
         EXPECT_EQ(word_at(bytes, f.pos), 4321) << f.letter;
         EXPECT_TRUE(test::changed_only_in(t, size_t(f.pos), 2)) << f.letter;  // no other byte changed
+        EXPECT_TRUE(shows(e.con.screen(), f.row, 0, f.label)) << f.letter;
         EXPECT_TRUE(shows(e.con.screen(), f.row, 25, "  4321")) << f.letter;
         EXPECT_TRUE(shows(e.con.screen(), 22, 0, std::string(40, ' '))) << f.letter;
     }

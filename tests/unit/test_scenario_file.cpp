@@ -21,7 +21,7 @@ TEST(ScenarioFile, MissingFileStaysClosed) {
     EXPECT_NE(f.last_error(), FileError::None);
     EXPECT_EQ(f.read_byte(), 0);
     EXPECT_EQ(f.last_error(), FileError::ReadClosed);
-    EXPECT_EQ(f.read_text(), "");
+    EXPECT_EQ(f.read_text_max(81), "");
     int16_t w = 1234;
     f.read_word(w);
     EXPECT_EQ(w, 1234);
@@ -75,7 +75,7 @@ TEST(ScenarioFile, ReadsAtTheEnd) {
     EXPECT_EQ(f.read_byte(), 0);
     EXPECT_EQ(f.last_error(), FileError::EndOfFile);
     f.seek(100);
-    EXPECT_EQ(f.read_text(), "");
+    EXPECT_EQ(f.read_text_max(81), "");
 }
 
 TEST(ScenarioFile, TextsRunOnAndStopAt80) {
@@ -87,11 +87,11 @@ TEST(ScenarioFile, TextsRunOnAndStopAt80) {
     ScenarioFile f;
     f.open(t.path());
     f.seek(0);
-    EXPECT_EQ(f.read_text(), "ABCDEFGHIJKLMNOnext");
+    EXPECT_EQ(f.read_text_max(81), "ABCDEFGHIJKLMNOnext");
     f.seek(0);
     EXPECT_EQ(f.read_text_max(15), "ABCDEFGHIJKLMNO");
     f.seek(100);
-    EXPECT_EQ(f.read_text(), std::string(80, 'z'));
+    EXPECT_EQ(f.read_text_max(81), std::string(80, 'z'));
     EXPECT_EQ(f.last_error(), FileError::TextTooLong);
 }
 

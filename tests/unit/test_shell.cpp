@@ -65,13 +65,13 @@ TEST(Shell, MenuShowsTheNameAndEveryEntry) {
 
 TEST(Shell, UnopenableNamesStillReachTheMenuWithANotice) {
     TempFile t;
-    for (std::string name : {std::string("/nonexistent/none.ob"), t.dir().string(), std::string("")}) {
+    for (const std::string& name : {std::string("/nonexistent/none.ob"), t.dir().string(), std::string("")}) {
         ShellRun s;
         s.term.type(name + "\r");
         s.run();
         EXPECT_TRUE(shows(s.con.screen(), 2, 0, "Select Editing Option")) << name;
         EXPECT_EQ(s.con.screen().at(23, 0).attr, kLightMagenta) << name;
-        EXPECT_NE(s.con.screen().row_text(23).find("not"), std::string::npos) << name;
+        EXPECT_NE(test::row_text(s.con.screen(), 23).find("not"), std::string::npos) << name;
     }
 }
 
@@ -212,7 +212,7 @@ TEST(Shell, ReadOnlyByChoiceIsOnTheTitleLineAndInTheNotice) {
     ShellRun none;
     none.term.type(t.path() + ".none\r");
     none.run();
-    EXPECT_EQ(none.con.screen().row_text(0).find("read-only"), std::string::npos);
+    EXPECT_EQ(test::row_text(none.con.screen(), 0).find("read-only"), std::string::npos);
     set_write_policy({});
 }
 

@@ -25,6 +25,7 @@
 #include "scenario/layout.h"
 #include "scenario/mapgrid.h"
 #include "scenario/scenario_file.h"
+#include "screen_text.h"
 #include "soak_writable.h"
 
 #if defined(__has_feature)
@@ -69,8 +70,8 @@ void say_current_run() {
 
 extern "C" void on_fatal_signal(int sig) {
     say_current_run();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
+    (void)std::signal(sig, SIG_DFL);
+    (void)std::raise(sig);
 }
 
 extern "C" void on_alarm(int) {
@@ -88,9 +89,9 @@ void install_reporters() {
 #ifdef VK_SOAK_DEATH_CALLBACK
     __sanitizer_set_death_callback(&say_current_run);
 #else
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL}) std::signal(sig, &on_fatal_signal);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL}) (void)std::signal(sig, &on_fatal_signal);
 #endif
-    std::signal(SIGALRM, &on_alarm);
+    (void)std::signal(SIGALRM, &on_alarm);
 }
 
 // ---- The terminal: a script that also notices a loop polling an empty keyboard ----
@@ -323,7 +324,7 @@ Outcome soak_run(const EditorInfo& editor, uint64_t seed, size_t key_budget, con
         const size_t used = keys.size() - term.keys_left();
         run.keys.insert(run.keys.end(), keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(used));
         if (!run.failure.empty()) break;
-        if (session == 0 && con.screen().row_text(0).find("not built yet") != std::string::npos) {
+        if (session == 0 && test::row_text(con.screen(), 0).find("not built yet") != std::string::npos) {
             run.stub = true;
             return run;
         }
@@ -381,8 +382,8 @@ fs::path keep_failure(const EditorInfo& editor, uint64_t seed, const Outcome& ru
     Rng rng(seed);
     const Files files{random_image(rng, layout::kScenarioFileSize),
                       random_image(rng, mapgrid::kTerrainFileSize), random_image(rng, mapgrid::kMapDataSize)};
-    const fs::path dir = fs::temp_directory_path() / ("vksoak-fail-" + std::string(editor.name) + "-" +
-                                                      std::to_string(seed));
+    fs::path dir =
+        fs::temp_directory_path() / ("vksoak-fail-" + std::string(editor.name) + "-" + std::to_string(seed));
     fs::create_directories(dir);
     write_file(dir / kScenarioName, files.scenario);
     write_file(dir / kTerrainName, files.terrain);
@@ -407,10 +408,11 @@ TEST_P(Soak, RandomKeys) {
     long changed = 0;
     for (long i = first; i < first + runs; ++i) {
         const uint64_t seed = editor_seed(base, editor->name, i);
-        std::snprintf(g_current_run, sizeof g_current_run,
-                      "\nsoak: %s died in run %ld; replay with VKEDIT_SOAK_SEED=%llu VKEDIT_SOAK_FIRST=%ld "
-                      "VKEDIT_SOAK_RUNS=1 unit_tests --gtest_filter='Soak.RandomKeys/%s'\n",
-                      editor->name, i, static_cast<unsigned long long>(base), i, editor->name);
+        (void)std::snprintf(
+            g_current_run, sizeof g_current_run,
+            "\nsoak: %s died in run %ld; replay with VKEDIT_SOAK_SEED=%llu VKEDIT_SOAK_FIRST=%ld "
+            "VKEDIT_SOAK_RUNS=1 unit_tests --gtest_filter='Soak.RandomKeys/%s'\n",
+            editor->name, i, static_cast<unsigned long long>(base), i, editor->name);
         alarm(60);
         const Outcome run = soak_run(*editor, seed, keys, dir);
         alarm(0);
@@ -443,6 +445,7 @@ std::vector<std::string> editor_names() {
     return names;
 }
 
+// cppcheck-suppress syntaxError ; its googletest rules do not take the empty name prefix
 INSTANTIATE_TEST_SUITE_P(, Soak, ::testing::ValuesIn(editor_names()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 

@@ -263,8 +263,10 @@ TEST(SubUnitEditor, QuietKeysChangeNothing) {
 // other letter does nothing. Keys above "z" redraw the values from the file; everything else
 // below "a" does nothing. Keys without a character act as the letter of their scan code.
 TEST(SubUnitEditor, EveryKeyOnTheRecordScreen) {
-    struct Opens {
+    struct Opens {  // read through letters.find below, which cppcheck does not follow
+        // cppcheck-suppress unusedStructMember
         int row;
+        // cppcheck-suppress unusedStructMember
         std::string text;
     };
     const std::map<char, Opens> letters = {

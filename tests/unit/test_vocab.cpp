@@ -189,6 +189,7 @@ TEST(VocabSides, WeatherPlayerAndMapControl) {
     for (const Case& c : cases) EXPECT_EQ(c.lookup(c.code), c.name) << c.code;
     EXPECT_EQ(map_control_name(kMapControlAxis), "Axis");
     EXPECT_EQ(map_control_name(kMapControlAllied), "Allied");
+    // cppcheck-suppress knownConditionTrueFalse ; holding the constant to its value is the test
     EXPECT_EQ(kMapControlAllied, 103);
 }
 

@@ -286,7 +286,8 @@ TEST(WeaponEditor, APromptOverANoticeLeavesNoneOfItBehind) {
         w.term.type(keys);
         w.run(t);
         const Screen& s = w.con.screen();
-        EXPECT_EQ(s.row_text(23).find("past the end"), std::string::npos) << keys << "\n" << test::dump(s);
+        EXPECT_EQ(test::row_text(s, 23).find("past the end"), std::string::npos) << keys << "\n"
+                                                                                 << test::dump(s);
         EXPECT_EQ(s.at(23, 40).attr, kLightGrey) << keys;
     }
 }
