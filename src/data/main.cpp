@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "data/commands.h"
+#include "data/csv.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ int main(int argc, char** argv) {
     app.footer("Exit status: 0 done (equal, clean), 1 different, findings or input refused, 2 trouble.\n"
                "See vkdata(1).");
 
-    std::string file, file_b, table, out_path, csv, number, offset, kind;
-    std::vector<std::string> assignments, tables, files;
+    std::string file, file_b, table, out_path, csv, number, offset, kind, separator_text = ",", text;
+    std::vector<std::string> assignments, tables, files, conditions;
     bool json = false, dry_run = false;
     std::optional<std::string> table_opt;
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     export_cmd->add_option("TABLE", table, "The table")->required();
     export_cmd->add_flag("--json", json, "An array of JSON objects instead of CSV");
     export_cmd->add_option("-o,--output", out_path, "Write to OUT instead of standard output");
+    export_cmd->add_option("-d,--delimiter", separator_text, "Separate the CSV fields with CHAR instead of a comma");
     add_kind(export_cmd, kind);
 
     auto* import_cmd = app.add_subcommand("import", "Write the values of a CSV into a table");
@@ -57,13 +59,19 @@ int main(int argc, char** argv) {
     import_cmd->add_option("TABLE", table, "The table")->required();
     import_cmd->add_option("CSV", csv, "The CSV to read; - or none for standard input");
     import_cmd->add_flag("-n,--dry-run", dry_run, "Write nothing; print what would change");
+    import_cmd->add_option("-d,--delimiter", separator_text, "The CSV's fields are separated by CHAR, not a comma");
+    import_cmd->add_flag("--json", json, "Read JSON as export --json writes it (so is a CSV named *.json)");
     add_kind(import_cmd, kind);
 
-    auto* set_cmd = app.add_subcommand("set", "Set fields of one record");
+    auto* set_cmd = app.add_subcommand("set", "Set fields of records");
     set_cmd->add_option("FILE", file, "The file to change")->required();
     set_cmd->add_option("TABLE", table, "The table")->required();
-    set_cmd->add_option("NUMBER", number, "The record (x,y for a map location)")->required();
-    set_cmd->add_option("FIELD=VALUE", assignments, "The values")->required();
+    set_cmd->add_option("WHICH", number, "The records: N, a list 3,7,12, a range 10-20 or all (x,y for a map)")
+        ->required();
+    set_cmd->add_option("FIELD=VALUE", assignments, "The values: FIELD=VALUE, FIELD+=N, FIELD-=N, FIELD*=F")
+        ->required();
+    set_cmd->add_option("--where", conditions, "Only the records where COND holds (FIELD=V, !=, <, <=, >, >=, ~TEXT)")
+        ->allow_extra_args(false);
     set_cmd->add_flag("-n,--dry-run", dry_run, "Write nothing; print what would change");
     add_kind(set_cmd, kind);
 
@@ -86,6 +94,12 @@ int main(int argc, char** argv) {
     refs_cmd->add_option("NUMBER", number, "The record")->required();
     add_kind(refs_cmd, kind);
 
+    auto* find_cmd = app.add_subcommand("find", "List the records whose name holds TEXT, in any case");
+    find_cmd->add_option("FILE", file, "The file to read")->required();
+    find_cmd->add_option("TEXT", text, "The text")->required();
+    find_cmd->add_option("TABLE", tables, "Search only these tables");
+    add_kind(find_cmd, kind);
+
     auto* where_cmd = app.add_subcommand("where", "Name the table, record and field of a byte offset");
     where_cmd->add_option("FILE", file, "The file to read")->required();
     where_cmd->add_option("OFFSET", offset, "The byte offset, decimal or 0x hex")->required();
@@ -106,10 +120,16 @@ int main(int argc, char** argv) {
 
     vk::data::Io io{std::cout, std::cerr, std::cin};
     const std::optional<FileKind> k = kind_of(kind);
+    char separator = ',';
+    if (!vk::data::parse_separator(separator_text, separator)) {
+        std::cerr << "vkdata: -d " << separator_text << ": the separator is one character (not a quote)\n";
+        return vk::data::kExitTrouble;
+    }
     if (*tables_cmd) return vk::data::run_tables(table_opt, json, io);
-    if (*export_cmd) return vk::data::run_export(file, k, table, json, out_path, io);
-    if (*import_cmd) return vk::data::run_import(file, k, table, csv, dry_run, io);
-    if (*set_cmd) return vk::data::run_set(file, k, table, number, assignments, dry_run, io);
+    if (*export_cmd) return vk::data::run_export(file, k, table, json, out_path, separator, io);
+    if (*import_cmd) return vk::data::run_import(file, k, table, csv, dry_run, separator, json, io);
+    if (*set_cmd) return vk::data::run_set(file, k, table, number, conditions, assignments, dry_run, io);
+    if (*find_cmd) return vk::data::run_find(file, k, text, tables, io);
     if (*diff_cmd) return vk::data::run_diff(file, file_b, k, tables, json, io);
     if (*check_cmd) return vk::data::run_check(files, k, io);
     if (*refs_cmd) return vk::data::run_refs(file, k, table, number, io);
