@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # vkdata against a plain process that only reads the same files, side by side in one run:
 # export of every table, diff of two scenario files (against cmp), check of 1000 files in one
-# call (against cat of the same files). By hand: bash bench/vkdata.sh [build dir].
+# call (against cat of the same files); and set over all 1199 sub-units with --where against the
+# export of that table. By hand: bash bench/vkdata.sh [build dir].
 set -u
 BUILD=$(realpath "${1:-build}")
 VKDATA=$BUILD/vkdata
@@ -26,6 +27,17 @@ best_ms() {
     done
     awk -v us="$best" 'BEGIN { printf "%.2f", us / 1000 }'
 }
+# The same for a command that changes S.OB, made afresh from DEMO.OB before each run (untimed).
+best_ms_on_copy() {
+    local best= t0 t1 d i
+    for ((i = 0; i < ROUNDS; i++)); do
+        cp DEMO.OB S.OB
+        t0=$(now); "$@" >/dev/null 2>&1; t1=$(now)
+        d=$(( (t1 - t0) / 1000 ))
+        if [ -z "$best" ] || [ "$d" -lt "$best" ]; then best=$d; fi
+    done
+    awk -v us="$best" 'BEGIN { printf "%.2f", us / 1000 }'
+}
 row() {
     local ratio
     ratio=$(awk -v a="$2" -v b="$3" 'BEGIN { print a / b }')
@@ -41,6 +53,10 @@ row "export of the 13 tables" "$(best_ms export_all)" "$(best_ms read_all)"
 row "export mapdata (11000 rows)" "$(best_ms "$VKDATA" export DEMO.MD mapdata)" "$(best_ms cat DEMO.MD)"
 cp DEMO.OB B.OB
 "$VKDATA" set B.OB weapons 5 attack=7 >/dev/null 2>&1
+# Every sub-unit selected, each name and type looked at, nearly every quantity written.
+row "set all --where / export, subunits" \
+    "$(best_ms_on_copy "$VKDATA" set S.OB subunits all --where 'name~/' --where 'experience>=0' 'quantity*=1.1')" \
+    "$(best_ms "$VKDATA" export DEMO.OB subunits)"
 row "diff of two scenario files" "$(best_ms "$VKDATA" diff DEMO.OB B.OB)" "$(best_ms cmp DEMO.OB B.OB)"
 mkdir many
 for i in $(seq 1 1000); do cp DEMO.OB "many/F$i.OB"; done

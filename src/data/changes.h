@@ -58,6 +58,7 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
     const std::vector<std::string>& notes() const { return notes_; }
     const std::vector<Change>& changes() const { return changes_; }
+    const Table& table() const { return table_; }
     // The names values go by in the image, for the values read before the records.
     ValueNames& names() { return names_; }
 

@@ -107,6 +107,7 @@ void check_reference(const Image& image, const ReferenceCell& r, std::vector<Fin
     const int n = r.number;
     const int slot = slot_of(t, n);
     const Target target = resolve_as(image, r.refers, f, slot);
+    if (target.what != Target::What::PastTable && target.what != Target::What::Record) return;
     const Noun& noun = noun_of(*target.table);
     if (target.what == Target::What::PastTable) {
         out.push_back({Severity::PastTable, &t, n, &f,

@@ -59,7 +59,8 @@ const std::vector<NamedValue>& fixed_names(const Table& t, const Field& f) {
     return names.of(t, f);
 }
 
-// "Pz Army (1), Pz Korps (2), ...; the names of weapons (101..199) and of aircraft (200..253)"
+// "Pz Army (1), Pz Korps (2), ...", "of weapons (1..99)", "Hvy Industry (0), ..., Railyard (6), and the
+// names of weapons (101..199) and of aircraft (200..253)"
 std::string names_text(const Table& t, const Field& f) {
     std::string out;
     for (const NamedValue& v : fixed_names(t, f)) {
@@ -68,7 +69,10 @@ std::string names_text(const Table& t, const Field& f) {
     }
     const std::vector<StoredRange>& ranges = stored_ranges(facts_of(t, f).refers, f.kind);
     for (size_t i = 0; i < ranges.size(); ++i) {
-        out += i == 0 ? (out.empty() ? "the names of " : "; the names of ") : i + 1 == ranges.size() ? " and of " : ", of ";
+        if (i == 0)
+            out += out.empty() ? "of " : ", and the names of ";
+        else
+            out += i + 1 == ranges.size() ? " and of " : ", of ";
         out += std::string(ranges[i].table->name) + " (" + std::to_string(ranges[i].lo) + ".." +
                std::to_string(ranges[i].hi) + ")";
     }

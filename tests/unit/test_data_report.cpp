@@ -192,7 +192,74 @@ TEST(DataRefs, UsersOfAWeaponAndTheCounterOfACorpsUnit) {
     out.str("");
     EXPECT_EQ(data::run_refs(p, std::nullopt, "corps", "5", io), 0);
     EXPECT_EQ(out.str(), p + ": counters 5: the counter of corps 5 \"XX Korps\"\n");
+    out.str("");
+    EXPECT_EQ(data::run_refs(p, std::nullopt, "counters", "5", io), 0);
+    EXPECT_EQ(out.str(), p + ": corps 5 \"XX Korps\": stands on the map as counters 5\n" + p +
+                             ": hqs 5 \"\": stands on the map as counters 5\n");
     EXPECT_EQ(data::run_refs(p, std::nullopt, "weapons", "100", io), 2);
+}
+
+// The HQs a commander leads, HQ 0 and the last HQ among them.
+TEST(DataRefs, TheHqsACommanderLeads) {
+    TempFile f;
+    auto at = [](const char* t, int n, const char* field) {
+        return fields::find_field(table(t), field)->column.at(data::slot_of(table(t), n));
+    };
+    f.set_text(at("commanders", 12, "name"), "Rommel");
+    for (int h : {0, 7, 49}) {
+        f.set_text(at("hqs", h, "name"), "HQ" + std::to_string(h));
+        f.set(at("hqs", h, "commander"), 12);
+    }
+    f.set(at("hqs", 8, "commander"), 13);
+    f.flush();
+    std::ostringstream out, err;
+    std::istringstream in;
+    data::Io io{out, err, in};
+    const std::string p = f.path();
+    EXPECT_EQ(data::run_refs(p, std::nullopt, "commanders", "12", io), 0);
+    EXPECT_EQ(out.str(), p + ": hqs 0 \"HQ0\" commander: refers to commanders 12 \"Rommel\"\n" + p +
+                             ": hqs 7 \"HQ7\" commander: refers to commanders 12 \"Rommel\"\n" + p +
+                             ": hqs 49 \"HQ49\" commander: refers to commanders 12 \"Rommel\"\n");
+}
+
+// Names held in any case, the accented capitals of the file's character set folded as the editors'
+// find folds them.
+TEST(DataFind, NamesHoldingTheTextInAnyCase) {
+    TempFile f;
+    auto at = [](const char* t, int n) {
+        return fields::find_field(table(t), "name")->column.at(data::slot_of(table(t), n));
+    };
+    f.set_text(at("weapons", 4), "Pz\x8E");        // Ä
+    f.set_text(at("weapons", 5), "pz\x84 II");     // ä
+    f.set_text(at("cities", 9), "M\x9Anchen");     // Ü
+    f.set_text(at("commanders", 2), "\x90mile");   // É
+    f.set_text(at("subunits", 6), "Schw.Pz\x8E");
+    f.flush();
+    std::ostringstream out, err;
+    std::istringstream in;
+    data::Io io{out, err, in};
+    const std::string p = f.path();
+    struct Case {
+        const char* text;
+        std::vector<std::string> tables;
+        int status;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"pz\u00e4", {}, 0, "weapons 4 \"Pz\u00c4\"\nweapons 5 \"pz\u00e4 II\"\nsubunits 6 \"Schw.Pz\u00c4\"\n"},
+        {"PZ\u00c4", {"subunits"}, 0, "subunits 6 \"Schw.Pz\u00c4\"\n"},
+        {"m\u00fcnchen", {}, 0, "cities 9 \"M\u00dcnchen\"\n"},
+        {"\u00e9MILE", {}, 0, "commanders 2 \"\u00c9mile\"\n"},
+        {"tiger", {}, 1, ""},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        EXPECT_EQ(data::run_find(p, std::nullopt, c.text, c.tables, io), c.status) << c.text;
+        EXPECT_EQ(out.str(), c.out) << c.text;
+    }
+    err.str("");
+    EXPECT_EQ(data::run_find(p, std::nullopt, "x", {"counters"}, io), 2);
+    EXPECT_EQ(err.str(), "vkdata: " + p + ": the records of counters have no names\n");
 }
 
 TEST(DataImportFile, WritesOnlyTheChangedCellsAndRefusesBadInputWhole) {

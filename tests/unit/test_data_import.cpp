@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+// Import reads spreadsheets as they are: headers of field names or screen labels in any case,
+// other separators, empty lines, JSON as export writes it, names in place of codes, and the
+// `<field>_name` cells beside the values.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/changes.h"
+#include "data/diff.h"
+#include "data/export.h"
+#include "data/import.h"
+#include "data_helpers.h"
+
+namespace vk::test {
+namespace {
+
+using data::Image;
+
+// Weapons 7 "Panzer I" and 9 "Tiger"; sub-unit 3 "I/Pz" of weapon 7, type 19 (Tank Bn); corps 183
+// standing for division 345 "345th Mtn".
+Image fixture() {
+    Image im = blank_image();
+    put_name(im, table("weapons"), 7, "name", "Panzer I");
+    put(im, table("weapons"), 7, "attack", 73);
+    put_name(im, table("weapons"), 9, "name", "Tiger");
+    put_name(im, table("subunits"), 3, "name", "I/Pz");
+    put(im, table("subunits"), 3, "weapon", 7);
+    put(im, table("subunits"), 3, "type", 19);
+    put_name(im, table("divisions"), 345, "name", "345th Mtn");
+    put_name(im, table("corps"), 183, "name", std::string("x\x03\x2d", 3));
+    return im;
+}
+
+// The changes as diff names them, or the errors.
+std::vector<std::string> outcome(const Image& im, const data::Plan& plan) {
+    if (!plan.errors().empty()) return plan.errors();
+    return data::diff_lines(data::diff_images(im, data::applied(im, plan.changes()), {&plan.table()}, false));
+}
+
+TEST(DataImportSheet, FormsASpreadsheetWrites) {
+    struct Case {
+        const char* what;
+        const char* table;
+        std::string text;
+        char separator;
+        bool json;
+        std::vector<std::string> outcome;
+    };
+    const std::vector<Case> cases = {
+        {"labels in any case", "weapons", "NUMBER,attack rating, Defense Rating \r\n7,80,5\r\n", ',', false,
+         {"weapons 7 \"Panzer I\" attack: 73 -> 80", "weapons 7 \"Panzer I\" defense: 0 -> 5"}},
+        {"semicolons", "weapons", "number;name;attack\n7;\"Panzer; I\";74\n", ';', false,
+         {"weapons 7 \"Panzer I\" name: \"Panzer I\" -> \"Panzer; I\"", "weapons 7 \"Panzer I\" attack: 73 -> 74"}},
+        {"tabs", "weapons", "number\tattack\n7\t75\n", '\t', false, {"weapons 7 \"Panzer I\" attack: 73 -> 75"}},
+        {"semicolons where a comma was expected", "weapons", "number;attack\n7;80\n", ',', false,
+         {"T:1:1: the header holds \";\" where a comma was expected: for a file separated by semicolons give "
+          "-d ';'"}},
+        {"a tab where a comma was expected", "weapons", "number\tattack\n7\t80\n", ',', false,
+         {"T:1:1: the header holds a tab where a comma was expected: for a file separated by tabs give -d and "
+          "a tab (-d $'\\t' in bash)"}},
+        {"empty lines and lines of empty cells", "weapons", "\n\nnumber,attack\n,\n\n7,76\n , \n", ',', false,
+         {"weapons 7 \"Panzer I\" attack: 73 -> 76"}},
+        {"an empty value cell", "weapons", "number,attack,defense\n7,,3\n", ',', false,
+         {"T:2:2: weapons 7 \"Panzer I\" attack: the value is empty"}},
+        {"JSON", "weapons", "[{\"number\": 7, \"attack\": 77, \"name\": \"Panzer IA\"}, {}]", ',', true,
+         {"weapons 7 \"Panzer I\" name: \"Panzer I\" -> \"Panzer IA\"", "weapons 7 \"Panzer I\" attack: 73 -> 77"}},
+        {"JSON of labels, numbers as text", "weapons", "[{\"Number\": \"7\", \"Attack Rating\": \"78\"}]", ',', true,
+         {"weapons 7 \"Panzer I\" attack: 73 -> 78"}},
+        {"JSON that is not", "weapons", "[{\"number\": 7,\n \"attack\": }]", ',', true, {"T:2:12: not valid JSON"}},
+        {"JSON true", "weapons", "[{\"number\": 7, \"attack\": true}]", ',', true,
+         {"T: object 1: \"attack\" is boolean: a number or a text is needed"}},
+        {"JSON not an array", "weapons", "{\"number\": 7}", ',', true,
+         {"T: not an array of records, as export --json writes"}},
+        {"codes by name", "subunits", "number,type,service,weapon\n3,Anti-Tank,ss,Tiger\n", ',', false,
+         {"subunits 3 \"I/Pz\" type: 19 (Tank Bn) -> 35 (Anti-Tank)", "subunits 3 \"I/Pz\" weapon: 7 (Panzer I) -> 9 (Tiger)"}},
+        {"a name no record holds whole", "subunits", "number,weapon\n3,Pan\n", ',', false,
+         {"T:2:2: subunits 3 \"I/Pz\" weapon \"Pan\": one of Panzer I (7)"}},
+        {"the shown name is passed over", "corps", "number,name,shown_name\n183,x\u2665-,anything\n", ',',
+         false, {}},
+    };
+    const Image im = fixture();
+    for (const Case& c : cases) {
+        const data::Table& t = table(c.table);
+        data::Plan plan(im, t);
+        if (c.json)
+            data::plan_json(plan, t, "T", c.text);
+        else
+            data::plan_csv(plan, t, "T", c.text, c.separator);
+        EXPECT_EQ(outcome(im, plan), c.outcome) << c.what;
+    }
+}
+
+// A value cell and its `<field>_name` cell: the name is taken where only it was changed, and the
+// two must agree where both were.
+TEST(DataImportSheet, NameCellsBesideTheValues) {
+    struct Case {
+        const char* what;
+        const char* row;  // number,weapon,weapon_name,type,type_name
+        std::vector<std::string> outcome;
+    };
+    const Case cases[] = {
+        {"as exported", "3,7,Panzer I,19,Tank Bn", {}},
+        {"the name changed", "3,7,Tiger,19,anti-tank",
+         {"subunits 3 \"I/Pz\" type: 19 (Tank Bn) -> 35 (Anti-Tank)", "subunits 3 \"I/Pz\" weapon: 7 (Panzer I) -> 9 (Tiger)"}},
+        {"the value changed", "3,9,Panzer I,19,Tank Bn", {"subunits 3 \"I/Pz\" weapon: 7 (Panzer I) -> 9 (Tiger)"}},
+        {"both, agreeing", "3,9,TIGER,19,Tank Bn", {"subunits 3 \"I/Pz\" weapon: 7 (Panzer I) -> 9 (Tiger)"}},
+        {"both, disagreeing", "3,8,Tiger,19,Tank Bn",
+         {"T:2:2: subunits 3 \"I/Pz\" weapon: 8 and weapon_name \"Tiger\" (9) disagree"}},
+        {"both, the name naming nothing", "3,9,Tigr,19,Tank Bn",
+         {"T:2:2: subunits 3 \"I/Pz\" weapon: 9 (\"Tiger\") and weapon_name \"Tigr\" disagree"}},
+        {"an emptied name", "3,7,,19,", {}},
+        {"a changed name no record holds", "3,7,Tigr,19,Tank Bn",
+         {"T:2:3: subunits 3 \"I/Pz\" weapon \"Tigr\": not a number, and no name holds it"}},
+    };
+    const Image im = fixture();
+    const data::Table& subunits = table("subunits");
+    for (const Case& c : cases) {
+        data::Plan plan(im, subunits);
+        data::plan_csv(plan, subunits, "T", std::string("number,weapon,weapon_name,type,type_name\n") + c.row + "\n");
+        EXPECT_EQ(outcome(im, plan), c.outcome) << c.what;
+    }
+    // Only the name given: it is the value.
+    data::Plan plan(im, subunits);
+    data::plan_json(plan, subunits, "T", "[{\"number\": 3, \"weapon_name\": \"Tiger\"}]");
+    EXPECT_EQ(outcome(im, plan), (std::vector<std::string>{"subunits 3 \"I/Pz\" weapon: 7 (Panzer I) -> 9 (Tiger)"}));
+}
+
+// Every field's screen label names it in a header, and no label names another field of its table.
+TEST(DataImportSheet, EveryLabelNamesItsOwnField) {
+    for (std::span<const data::Table> group : {fields::scenario_tables(), fields::map_tables()})
+        for (const data::Table& t : group)
+            for (const data::Field& f : t.fields) {
+                if (f.kind == fields::Kind::Name) continue;
+                Image im = blank_image(data::kind_of_table(t));
+                const std::string key = data::is_map(t) ? "x,y" : "number";
+                const std::string at = data::is_map(t) ? "3,4" : data::record_label(t, data::listed_records(t).back());
+                data::Plan plan(im, t);
+                data::plan_csv(plan, t, "T", key + "," + std::string(f.label) + "\n" + at + ",1\n");
+                ASSERT_TRUE(plan.errors().empty()) << t.name << " " << f.label << ": " << plan.errors().front();
+                for (const data::Change& c : plan.changes()) EXPECT_EQ(c.field, &f) << t.name << " " << f.label;
+            }
+}
+
+}  // namespace
+}  // namespace vk::test
