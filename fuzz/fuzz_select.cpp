@@ -95,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t full = static_cast<size_t>(vk::data::tables_end(image.kind));
     image.bytes.assign(full, data[1]);
     if (data[1] & 0x80)
-        for (size_t i = 0; i < text.size(); ++i) image.bytes[(i * 2654435761u) % full] = static_cast<uint8_t>(text[i]);
+        for (size_t i = 0; i < text.size(); ++i)
+            image.bytes[(i * 2654435761u) % full] = static_cast<uint8_t>(text[i]);
     vk::data::ValueNames names(image);
     size_t start = 0;
     for (int lines = 0; start <= text.size() && lines < 8; ++lines) {

@@ -73,8 +73,8 @@ void Plan::number(int slot, const Given& g) {
             const bool read = read_value(names_, table_, f, g.name_text, named, ignored) == ValueRead::Ok;
             const std::string value_name = looked_up_name_of(image_, table_, f, value);
             errors_.push_back(head(g.value_where()) + std::string(f.name) + ": " + std::to_string(value) +
-                              (value_name.empty() ? std::string() : " (" + in_quotes(value_name) + ")") + " and " +
-                              std::string(f.name) + "_name " + in_quotes(trimmed(g.name_text)) +
+                              (value_name.empty() ? std::string() : " (" + in_quotes(value_name) + ")") +
+                              " and " + std::string(f.name) + "_name " + in_quotes(trimmed(g.name_text)) +
                               (read ? " (" + std::to_string(named) + ")" : std::string()) + " disagree");
             return;
         }
@@ -97,8 +97,7 @@ void Plan::store_number(int slot, const Field& f, int64_t v, Where where) {
         // A menu entry: the value must be one that one of its choices stores.
         const std::vector<Range>& written = written_of(table_, f);
         if (v < INT_MIN || v > INT_MAX || !in_ranges(written, static_cast<int>(v))) {
-            errors_.push_back(message() + " is not a value the entry stores (" + ranges_text(written) +
-                              ")");
+            errors_.push_back(message() + " is not a value the entry stores (" + ranges_text(written) + ")");
             return;
         }
         stored = static_cast<int>(v);
@@ -130,8 +129,8 @@ void Plan::store_name(int slot, const Field& f, const std::string& text, Where w
     const size_t k = static_cast<size_t>(f.name_slot);
     if (bytes.size() > k) {
         bytes.resize(k);
-        notes_.push_back(message() + in_quotes(text) + " cut to " + std::to_string(k) + " characters: " +
-                         in_quotes(decode_name(bytes)));
+        notes_.push_back(message() + in_quotes(text) + " cut to " + std::to_string(k) +
+                         " characters: " + in_quotes(decode_name(bytes)));
         if (bytes == current) return;
     }
     // The slot-fill form: a shorter name with its zero byte, a full one without.

@@ -22,15 +22,15 @@ bool same_column(const Column& a, const Column& b) { return a.base == b.base && 
 // A record of a table in the editors' words: "weapon", "corps/division unit".
 struct Noun {
     std::string_view table;
-    std::string_view one;      // "weapon"
+    std::string_view one;  // "weapon"
     std::string_view article;  // "a" or "an"
 };
 constexpr Noun kNouns[] = {
-    {"weapons", "weapon", "a"},         {"aircraft", "aircraft", "an"},
-    {"airunits", "air unit", "an"},     {"subunits", "sub-unit", "a"},
-    {"divisions", "division", "a"},     {"corps", "corps/division unit", "a"},
-    {"counters", "counter", "a"},       {"hqs", "HQ", "an"},
-    {"commanders", "commander", "a"},   {"cities", "city", "a"},
+    {"weapons", "weapon", "a"},       {"aircraft", "aircraft", "an"},
+    {"airunits", "air unit", "an"},   {"subunits", "sub-unit", "a"},
+    {"divisions", "division", "a"},   {"corps", "corps/division unit", "a"},
+    {"counters", "counter", "a"},     {"hqs", "HQ", "an"},
+    {"commanders", "commander", "a"}, {"cities", "city", "a"},
     {"factories", "factory", "a"},
 };
 
@@ -44,7 +44,8 @@ const Noun& noun_of(const Table& t) {
 // types to reach them.
 std::string stored_range_text(fields::Refers refers, Kind kind, const Table& table) {
     for (const StoredRange& r : stored_ranges(refers, kind))
-        if (r.table == &table) return r.lo == r.hi ? std::to_string(r.lo) : std::to_string(r.lo) + ".." + std::to_string(r.hi);
+        if (r.table == &table)
+            return r.lo == r.hi ? std::to_string(r.lo) : std::to_string(r.lo) + ".." + std::to_string(r.hi);
     return "none";
 }
 
@@ -53,7 +54,8 @@ std::string stored_range_text(fields::Refers refers, Kind kind, const Table& tab
 std::string stored_text(const Image& image, const Field& f, int slot) {
     if (f.kind != Kind::Name) return std::to_string(number_value(image, f, slot));
     const int32_t at = f.column.at(slot);
-    return "\"x\" and the bytes " + std::to_string(image.byte(at + 1)) + ", " + std::to_string(image.byte(at + 2));
+    return "\"x\" and the bytes " + std::to_string(image.byte(at + 1)) + ", " +
+           std::to_string(image.byte(at + 2));
 }
 
 long width_of(const std::vector<Range>& r) {
@@ -118,9 +120,9 @@ void check_reference(const Image& image, const ReferenceCell& r, std::vector<Fin
         const Field* nf = name_field(*target.table);
         if (nf && name_empty(image, nf->column, slot_of(*target.table, target.number)))
             out.push_back({Severity::EmptyName, &t, n, &f,
-                           stored_text(image, f, slot) + (f.kind == Kind::Name ? " are" : " is") + " read as " +
-                               std::string(noun.one) + " " + record_label(*target.table, target.number) +
-                               ", whose name is empty"});
+                           stored_text(image, f, slot) + (f.kind == Kind::Name ? " are" : " is") +
+                               " read as " + std::string(noun.one) + " " +
+                               record_label(*target.table, target.number) + ", whose name is empty"});
     }
 }
 
@@ -153,7 +155,8 @@ void check_circles(const Image& image, std::vector<Finding>& out) {
         }
         if (v != h || chain.size() < 2) continue;
         std::string path;
-        for (int c : chain) path += record_label(hqs, c) + " " + in_quotes(record_name(image, hqs, c)) + " -> ";
+        for (int c : chain)
+            path += record_label(hqs, c) + " " + in_quotes(record_name(image, hqs, c)) + " -> ";
         out.push_back({Severity::Circle, &hqs, h, &to,
                        "the reporting-to chain runs in a circle: " + path + record_label(hqs, h)});
     }
@@ -444,7 +447,8 @@ void check_values(const Image& image, const std::vector<uint8_t>& used, std::vec
             const Home& home = checks.homes[run.first_cell + k];
             if ((a.x && v >= mapgrid::kWidth) || (a.y && v >= mapgrid::kHeight)) {
                 out.push_back({Severity::OffMap, home.table, home.number, home.field,
-                               std::string(a.x ? "X " : "Y ") + std::to_string(v) + " lies outside the map (" +
+                               std::string(a.x ? "X " : "Y ") + std::to_string(v) +
+                                   " lies outside the map (" +
                                    (a.x ? "0.." + std::to_string(mapgrid::kWidth - 1)
                                         : "0.." + std::to_string(mapgrid::kHeight - 1)) +
                                    ")"});

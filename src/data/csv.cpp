@@ -15,8 +15,9 @@ bool parse_separator(std::string_view text, char& separator) {
 
 std::string csv_field(std::string_view text, char separator) {
     const char special[] = {separator, '"', '\r', '\n'};
-    const bool quote = text.find_first_of(std::string_view(special, sizeof special)) != std::string_view::npos ||
-                       (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    const bool quote =
+        text.find_first_of(std::string_view(special, sizeof special)) != std::string_view::npos ||
+        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
     if (!quote) return std::string(text);
     return in_quotes(text);
 }

@@ -21,8 +21,8 @@ struct FieldDiff {
     int old_number = 0, new_number = 0;  // number fields
     std::string old_text, new_text;      // names, or the looked-up names beside numbers
     int tail_bytes = 0;                  // names: bytes after the zero byte that differ
-    std::string title;                   // record_title, by the name in A (in B where A's is empty)
-    std::string record_name;             // that name, for a table with names
+    std::string title;  // record_title, by the name in A (in B where A's is empty)
+    std::string record_name;  // that name, for a table with names
 };
 
 struct RegionDiff {

@@ -94,7 +94,8 @@ ColumnUse column_use(const Table& table, std::string_view heading) {
             same_in_any_case(heading.substr(0, f.name.size()), f.name) &&
             same_in_any_case(heading.substr(f.name.size()), kNameSuffix))
             return {What::NameOf, &f};
-        if (has_shown_name(table, f) && same_in_any_case(heading, kShownNameColumn)) return {What::Ignored, &f};
+        if (has_shown_name(table, f) && same_in_any_case(heading, kShownNameColumn))
+            return {What::Ignored, &f};
     }
     for (const Field& f : table.fields)
         if (same_in_any_case(heading, f.label)) return {What::Value, &f};
@@ -117,9 +118,10 @@ void plan_sheet(Plan& plan, const Table& table, const Sheet& sheet, bool comma_e
                 return;
             }
             if (h.find('\t') != std::string::npos) {
-                plan.error(sheet.where(nullptr, c) +
-                           ": the header holds a tab where a comma was expected: for a file separated by tabs "
-                           "give -d and a tab (-d $'\\t' in bash)");
+                plan.error(
+                    sheet.where(nullptr, c) +
+                    ": the header holds a tab where a comma was expected: for a file separated by tabs "
+                    "give -d and a tab (-d $'\\t' in bash)");
                 return;
             }
         }
@@ -129,8 +131,8 @@ void plan_sheet(Plan& plan, const Table& table, const Sheet& sheet, bool comma_e
     std::vector<size_t> value_column(n_fields, kNone), name_column(n_fields, kNone);
     size_t key = kNone, key_x = kNone, key_y = kNone;
     auto given_twice = [&](size_t c, size_t first) {
-        plan.error(sheet.where(nullptr, c) + ": the column " + in_quotes(sheet.header[c]) + " says again what " +
-                   (sheet.json ? "the key " : "column ") +
+        plan.error(sheet.where(nullptr, c) + ": the column " + in_quotes(sheet.header[c]) +
+                   " says again what " + (sheet.json ? "the key " : "column ") +
                    (sheet.json ? in_quotes(sheet.header[first]) : std::to_string(first + 1)) + " says");
     };
     for (size_t c = 0; c < sheet.header.size(); ++c) {
@@ -161,7 +163,9 @@ void plan_sheet(Plan& plan, const Table& table, const Sheet& sheet, bool comma_e
 
     std::map<int, int> record_line;
     std::vector<Given> values;
-    auto cell = [](const Sheet::Row& row, size_t c) -> const std::optional<std::string>& { return row.cells[c]; };
+    auto cell = [](const Sheet::Row& row, size_t c) -> const std::optional<std::string>& {
+        return row.cells[c];
+    };
     auto text_of = [&](const Sheet::Row& row, size_t c) -> std::string_view {
         return c < row.cells.size() && row.cells[c] ? std::string_view(*row.cells[c]) : std::string_view{};
     };
@@ -171,8 +175,8 @@ void plan_sheet(Plan& plan, const Table& table, const Sheet& sheet, bool comma_e
                         [](const std::optional<std::string>& c) { return !c || trimmed(*c).empty(); }))
             continue;
         if (row.cells.size() != sheet.header.size()) {
-            plan.error(sheet.where(&row, 0) + ": " + std::to_string(row.cells.size()) + " fields, the header has " +
-                       std::to_string(sheet.header.size()));
+            plan.error(sheet.where(&row, 0) + ": " + std::to_string(row.cells.size()) +
+                       " fields, the header has " + std::to_string(sheet.header.size()));
             continue;
         }
         int number = 0;
@@ -192,9 +196,9 @@ void plan_sheet(Plan& plan, const Table& table, const Sheet& sheet, bool comma_e
         }
         const auto [it, fresh] = record_line.emplace(number, row.line);
         if (!fresh) {
-            plan.error(sheet.where(&row, key_column) + ": " + record_title(plan.names().image(), table, number) +
-                       " is given again (first " + (sheet.json ? "in object " : "on line ") +
-                       std::to_string(it->second) + ")");
+            plan.error(sheet.where(&row, key_column) + ": " +
+                       record_title(plan.names().image(), table, number) + " is given again (first " +
+                       (sheet.json ? "in object " : "on line ") + std::to_string(it->second) + ")");
             continue;
         }
         values.clear();
@@ -240,15 +244,16 @@ void plan_json(Plan& plan, const Table& table, const std::string& json_name, std
     plan_sheet(plan, table, sheet, false);
 }
 
-size_t plan_set(Plan& plan, const Table& table, const std::string& which, const std::vector<std::string>& conditions,
-                const std::vector<std::string>& assignments) {
+size_t plan_set(Plan& plan, const Table& table, const std::string& which,
+                const std::vector<std::string>& conditions, const std::vector<std::string>& assignments) {
     const std::string where = "vkdata";
     std::string error;
     std::vector<int> numbers;
     if (!parse_which(table, which, numbers, error)) plan.error(where + ": " + error);
     std::vector<Condition> tests(conditions.size());
     for (size_t i = 0; i < conditions.size(); ++i)
-        if (!parse_condition(plan.names(), table, conditions[i], tests[i], error)) plan.error(where + ": " + error);
+        if (!parse_condition(plan.names(), table, conditions[i], tests[i], error))
+            plan.error(where + ": " + error);
     std::vector<Assignment> todo(assignments.size());
     std::vector<const Field*> seen;
     for (size_t i = 0; i < assignments.size(); ++i) {

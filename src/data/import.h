@@ -24,8 +24,8 @@ void plan_csv(Plan& plan, const Table& table, const std::string& csv_name, std::
 void plan_json(Plan& plan, const Table& table, const std::string& json_name, std::string_view text);
 // The same for `set`: the records WHICH names for which every condition holds, each given every
 // assignment (select.h). Returns how many records were selected.
-size_t plan_set(Plan& plan, const Table& table, const std::string& which, const std::vector<std::string>& conditions,
-                const std::vector<std::string>& assignments);
+size_t plan_set(Plan& plan, const Table& table, const std::string& which,
+                const std::vector<std::string>& conditions, const std::vector<std::string>& assignments);
 // True for a file name ending in ".json", in any case: import reads it as JSON.
 bool json_by_name(std::string_view path);
 

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     export_cmd->add_option("TABLE", table, "The table")->required();
     export_cmd->add_flag("--json", json, "An array of JSON objects instead of CSV");
     export_cmd->add_option("-o,--output", out_path, "Write to OUT instead of standard output");
-    export_cmd->add_option("-d,--delimiter", separator_text, "Separate the CSV fields with CHAR instead of a comma");
+    export_cmd->add_option("-d,--delimiter", separator_text,
+                           "Separate the CSV fields with CHAR instead of a comma");
     add_kind(export_cmd, kind);
 
     auto* import_cmd = app.add_subcommand("import", "Write the values of a CSV into a table");
@@ -59,18 +60,18 @@ int main(int argc, char** argv) {
     import_cmd->add_option("TABLE", table, "The table")->required();
     import_cmd->add_option("CSV", csv, "The CSV to read; - or none for standard input");
     import_cmd->add_flag("-n,--dry-run", dry_run, "Write nothing; print what would change");
-    import_cmd->add_option("-d,--delimiter", separator_text, "The CSV's fields are separated by CHAR, not a comma");
+    import_cmd->add_option("-d,--delimiter", separator_text,
+                           "The CSV's fields are separated by CHAR, not a comma");
     import_cmd->add_flag("--json", json, "Read JSON as export --json writes it (so is a CSV named *.json)");
     add_kind(import_cmd, kind);
 
     auto* set_cmd = app.add_subcommand("set", "Set fields of records");
     set_cmd->add_option("FILE", file, "The file to change")->required();
     set_cmd->add_option("TABLE", table, "The table")->required();
-    set_cmd->add_option("WHICH", number, "The records: N, a list 3,7,12, a range 10-20 or all (x,y for a map)")
-        ->required();
+    set_cmd->add_option("WHICH", number, "N, a list 3,7,12, a range 10-20 or all (x,y: a map)")->required();
     set_cmd->add_option("FIELD=VALUE", assignments, "The values: FIELD=VALUE, FIELD+=N, FIELD-=N, FIELD*=F")
         ->required();
-    set_cmd->add_option("--where", conditions, "Only the records where COND holds (FIELD=V, !=, <, <=, >, >=, ~TEXT)")
+    set_cmd->add_option("--where", conditions, "Only where COND holds: FIELD=V, !=, <, <=, >, >=, ~TEXT")
         ->allow_extra_args(false);
     set_cmd->add_flag("-n,--dry-run", dry_run, "Write nothing; print what would change");
     add_kind(set_cmd, kind);

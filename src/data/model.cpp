@@ -355,7 +355,8 @@ const std::vector<StoredRange>& stored_ranges(Refers refers, Kind kind) {
         for (int v = cell.lo; v <= cell.hi; ++v) {
             const Target t = target_of(refers, v);
             if (t.what != Target::What::Record) continue;
-            auto r = std::find_if(out.begin(), out.end(), [&](const StoredRange& x) { return x.table == t.table; });
+            auto r = std::find_if(out.begin(), out.end(),
+                                  [&](const StoredRange& x) { return x.table == t.table; });
             if (r == out.end())
                 out.push_back({t.table, v, v});
             else

@@ -61,7 +61,8 @@ const std::vector<NamedValue>& ValueNames::of(const Table& table, const Field& f
     return listed(table, field).values;
 }
 
-std::vector<const NamedValue*> ValueNames::whole(const Table& table, const Field& field, std::string_view text) {
+std::vector<const NamedValue*> ValueNames::whole(const Table& table, const Field& field,
+                                                 std::string_view text) {
     std::vector<const NamedValue*> out;
     std::string folded;
     if (!folded_text(trimmed(text), folded)) return out;

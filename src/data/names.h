@@ -18,7 +18,7 @@ namespace vk::data {
 
 struct NamedValue {
     int value;
-    std::string name;    // UTF-8, as export shows it
+    std::string name;  // UTF-8, as export shows it
     std::string folded;  // the name's bytes in the file's character set, case folded
 };
 

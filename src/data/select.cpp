@@ -51,10 +51,14 @@ bool parse_factor(std::string_view text, int64_t& mantissa, int64_t& scale) {
     }
     const size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
     if (whole.empty() && fraction.empty()) return false;
-    auto digits = [](std::string_view s) { return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); };
-    if (!digits(whole) || !digits(fraction) || fraction.size() > static_cast<size_t>(kMaxFractionDigits)) return false;
+    auto digits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(whole) || !digits(fraction) || fraction.size() > static_cast<size_t>(kMaxFractionDigits))
+        return false;
     mantissa = 0;
     scale = 1;
     for (char c : whole) {
@@ -98,12 +102,8 @@ ValueRead read_value(ValueNames& names, const Table& table, const Field& field, 
     const ValueRead read = read_number(t, value);
     switch (read) {
     case ValueRead::Ok: return read;
-    case ValueRead::Empty:
-        error = name + ": the value is empty";
-        return read;
-    case ValueRead::TooLarge:
-        error = name + ": " + std::string(t) + " is too large a number";
-        return read;
+    case ValueRead::Empty: error = name + ": the value is empty"; return read;
+    case ValueRead::TooLarge: error = name + ": " + std::string(t) + " is too large a number"; return read;
     default: break;
     }
     if (!has_name_column(table, field)) {
@@ -188,7 +188,7 @@ bool parse_condition(ValueNames& names, const Table& table, std::string_view tex
         Op op;
     };
     // Two-character operators first.
-    constexpr Spelling kOps[] = {{"!=", Op::Ne}, {"<=", Op::Le}, {">=", Op::Ge}, {"=", Op::Eq},
+    constexpr Spelling kOps[] = {{"!=", Op::Ne}, {"<=", Op::Le}, {">=", Op::Ge},  {"=", Op::Eq},
                                  {"<", Op::Lt},  {">", Op::Gt},  {"~", Op::Holds}};
     const Spelling* op = nullptr;
     for (const Spelling& s : kOps)
@@ -197,8 +197,9 @@ bool parse_condition(ValueNames& names, const Table& table, std::string_view tex
             break;
         }
     if (field_name.empty() || !op) {
-        error = in_quotes(text) + " is not a condition: FIELD=V, FIELD!=V, FIELD<V, FIELD<=V, FIELD>V, "
-                                  "FIELD>=V or FIELD~TEXT";
+        error = in_quotes(text) +
+                " is not a condition: FIELD=V, FIELD!=V, FIELD<V, FIELD<=V, FIELD>V, "
+                "FIELD>=V or FIELD~TEXT";
         return false;
     }
     const Field* f = fields::find_field(table, field_name);
@@ -219,8 +220,9 @@ bool parse_condition(ValueNames& names, const Table& table, std::string_view tex
             return false;
         }
         if (!folded_text(operand, c.folded)) {
-            error = std::string(text) + ": bytes that are not UTF-8, or a character the file's character set "
-                                        "has no byte for";
+            error = std::string(text) +
+                    ": bytes that are not UTF-8, or a character the file's character set "
+                    "has no byte for";
             return false;
         }
         return true;
@@ -299,8 +301,9 @@ bool parse_assignment(ValueNames& names, const Table& table, std::string_view te
         return true;
     case Op::Multiply:
         if (!parse_factor(trimmed(operand), a.mantissa, a.scale)) {
-            error = std::string(text) + ": " + in_quotes(operand) + " is not a decimal factor such as 1.1 (at most " +
-                    std::to_string(kMaxFractionDigits) + " digits after the point)";
+            error = std::string(text) + ": " + in_quotes(operand) +
+                    " is not a decimal factor such as 1.1 (at most " + std::to_string(kMaxFractionDigits) +
+                    " digits after the point)";
             return false;
         }
         return true;

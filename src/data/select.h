@@ -43,7 +43,7 @@ struct Condition {
     enum class Op { Eq, Ne, Lt, Le, Gt, Ge, Holds };
     const Field* field = nullptr;
     Op op = Op::Eq;
-    int value = 0;       // number fields, all but Holds
+    int value = 0;  // number fields, all but Holds
     std::string folded;  // Holds, and = and != on a name field: the text case folded
 };
 bool parse_condition(ValueNames& names, const Table& table, std::string_view text, Condition& condition,
@@ -58,10 +58,10 @@ struct Assignment {
     enum class Op { Set, Add, Subtract, Multiply };
     const Field* field = nullptr;
     Op op = Op::Set;
-    int value = 0;             // Set of a number, Add, Subtract
-    int64_t mantissa = 0;      // Multiply: the factor is mantissa / scale
+    int value = 0;  // Set of a number, Add, Subtract
+    int64_t mantissa = 0;  // Multiply: the factor is mantissa / scale
     int64_t scale = 1;
-    std::string text;          // Set of a name: the name as given; otherwise the whole argument
+    std::string text;  // Set of a name: the name as given; otherwise the whole argument
 };
 bool parse_assignment(ValueNames& names, const Table& table, std::string_view text, Assignment& assignment,
                       std::string& error);

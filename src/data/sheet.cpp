@@ -22,7 +22,8 @@ bool read_csv_sheet(std::string_view text, char separator, Sheet& sheet, std::st
     std::vector<CsvRow> rows;
     CsvError e;
     if (!read_csv(text, rows, e, separator)) {
-        error = sheet.source + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message;
+        error =
+            sheet.source + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message;
         return false;
     }
     if (rows.empty()) {
@@ -89,7 +90,8 @@ bool read_json_sheet(std::string_view text, Sheet& sheet, std::string& error) {
             else if (value.is_number())
                 row.cells[it->second] = value.dump();
             else {
-                error = where + ": " + in_quotes(key) + " is " + std::string(value.type_name()) + ": a number or a text is needed";
+                error = where + ": " + in_quotes(key) + " is " + std::string(value.type_name()) +
+                        ": a number or a text is needed";
                 return false;
             }
         }

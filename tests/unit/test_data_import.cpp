@@ -44,50 +44,52 @@ TEST(DataImportSheet, FormsASpreadsheetWrites) {
         const char* what;
         const char* table;
         std::string text;
-        char separator;
-        bool json;
+        char form;  // the separator, or 'j' for JSON
         std::vector<std::string> outcome;
     };
+    const std::string w7 = "weapons 7 \"Panzer I\" ", s3 = "subunits 3 \"I/Pz\" ";
+    // clang-format off
     const std::vector<Case> cases = {
-        {"labels in any case", "weapons", "NUMBER,attack rating, Defense Rating \r\n7,80,5\r\n", ',', false,
-         {"weapons 7 \"Panzer I\" attack: 73 -> 80", "weapons 7 \"Panzer I\" defense: 0 -> 5"}},
-        {"semicolons", "weapons", "number;name;attack\n7;\"Panzer; I\";74\n", ';', false,
-         {"weapons 7 \"Panzer I\" name: \"Panzer I\" -> \"Panzer; I\"", "weapons 7 \"Panzer I\" attack: 73 -> 74"}},
-        {"tabs", "weapons", "number\tattack\n7\t75\n", '\t', false, {"weapons 7 \"Panzer I\" attack: 73 -> 75"}},
-        {"semicolons where a comma was expected", "weapons", "number;attack\n7;80\n", ',', false,
-         {"T:1:1: the header holds \";\" where a comma was expected: for a file separated by semicolons give "
-          "-d ';'"}},
-        {"a tab where a comma was expected", "weapons", "number\tattack\n7\t80\n", ',', false,
-         {"T:1:1: the header holds a tab where a comma was expected: for a file separated by tabs give -d and "
-          "a tab (-d $'\\t' in bash)"}},
-        {"empty lines and lines of empty cells", "weapons", "\n\nnumber,attack\n,\n\n7,76\n , \n", ',', false,
-         {"weapons 7 \"Panzer I\" attack: 73 -> 76"}},
-        {"an empty value cell", "weapons", "number,attack,defense\n7,,3\n", ',', false,
-         {"T:2:2: weapons 7 \"Panzer I\" attack: the value is empty"}},
-        {"JSON", "weapons", "[{\"number\": 7, \"attack\": 77, \"name\": \"Panzer IA\"}, {}]", ',', true,
-         {"weapons 7 \"Panzer I\" name: \"Panzer I\" -> \"Panzer IA\"", "weapons 7 \"Panzer I\" attack: 73 -> 77"}},
-        {"JSON of labels, numbers as text", "weapons", "[{\"Number\": \"7\", \"Attack Rating\": \"78\"}]", ',', true,
-         {"weapons 7 \"Panzer I\" attack: 73 -> 78"}},
-        {"JSON that is not", "weapons", "[{\"number\": 7,\n \"attack\": }]", ',', true, {"T:2:12: not valid JSON"}},
-        {"JSON true", "weapons", "[{\"number\": 7, \"attack\": true}]", ',', true,
+        {"labels in any case", "weapons", "NUMBER,attack rating, Defense Rating \r\n7,80,5\r\n", ',',
+         {w7 + "attack: 73 -> 80", w7 + "defense: 0 -> 5"}},
+        {"semicolons", "weapons", "number;name;attack\n7;\"Panzer; I\";74\n", ';',
+         {w7 + "name: \"Panzer I\" -> \"Panzer; I\"", w7 + "attack: 73 -> 74"}},
+        {"tabs", "weapons", "number\tattack\n7\t75\n", '\t', {w7 + "attack: 73 -> 75"}},
+        {"semicolons where a comma was expected", "weapons", "number;attack\n7;80\n", ',',
+         {"T:1:1: the header holds \";\" where a comma was expected: for a file separated by semicolons "
+          "give -d ';'"}},
+        {"a tab where a comma was expected", "weapons", "number\tattack\n7\t80\n", ',',
+         {"T:1:1: the header holds a tab where a comma was expected: for a file separated by tabs give "
+          "-d and a tab (-d $'\\t' in bash)"}},
+        {"empty lines and lines of empty cells", "weapons", "\n\nnumber,attack\n,\n\n7,76\n , \n", ',',
+         {w7 + "attack: 73 -> 76"}},
+        {"an empty value cell", "weapons", "number,attack,defense\n7,,3\n", ',',
+         {"T:2:2: " + w7 + "attack: the value is empty"}},
+        {"JSON", "weapons", "[{\"number\": 7, \"attack\": 77, \"name\": \"Panzer IA\"}, {}]", 'j',
+         {w7 + "name: \"Panzer I\" -> \"Panzer IA\"", w7 + "attack: 73 -> 77"}},
+        {"JSON of labels, numbers as text", "weapons", "[{\"Number\": \"7\", \"Attack Rating\": \"78\"}]",
+         'j', {w7 + "attack: 73 -> 78"}},
+        {"JSON that is not", "weapons", "[{\"number\": 7,\n \"attack\": }]", 'j', {"T:2:12: not valid JSON"}},
+        {"JSON true", "weapons", "[{\"number\": 7, \"attack\": true}]", 'j',
          {"T: object 1: \"attack\" is boolean: a number or a text is needed"}},
-        {"JSON not an array", "weapons", "{\"number\": 7}", ',', true,
+        {"JSON not an array", "weapons", "{\"number\": 7}", 'j',
          {"T: not an array of records, as export --json writes"}},
-        {"codes by name", "subunits", "number,type,service,weapon\n3,Anti-Tank,ss,Tiger\n", ',', false,
-         {"subunits 3 \"I/Pz\" type: 19 (Tank Bn) -> 35 (Anti-Tank)", "subunits 3 \"I/Pz\" weapon: 7 (Panzer I) -> 9 (Tiger)"}},
-        {"a name no record holds whole", "subunits", "number,weapon\n3,Pan\n", ',', false,
-         {"T:2:2: subunits 3 \"I/Pz\" weapon \"Pan\": one of Panzer I (7)"}},
+        {"codes by name", "subunits", "number,type,service,weapon\n3,Anti-Tank,ss,Tiger\n", ',',
+         {s3 + "type: 19 (Tank Bn) -> 35 (Anti-Tank)", s3 + "weapon: 7 (Panzer I) -> 9 (Tiger)"}},
+        {"a name no record holds whole", "subunits", "number,weapon\n3,Pan\n", ',',
+         {"T:2:2: " + s3 + "weapon \"Pan\": one of Panzer I (7)"}},
         {"the shown name is passed over", "corps", "number,name,shown_name\n183,x\u2665-,anything\n", ',',
-         false, {}},
+         {}},
     };
+    // clang-format on
     const Image im = fixture();
     for (const Case& c : cases) {
         const data::Table& t = table(c.table);
         data::Plan plan(im, t);
-        if (c.json)
+        if (c.form == 'j')
             data::plan_json(plan, t, "T", c.text);
         else
-            data::plan_csv(plan, t, "T", c.text, c.separator);
+            data::plan_csv(plan, t, "T", c.text, c.form);
         EXPECT_EQ(outcome(im, plan), c.outcome) << c.what;
     }
 }
@@ -100,31 +102,36 @@ TEST(DataImportSheet, NameCellsBesideTheValues) {
         const char* row;  // number,weapon,weapon_name,type,type_name
         std::vector<std::string> outcome;
     };
+    const std::string s3 = "subunits 3 \"I/Pz\" ";
+    const std::string to_tiger = s3 + "weapon: 7 (Panzer I) -> 9 (Tiger)";
+    // clang-format off
     const Case cases[] = {
         {"as exported", "3,7,Panzer I,19,Tank Bn", {}},
         {"the name changed", "3,7,Tiger,19,anti-tank",
-         {"subunits 3 \"I/Pz\" type: 19 (Tank Bn) -> 35 (Anti-Tank)", "subunits 3 \"I/Pz\" weapon: 7 (Panzer I) -> 9 (Tiger)"}},
-        {"the value changed", "3,9,Panzer I,19,Tank Bn", {"subunits 3 \"I/Pz\" weapon: 7 (Panzer I) -> 9 (Tiger)"}},
-        {"both, agreeing", "3,9,TIGER,19,Tank Bn", {"subunits 3 \"I/Pz\" weapon: 7 (Panzer I) -> 9 (Tiger)"}},
+         {s3 + "type: 19 (Tank Bn) -> 35 (Anti-Tank)", to_tiger}},
+        {"the value changed", "3,9,Panzer I,19,Tank Bn", {to_tiger}},
+        {"both, agreeing", "3,9,TIGER,19,Tank Bn", {to_tiger}},
         {"both, disagreeing", "3,8,Tiger,19,Tank Bn",
-         {"T:2:2: subunits 3 \"I/Pz\" weapon: 8 and weapon_name \"Tiger\" (9) disagree"}},
+         {"T:2:2: " + s3 + "weapon: 8 and weapon_name \"Tiger\" (9) disagree"}},
         {"both, the name naming nothing", "3,9,Tigr,19,Tank Bn",
-         {"T:2:2: subunits 3 \"I/Pz\" weapon: 9 (\"Tiger\") and weapon_name \"Tigr\" disagree"}},
+         {"T:2:2: " + s3 + "weapon: 9 (\"Tiger\") and weapon_name \"Tigr\" disagree"}},
         {"an emptied name", "3,7,,19,", {}},
         {"a changed name no record holds", "3,7,Tigr,19,Tank Bn",
-         {"T:2:3: subunits 3 \"I/Pz\" weapon \"Tigr\": not a number, and no name holds it"}},
+         {"T:2:3: " + s3 + "weapon \"Tigr\": not a number, and no name holds it"}},
     };
+    // clang-format on
     const Image im = fixture();
     const data::Table& subunits = table("subunits");
     for (const Case& c : cases) {
         data::Plan plan(im, subunits);
-        data::plan_csv(plan, subunits, "T", std::string("number,weapon,weapon_name,type,type_name\n") + c.row + "\n");
+        const std::string csv = std::string("number,weapon,weapon_name,type,type_name\n") + c.row + "\n";
+        data::plan_csv(plan, subunits, "T", csv);
         EXPECT_EQ(outcome(im, plan), c.outcome) << c.what;
     }
     // Only the name given: it is the value.
     data::Plan plan(im, subunits);
     data::plan_json(plan, subunits, "T", "[{\"number\": 3, \"weapon_name\": \"Tiger\"}]");
-    EXPECT_EQ(outcome(im, plan), (std::vector<std::string>{"subunits 3 \"I/Pz\" weapon: 7 (Panzer I) -> 9 (Tiger)"}));
+    EXPECT_EQ(outcome(im, plan), std::vector<std::string>{to_tiger});
 }
 
 // Every field's screen label names it in a header, and no label names another field of its table.
@@ -133,13 +140,17 @@ TEST(DataImportSheet, EveryLabelNamesItsOwnField) {
         for (const data::Table& t : group)
             for (const data::Field& f : t.fields) {
                 if (f.kind == fields::Kind::Name) continue;
-                Image im = blank_image(data::kind_of_table(t));
-                const std::string key = data::is_map(t) ? "x,y" : "number";
-                const std::string at = data::is_map(t) ? "3,4" : data::record_label(t, data::listed_records(t).back());
+                const Image im = blank_image(data::kind_of_table(t));
+                const bool map = data::is_map(t);
+                const std::string record =
+                    map ? "3,4" : data::record_label(t, data::listed_records(t).back());
                 data::Plan plan(im, t);
-                data::plan_csv(plan, t, "T", key + "," + std::string(f.label) + "\n" + at + ",1\n");
-                ASSERT_TRUE(plan.errors().empty()) << t.name << " " << f.label << ": " << plan.errors().front();
-                for (const data::Change& c : plan.changes()) EXPECT_EQ(c.field, &f) << t.name << " " << f.label;
+                data::plan_csv(plan, t, "T",
+                               (map ? "x,y," : "number,") + std::string(f.label) + "\n" + record + ",1\n");
+                const std::string what = std::string(t.name) + " " + std::string(f.label);
+                ASSERT_TRUE(plan.errors().empty()) << what << ": " << plan.errors().front();
+                ASSERT_EQ(plan.changes().size(), 1u) << what;
+                EXPECT_EQ(plan.changes().front().field, &f) << what;
             }
 }
 

@@ -74,8 +74,8 @@ TEST(DataCheck, KnownFindingsMostSeriousFirst) {
     put(im, subunits, 1, "attached_to", 900);  // between the divisions and the corps/division units
     put(im, subunits, 1, "weapon", 6);           // weapon 6 has no name
     put_name(im, subunits, 2, "name", "B \"q\"");
-    put(im, subunits, 2, "weapon", 100);         // one past the weapon table
-    put(im, subunits, 2, "attached_to", 1199);   // the last corps/division unit, whose name is empty
+    put(im, subunits, 2, "weapon", 100);  // one past the weapon table
+    put(im, subunits, 2, "attached_to", 1199);  // the last corps/division unit, whose name is empty
     put_name(im, hqs, 3, "name", "H3");
     put(im, hqs, 3, "reporting_to", 5);
     put_name(im, hqs, 5, "name", "H5");
@@ -90,16 +90,15 @@ TEST(DataCheck, KnownFindingsMostSeriousFirst) {
     put_name(im, table("weapons"), 2, "name", "W2");
     put(im, table("weapons"), 2, "defense", 1);
     put(im, table("weapons"), 2, "cost", 100);
+    const std::string a = "T.OB: subunits 1 \"A\" ", b = "T.OB: subunits 2 \"B \"\"q\"\"\" ";
     EXPECT_EQ(check_lines(im),
               (std::vector<std::string>{
-                  "T.OB: subunits 1 \"A\" attached_to: 900 is read as a corps/division unit, outside the table "
-                  "(1001..1199)",
-                  "T.OB: subunits 2 \"B \"\"q\"\"\" weapon: 100 is read as a weapon, outside the table (1..99)",
-                  "T.OB: subunits 1 \"A\" weapon: 6 is read as weapon 6, whose name is empty",
-                  "T.OB: subunits 2 \"B \"\"q\"\"\" attached_to: 1199 is read as corps/division unit 199, whose name "
-                  "is empty",
-                  "T.OB: hqs 3 \"H3\" reporting_to: the reporting-to chain runs in a circle: 3 \"H3\" -> 5 \"H5\" -> "
-                  "8 \"H8\" -> 3",
+                  a + "attached_to: 900 is read as a corps/division unit, outside the table (1001..1199)",
+                  b + "weapon: 100 is read as a weapon, outside the table (1..99)",
+                  a + "weapon: 6 is read as weapon 6, whose name is empty",
+                  b + "attached_to: 1199 is read as corps/division unit 199, whose name is empty",
+                  "T.OB: hqs 3 \"H3\" reporting_to: the reporting-to chain runs in a circle: "
+                  "3 \"H3\" -> 5 \"H5\" -> 8 \"H8\" -> 3",
                   "T.OB: counters 10 x: X 150 lies outside the map (0..109)",
                   "T.OB: counters 11 y: Y 120 lies outside the map (0..99)",
                   "T.OB: weapons 2 \"W2\" cost: 100 lies outside the range the editor writes (1..99)",
@@ -229,10 +228,10 @@ TEST(DataFind, NamesHoldingTheTextInAnyCase) {
     auto at = [](const char* t, int n) {
         return fields::find_field(table(t), "name")->column.at(data::slot_of(table(t), n));
     };
-    f.set_text(at("weapons", 4), "Pz\x8E");        // Ä
-    f.set_text(at("weapons", 5), "pz\x84 II");     // ä
-    f.set_text(at("cities", 9), "M\x9Anchen");     // Ü
-    f.set_text(at("commanders", 2), "\x90mile");   // É
+    f.set_text(at("weapons", 4), "Pz\x8E");  // Ä
+    f.set_text(at("weapons", 5), "pz\x84 II");  // ä
+    f.set_text(at("cities", 9), "M\x9Anchen");  // Ü
+    f.set_text(at("commanders", 2), "\x90mile");  // É
     f.set_text(at("subunits", 6), "Schw.Pz\x8E");
     f.flush();
     std::ostringstream out, err;
@@ -246,7 +245,10 @@ TEST(DataFind, NamesHoldingTheTextInAnyCase) {
         const char* out;
     };
     const Case cases[] = {
-        {"pz\u00e4", {}, 0, "weapons 4 \"Pz\u00c4\"\nweapons 5 \"pz\u00e4 II\"\nsubunits 6 \"Schw.Pz\u00c4\"\n"},
+        {"pz\u00e4",
+         {},
+         0,
+         "weapons 4 \"Pz\u00c4\"\nweapons 5 \"pz\u00e4 II\"\nsubunits 6 \"Schw.Pz\u00c4\"\n"},
         {"PZ\u00c4", {"subunits"}, 0, "subunits 6 \"Schw.Pz\u00c4\"\n"},
         {"m\u00fcnchen", {}, 0, "cities 9 \"M\u00dcnchen\"\n"},
         {"\u00e9MILE", {}, 0, "commanders 2 \"\u00c9mile\"\n"},
@@ -282,9 +284,11 @@ TEST(DataImportFile, WritesOnlyTheChangedCellsAndRefusesBadInputWhole) {
     EXPECT_EQ(run("number,attack,bogus\n5,61,1\n100,1,1\nx,1,1\n", false, out, err), 1);
     EXPECT_NE(err.find("w.csv:1:3: weapons has no field \"bogus\""), std::string::npos) << err;
     EXPECT_EQ(run("number,attack,defense\n5,61,abc\n100,1,1\n5,2,2\n", false, out, err), 1);
-    EXPECT_NE(err.find("w.csv:2:3: weapons 5 \"\" defense: \"abc\" is not a number"), std::string::npos) << err;
+    EXPECT_NE(err.find("w.csv:2:3: weapons 5 \"\" defense: \"abc\" is not a number"), std::string::npos)
+        << err;
     EXPECT_NE(err.find("w.csv:3:1: \"100\" is no record of weapons"), std::string::npos) << err;
-    EXPECT_NE(err.find("w.csv:4:1: weapons 5 \"\" is given again (first on line 2)"), std::string::npos) << err;
+    EXPECT_NE(err.find("w.csv:4:1: weapons 5 \"\" is given again (first on line 2)"), std::string::npos)
+        << err;
     EXPECT_EQ(f.read(), f.image());
     // A dry run prints the change and writes nothing; defense 0 is what the cell holds, so it stays
     // although the editor writes 1..100.

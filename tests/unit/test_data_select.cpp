@@ -35,8 +35,8 @@ TEST(DataSelect, ValuesByNumberOrByName) {
         const char* table;
         const char* field;
         const char* text;
-        int value;           // when read
-        const char* error;   // when refused
+        int value;  // when read
+        const char* error;  // when refused
     };
     const Case cases[] = {
         {"subunits", "type", "Anti-Tank", 35, nullptr},
@@ -46,7 +46,8 @@ TEST(DataSelect, ValuesByNumberOrByName) {
         {"subunits", "type", "FLAK", 36, nullptr},  // the sub-unit editor's name of 36
         {"divisions", "type", "FLAK", 0, "type \"FLAK\": not a number, and no name holds it"},
         {"subunits", "type", "Tank", 0, "type \"Tank\": one of Tank Regt (17), Tank Bn (19), Anti-Tank (35)"},
-        {"subunits", "type", "inf div", 0, "type \"inf div\": one of Inf Div (26), Inf Div (33), Inf Div (37)"},
+        {"subunits", "type", "inf div", 0,
+         "type \"inf div\": one of Inf Div (26), Inf Div (33), Inf Div (37)"},
         {"subunits", "type", "Xyz", 0, "type \"Xyz\": not a number, and no name holds it"},
         {"mapdata", "control", "allied", 103, nullptr},  // 100 reads as Allied too, but the editor writes 103
         {"scenario", "weather", "Snow", 3, nullptr},
@@ -64,7 +65,8 @@ TEST(DataSelect, ValuesByNumberOrByName) {
         {"factories", "location", "K\u00d6LN", 4, nullptr},  // Ö folds to ö as in the editors' find
         {"subunits", "attached_to", "1183", 1183, nullptr},
         {"subunits", "attached_to", "1st PzArmy", 2002, nullptr},
-        {"subunits", "attached_to", "345th mtn", 0, "attached_to \"345th mtn\": one of 345th Mtn (345), 345th Mtn (1183)"},
+        {"subunits", "attached_to", "345th mtn", 0,
+         "attached_to \"345th mtn\": one of 345th Mtn (345), 345th Mtn (1183)"},
         {"divisions", "hq", "1st PzArmy", 202, nullptr},
         {"subunits", "quantity", "Tiger", 0, "quantity: \"Tiger\" is not a number"},
     };
@@ -74,7 +76,8 @@ TEST(DataSelect, ValuesByNumberOrByName) {
         data::ValueNames n(im);
         int value = -12345;
         std::string error;
-        const data::ValueRead r = data::read_value(n, t, *fields::find_field(t, c.field), c.text, value, error);
+        const data::Field& f = *fields::find_field(t, c.field);
+        const data::ValueRead r = data::read_value(n, t, f, c.text, value, error);
         if (c.error) {
             EXPECT_NE(r, data::ValueRead::Ok) << c.table << " " << c.field << " " << c.text;
             EXPECT_EQ(error, c.error) << c.table << " " << c.field << " " << c.text;
@@ -104,7 +107,10 @@ TEST(DataSelect, WhichRecords) {
         {"weapons", "3,,4", {}, "\"\" is no record of weapons (1..99)"},
         {"weapons", "x", {}, "\"x\" is no record of weapons (1..99)"},
         {"mapdata", "109,99", {10999}, nullptr},
-        {"mapdata", "110,0", {}, "\"110,0\" is no location of the map (x,y with x 0..109 and y 0..99, or all)"},
+        {"mapdata",
+         "110,0",
+         {},
+         "\"110,0\" is no location of the map (x,y with x 0..109 and y 0..99, or all)"},
         {"mapdata", "5-7", {}, "\"5-7\" is no location of the map (x,y with x 0..109 and y 0..99, or all)"},
     };
     for (const Case& c : cases) {
@@ -132,7 +138,7 @@ TEST(DataSelect, ConditionsHoldAsTheEditorsCompare) {
     put(im, weapons, 8, "attack", 40);
     put(im, subunits, 5, "type", 19);  // Tank Bn
     put(im, subunits, 6, "type", 35);  // Anti-Tank
-    put(im, subunits, 7, "type", 6);   // Pz Bn
+    put(im, subunits, 7, "type", 6);  // Pz Bn
     put(im, subunits, 5, "weapon", 7);
     put(im, subunits, 6, "weapon", 9);
     put_name(im, table("corps"), 4, "name", "Korps Nord");
@@ -140,7 +146,7 @@ TEST(DataSelect, ConditionsHoldAsTheEditorsCompare) {
         const char* table;
         const char* condition;
         std::vector<int> among;  // the records asked about
-        std::vector<int> hold;   // those of them it holds for
+        std::vector<int> hold;  // those of them it holds for
     };
     const Case cases[] = {
         {"weapons", "name~panzer", {7, 8, 9, 10}, {7, 8}},
@@ -165,15 +171,17 @@ TEST(DataSelect, ConditionsHoldAsTheEditorsCompare) {
         const data::Table& t = table(c.table);
         data::Condition cond;
         std::string error;
-        ASSERT_TRUE(data::parse_condition(names, t, c.condition, cond, error)) << c.condition << ": " << error;
+        ASSERT_TRUE(data::parse_condition(names, t, c.condition, cond, error))
+            << c.condition << ": " << error;
         std::vector<int> hold;
         for (int n : c.among)
             if (data::condition_holds(im, t, cond, n)) hold.push_back(n);
         EXPECT_EQ(hold, c.hold) << c.condition;
     }
     const std::pair<const char*, const char*> refused[] = {
-        {"attack", "\"attack\" is not a condition: FIELD=V, FIELD!=V, FIELD<V, FIELD<=V, FIELD>V, FIELD>=V or "
-                   "FIELD~TEXT"},
+        {"attack",
+         "\"attack\" is not a condition: FIELD=V, FIELD!=V, FIELD<V, FIELD<=V, FIELD>V, FIELD>=V or "
+         "FIELD~TEXT"},
         {"bogus=1", "bogus=1: weapons has no field \"bogus\""},
         {"attack~7", "attack~7: attack is a number without a name to search"},
         {"name>a", "name>a: a name is compared with =, != or ~ only"},
@@ -197,10 +205,10 @@ TEST(DataSelect, AssignmentsAndTheExactProduct) {
         int64_t result;
     };
     const Case cases[] = {
-        {"attack=50", 7, 50},       {"pool=-5", 7, -5},          {"attack+=5", 7, 12},
-        {"attack-=10", 7, -3},      {"attack*=1.1", 73, 80},     {"attack*=1.1", 75, 83},  // 82.5 away from 0
-        {"pool*=0.5", -5, -3},      {"pool*=0.5", 5, 3},         {"pool*=-1", 12, -12},
-        {"pool*=.25", 10, 3},       {"pool*=2.", 10, 20},        {"pool*=1.0000000000001", 32767, 32767},
+        {"attack=50", 7, 50},      {"pool=-5", 7, -5},      {"attack+=5", 7, 12},
+        {"attack-=10", 7, -3},     {"attack*=1.1", 73, 80}, {"attack*=1.1", 75, 83},  // 82.5 away from 0
+        {"pool*=0.5", -5, -3},     {"pool*=0.5", 5, 3},     {"pool*=-1", 12, -12},
+        {"pool*=.25", 10, 3},      {"pool*=2.", 10, 20},    {"pool*=1.0000000000001", 32767, 32767},
         {"pool*=3", 32767, 98301},  // before the clamp, which the plan applies
     };
     for (const Case& c : cases) {
@@ -219,9 +227,11 @@ TEST(DataSelect, AssignmentsAndTheExactProduct) {
         {"speed=5", "speed=5: weapons has no field \"speed\""},
         {"name+=x", "name+=x: a name is set with = only"},
         {"attack+=1.5", "attack+=1.5: \"1.5\" is not a whole number within 32 bits"},
-        {"attack*=x", "attack*=x: \"x\" is not a decimal factor such as 1.1 (at most 14 digits after the point)"},
-        {"attack*=1.000000000000001", "attack*=1.000000000000001: \"1.000000000000001\" is not a decimal factor "
-                                      "such as 1.1 (at most 14 digits after the point)"},
+        {"attack*=x",
+         "attack*=x: \"x\" is not a decimal factor such as 1.1 (at most 14 digits after the point)"},
+        {"attack*=1.000000000000001",
+         "attack*=1.000000000000001: \"1.000000000000001\" is not a decimal factor such as 1.1 (at most 14 "
+         "digits after the point)"},
         {"attack=", "attack: the value is empty"},
     };
     for (const auto& [text, message] : refused) {

@@ -97,7 +97,8 @@ TEST(DataSet, EachClampedCellIsReportedWithItsRecord) {
     put(im, weapons, 4, "attack", 50);
     data::Plan plan(im, weapons);
     EXPECT_EQ(data::plan_set(plan, weapons, "3-4", {}, {"attack*=1.1"}), 2u);
-    EXPECT_EQ(plan.notes(), (std::vector<std::string>{"vkdata: weapons 3 \"Tiger \"\"II\"\"\" attack: 105 clamped to 100"}));
+    EXPECT_EQ(plan.notes(),
+              std::vector<std::string>{"vkdata: weapons 3 \"Tiger \"\"II\"\"\" attack: 105 clamped to 100"});
     EXPECT_EQ(plan.changes().size(), 2u);
 }
 
@@ -112,7 +113,9 @@ TEST(DataSet, AllOrNothing) {
     std::ostringstream out, err;
     std::istringstream in;
     data::Io io{out, err, in};
-    EXPECT_EQ(data::run_set(f.path(), std::nullopt, "subunits", "5,6", {}, {"readiness_delay+=20"}, false, io), 1);
+    EXPECT_EQ(
+        data::run_set(f.path(), std::nullopt, "subunits", "5,6", {}, {"readiness_delay+=20"}, false, io), 1)
+        << err.str();
     EXPECT_NE(err.str().find("vkdata: subunits 6 \"\" readiness_delay: 210 is not a value the entry stores "
                              "(0..199)"),
               std::string::npos)
@@ -123,7 +126,8 @@ TEST(DataSet, AllOrNothing) {
     EXPECT_EQ(data::run_set(f.path(), std::nullopt, "subunits", "all", {"readiness_delay>199"},
                             {"readiness_delay=0"}, false, io),
               1);
-    EXPECT_EQ(err.str(), "vkdata: " + f.path() + ": the selection holds no record of subunits: nothing written\n");
+    EXPECT_EQ(err.str(),
+              "vkdata: " + f.path() + ": the selection holds no record of subunits: nothing written\n");
     EXPECT_EQ(f.read(), f.image());
     // A name the look-up cannot take refuses the set before any record.
     err.str("");
