@@ -155,10 +155,10 @@ void plan_sheet(Plan& plan, const Table& table, const Sheet& sheet, bool comma_e
         else
             *slot = c;
     }
-    const std::string header_where = sheet.json ? sheet.source : sheet.where(nullptr, 0);
-    if (!map && key == kNone) plan.error(header_where + ": the header has no column \"number\"");
-    if (map && (key_x == kNone || key_y == kNone))
-        plan.error(header_where + ": the header needs the columns \"x\" and \"y\"");
+    const std::string header_where = sheet.where(nullptr, 0);
+    const std::string columns = sheet.json ? ": the records need the keys " : ": the header needs the columns ";
+    if (!map && key == kNone) plan.error(header_where + columns + "\"number\"");
+    if (map && (key_x == kNone || key_y == kNone)) plan.error(header_where + columns + "\"x\" and \"y\"");
     if (!plan.errors().empty()) return;
 
     std::map<int, int> record_line;

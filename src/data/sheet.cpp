@@ -12,7 +12,7 @@ namespace vk::data {
 
 std::string Sheet::where(const Row* row, size_t column) const {
     if (json) {
-        if (!row) return source + ": the keys";
+        if (!row) return source;
         return source + ": object " + std::to_string(row->line);
     }
     return source + ":" + std::to_string(row ? row->line : header_line) + ":" + std::to_string(column + 1);

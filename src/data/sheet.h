@@ -22,7 +22,7 @@ struct Sheet {
     std::vector<Row> rows;
 
     // Where a cell is, for messages: "w.csv:3:4" (line and column), "w.json: object 3"; the header's
-    // cells with row null.
+    // cells with row null ("w.csv:1:4", "w.json").
     std::string where(const Row* row, size_t column) const;
 };
 

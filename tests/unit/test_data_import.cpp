@@ -74,6 +74,8 @@ TEST(DataImportSheet, FormsASpreadsheetWrites) {
          {"T: object 1: \"attack\" is boolean: a number or a text is needed"}},
         {"JSON not an array", "weapons", "{\"number\": 7}", 'j',
          {"T: not an array of records, as export --json writes"}},
+        {"JSON without numbers", "weapons", "[{\"attack\": 5, \"speed\": 1}]", 'j',
+         {"T: weapons has no field \"speed\"", "T: the records need the keys \"number\""}},
         {"codes by name", "subunits", "number,type,service,weapon\n3,Anti-Tank,ss,Tiger\n", ',',
          {s3 + "type: 19 (Tank Bn) -> 35 (Anti-Tank)", s3 + "weapon: 7 (Panzer I) -> 9 (Tiger)"}},
         {"a name no record holds whole", "subunits", "number,weapon\n3,Pan\n", ',',
