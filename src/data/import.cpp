@@ -52,21 +52,6 @@ int finish(const Plan& plan, const Image& image, const Table& table, bool dry_ru
 
 namespace {
 
-bool same_in_any_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 // What a column of the header holds.
 struct ColumnUse {
     enum class What { Unknown, Number, X, Y, Value, NameOf, Ignored };

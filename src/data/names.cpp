@@ -13,12 +13,6 @@ namespace {
 // At most this many candidates are listed; the rest are counted.
 constexpr size_t kCandidatesShown = 20;
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 int cell_lowest(Kind kind) { return kind == Kind::Word ? INT16_MIN : 0; }
 int cell_highest(Kind kind) { return kind == Kind::Word ? INT16_MAX : 255; }
 
