@@ -213,7 +213,8 @@ bool parse_condition(ValueNames& names, const Table& table, std::string_view tex
             error = std::string(text) + ": a name is compared with =, != or ~ only";
             return false;
         }
-        if (!folded_text(operand, c.folded)) {
+        // A whole name is compared without the spaces around it, as a name given for a value is.
+        if (!folded_text(op->op == Op::Holds ? operand : trimmed(operand), c.folded)) {
             error = std::string(text) +
                     ": bytes that are not UTF-8, or a character the file's character set "
                     "has no byte for";
@@ -230,7 +231,7 @@ bool condition_holds(const Image& image, const Table& table, const Condition& c,
     if (f.kind == Kind::Name) {
         const std::string name = cp437_fold(shown_name_bytes(image, table, f, number));
         if (c.op == Op::Holds) return name.find(c.folded) != std::string::npos;
-        return (name == c.folded) == (c.op == Op::Eq);
+        return (trimmed(name) == c.folded) == (c.op == Op::Eq);
     }
     if (c.op == Op::Holds) {
         std::string folded;

@@ -153,6 +153,7 @@ TEST(DataSelect, ConditionsHoldAsTheEditorsCompare) {
         {"weapons", "name~\u00e4", {7, 8, 9, 10}, {10}},  // the accented capital folds to its small letter
         {"weapons", "name~PZKPFW \u00c4", {10}, {10}},
         {"weapons", "name=tiger", {7, 8, 9}, {9}},
+        {"weapons", "name= Panzer I ", {7, 8, 9}, {7}},
         {"weapons", "name!=tiger", {7, 8, 9}, {7, 8}},
         {"weapons", "attack>40", {7, 8, 9}, {7}},
         {"weapons", "attack>=40", {7, 8, 9}, {7, 8}},
