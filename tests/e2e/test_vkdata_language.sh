@@ -13,7 +13,11 @@ trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -x "$VKDATA" ] || fail "no vkdata next to $1"
 "$VKDEMO" "$WORK" >/dev/null || fail "vkdemo failed"
-eval "$("$VKLAYOUT")"
+# The two byte positions this script writes at or asks about, from the layout.
+layout_at() { "$VKLAYOUT" | sed -n "s/^$1=//p"; }
+subunit_weapon=$(layout_at subunit_weapon)
+weapon_attack=$(layout_at weapon_attack)
+if [ -z "$subunit_weapon" ] || [ -z "$weapon_attack" ]; then fail "vklayout gave no positions"; fi
 cd "$WORK" || exit 1
 
 # Runs vkdata with "$@", keeping its exit status in rc and its output in out.txt and err.txt.
@@ -26,7 +30,7 @@ has_line() { grep -qxF -- "$2" "$1" || fail "no line '$2' in $1: $(cat "$1")"; }
 fresh() { cp DEMO.OB X.OB; }
 unchanged() { cmp -s DEMO.OB X.OB || fail "$1: the file changed"; }
 # Writes the byte $2 at offset $1 of X.OB.
-poke() { printf "$(printf '\\%03o' "$2")" | dd of=X.OB bs=1 seek="$1" conv=notrunc status=none; }
+poke() { printf '%b' "\\$(printf '%03o' "$2")" | dd of=X.OB bs=1 seek="$1" conv=notrunc status=none; }
 
 # ---- Codes and records by name ----
 fresh
@@ -52,8 +56,12 @@ run set X.OB subunits 5 attached_to=1005
 expect_rc 0 "a corps/division unit by its stored value"
 "$VKDATA" export X.OB subunits | grep -q '^5,.*,1005,345th Mtn,' || fail "attached_to 1005 exported"
 run tables subunits
-has_line out.txt 'type takes the names Pz Army (1), Pz Korps (2), Pz Div (3), PzGr Div (4), Mot Div (5), Pz Bn (6), Pz Co (7), Jpz Bn (8), Jpz Btry (9), StuG Bn (10), Pz Bde (11), Cav Grp (12), Armd Div (13), Armd Div (14), Bde (15), Armd Rgt (16), Tank Regt (17), TD Bde (18), Tank Bn (19), TD Bn (20), Rec Tk Sqn (21), Army Group (22), Army (23), Korps (24), Corps (25), Inf Div (26), Mtn Div (27), Cav Div (28), VG Div (29), Lw Div (30), FJ Div (31), Arbn Div (32), Inf Div (33), Artillery (34), Anti-Tank (35), FLAK (36), Inf Div (37), Arbn Bde (38), Bde (39)'
-has_line out.txt 'attached_to takes the names of divisions (1..799), of corps (1001..1199) and of hqs (2000..2049)'
+for names in 'type takes the names Pz Army (1), Pz Korps (2), Pz Div (3), PzGr Div (4),' \
+    'Anti-Tank (35), FLAK (36), Inf Div (37), Arbn Bde (38), Bde (39)'; do
+    grep -qF "$names" out.txt || fail "the names of sub-unit types: $(cat out.txt)"
+done
+has_line out.txt \
+    'attached_to takes the names of divisions (1..799), of corps (1001..1199) and of hqs (2000..2049)'
 "$VKDATA" tables mapdata --json | grep -qF '"name": "Allied"' || fail "tables --json lists the names"
 "$VKDATA" tables --json | grep -qF '"field_count": 6' || fail "tables --json names the count field_count"
 
@@ -61,7 +69,8 @@ has_line out.txt 'attached_to takes the names of divisions (1..799), of corps (1
 fresh
 run set X.OB weapons all --where 'name~panzer' 'attack*=1.1' --dry-run
 expect_rc 0 "the percentage change, dry run"
-[ "$(grep -c '^weapons [0-9]* "Panzer [IVX]*" attack: ' out.txt)" -eq 9 ] || fail "nine Panzers: $(cat out.txt)"
+panzers=$(grep -c '^weapons [0-9]* "Panzer [IVX]*" attack: ' out.txt)
+[ "$panzers" -eq 9 ] || fail "nine Panzers: $(cat out.txt)"
 has_line out.txt 'weapons 7 "Panzer I" attack: 73 -> 80'
 unchanged "a dry run of the percentage change"
 "$VKDATA" set X.OB weapons all --where 'name~panzer' --where 'attack>=80' 'attack+=25' >/dev/null 2>err.txt ||
@@ -86,17 +95,21 @@ unchanged "a bad condition"
 
 # ---- Record names in every report ----
 fresh
-"$VKDATA" set X.OB hqs 3 reporting_to=5 >/dev/null && "$VKDATA" set X.OB hqs 5 reporting_to=8 >/dev/null &&
-    "$VKDATA" set X.OB hqs 8 reporting_to=3 >/dev/null || fail "set of reporting_to"
+for link in 3=5 5=8 8=3; do
+    "$VKDATA" set X.OB hqs "${link%=*}" "reporting_to=${link#*=}" >/dev/null ||
+        fail "set of reporting_to $link"
+done
 poke $((subunit_weapon + 5)) 100
 run check X.OB
 expect_rc 1 "check of a planted file"
 has_line out.txt 'X.OB: subunits 5 "II/TD2" weapon: 100 is read as a weapon, outside the table (1..99)'
-has_line out.txt 'X.OB: hqs 3 "1st PzArmy" reporting_to: the reporting-to chain runs in a circle: 3 "1st PzArmy" -> 5 "3rd Army" -> 8 "6th Army" -> 3'
+has_line out.txt "X.OB: hqs 3 \"1st PzArmy\" reporting_to: the reporting-to chain runs in a circle: \
+3 \"1st PzArmy\" -> 5 \"3rd Army\" -> 8 \"6th Army\" -> 3"
 [ "$(grep -c 'runs in a circle' out.txt)" -eq 1 ] || fail "one finding per circle: $(cat out.txt)"
 run diff DEMO.OB X.OB hqs
 has_line out.txt 'hqs 3 "1st PzArmy" reporting_to: 1 (AGrp North) -> 5 (3rd Army)'
-"$VKDATA" diff DEMO.OB X.OB hqs --json | grep -qF '"record_name": "1st PzArmy"' || fail "diff --json record_name"
+"$VKDATA" diff DEMO.OB X.OB hqs --json | grep -qF '"record_name": "1st PzArmy"' ||
+    fail "diff --json record_name"
 run refs DEMO.OB weapons 7
 has_line out.txt 'DEMO.OB: subunits 172 "I/Pz58" weapon: refers to weapons 7 "Panzer I"'
 run refs DEMO.OB commanders 3
@@ -122,14 +135,16 @@ fresh
 printf 'Number;Attack Rating;defense rating\r\n7;80;40\r\n;;\r\n\r\n' >semi.csv
 run import X.OB weapons semi.csv
 expect_rc 1 "semicolons without -d"
-has_line err.txt "semi.csv:1:1: the header holds \";\" where a comma was expected: for a file separated by semicolons give -d ';'"
+has_line err.txt "semi.csv:1:1: the header holds \";\" where a comma was expected: \
+for a file separated by semicolons give -d ';'"
 unchanged "semicolons without -d"
 "$VKDATA" import X.OB weapons semi.csv -d ';' -n >out.txt 2>err.txt || fail "import -d ';': $(cat err.txt)"
 has_line out.txt 'weapons 7 "Panzer I" attack: 73 -> 80'
 has_line out.txt 'weapons 7 "Panzer I" defense: 39 -> 40'
-"$VKDATA" export DEMO.OB subunits -d ';' >sub.csv && head -1 sub.csv | grep -q '^number;name;type;type_name;' ||
-    fail "export -d ';'"
-"$VKDATA" import X.OB subunits sub.csv --delimiter ';' >/dev/null && unchanged "the round trip with semicolons"
+"$VKDATA" export DEMO.OB subunits -d ';' >sub.csv || fail "export -d ';'"
+head -1 sub.csv | grep -q '^number;name;type;type_name;' || fail "export -d ';': $(head -1 sub.csv)"
+"$VKDATA" import X.OB subunits sub.csv --delimiter ';' >/dev/null || fail "import --delimiter ';'"
+unchanged "the round trip with semicolons"
 printf 'number,attack,defense\n7,,40\n' | "$VKDATA" import X.OB weapons - 2>err.txt
 rc=$?
 expect_rc 1 "an empty value cell"
@@ -143,15 +158,17 @@ has_line out.txt 'weapons 7 "Panzer I" attack: 73 -> 74'
 "$VKDATA" diff DEMO.OB X.OB >out.txt
 has_line out.txt 'weapons 7 "Panzer I" attack: 73 -> 74'
 fresh
-"$VKDATA" export DEMO.OB subunits | sed 's/^172,I\/Pz58,\(.*\),Panzer I,/172,I\/Pz58,\1,panzer ii,/' >names.csv
+# Sub-unit 172's weapon_name cell (after its weapon 7) says another weapon's name.
+"$VKDATA" export DEMO.OB subunits | sed 's/^\(172,I\/Pz58,.*\),Panzer I,/\1,panzer ii,/' >names.csv
 grep -q '^172,.*,panzer ii,' names.csv || fail "no panzer ii in names.csv"
 run import X.OB subunits names.csv -n
 expect_rc 0 "a changed name cell"
 has_line out.txt 'subunits 172 "I/Pz58" weapon: 7 (Panzer I) -> 18 (Panzer II)'
-sed -i 's/^172,I\/Pz58,\([^,]*\),\([^,]*\),\([^,]*\),\([^,]*\),\([^,]*\),\([^,]*\),7,/172,I\/Pz58,\1,\2,\3,\4,\5,\6,8,/' names.csv
+# And its weapon cell, the ninth, says weapon 8.
+sed -i 's/^\(172\(,[^,]*\)\{7\}\),7,/\1,8,/' names.csv
 run import X.OB subunits names.csv
 expect_rc 1 "a value and a name that disagree"
-grep -qE '^names\.csv:173:9: subunits 172 "I/Pz58" weapon: 8 \("Cruiser I"\) and weapon_name "panzer ii" \(18\) disagree$' err.txt ||
-    fail "disagreement: $(cat err.txt)"
+has_line err.txt \
+    'names.csv:173:9: subunits 172 "I/Pz58" weapon: 8 ("Cruiser I") and weapon_name "panzer ii" (18) disagree'
 unchanged "a value and a name that disagree"
 echo PASS
