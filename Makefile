@@ -85,7 +85,7 @@ clean:
 # the corpus it grows in $(FUZZ_BUILD)/corpus; crash files land in $(FUZZ_BUILD)/artifacts.
 # FUZZ_TARGETS names each target fuzz/fuzz_<name>.cpp, seeded from fuzz/corpus/<name>/ when it
 # exists (the same list as in fuzz/CMakeLists.txt).
-FUZZ_TARGETS ?= editors console csv_import check_diff dump
+FUZZ_TARGETS ?= editors console csv_import check_diff dump select
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 300
 # `make fuzz` runs FUZZ_JOBS fuzzing processes per target (libFuzzer's fork mode, one corpus):

@@ -19,8 +19,43 @@ namespace {
 
 bool same_column(const Column& a, const Column& b) { return a.base == b.base && a.width == b.width; }
 
-std::string target_text(const Target& t) {
-    return std::string(t.table->name) + " " + record_label(*t.table, t.number);
+// A record of a table in the editors' words: "weapon", "corps/division unit".
+struct Noun {
+    std::string_view table;
+    std::string_view one;  // "weapon"
+    std::string_view article;  // "a" or "an"
+};
+constexpr Noun kNouns[] = {
+    {"weapons", "weapon", "a"},       {"aircraft", "aircraft", "an"},
+    {"airunits", "air unit", "an"},   {"subunits", "sub-unit", "a"},
+    {"divisions", "division", "a"},   {"corps", "corps/division unit", "a"},
+    {"counters", "counter", "a"},     {"hqs", "HQ", "an"},
+    {"commanders", "commander", "a"}, {"cities", "city", "a"},
+    {"factories", "factory", "a"},
+};
+
+const Noun& noun_of(const Table& t) {
+    for (const Noun& n : kNouns)
+        if (n.table == t.name) return n;
+    return kNouns[0];
+}
+
+// The stored values through which the reference names a record of the table: the range a user
+// types to reach them.
+std::string stored_range_text(fields::Refers refers, Kind kind, const Table& table) {
+    for (const StoredRange& r : stored_ranges(refers, kind))
+        if (r.table == &table)
+            return r.lo == r.hi ? std::to_string(r.lo) : std::to_string(r.lo) + ".." + std::to_string(r.hi);
+    return "none";
+}
+
+// The stored value of a reference as the user would have typed it: the number, or for a
+// division reference in a name its "x" and the two bytes after it.
+std::string stored_text(const Image& image, const Field& f, int slot) {
+    if (f.kind != Kind::Name) return std::to_string(number_value(image, f, slot));
+    const int32_t at = f.column.at(slot);
+    return "\"x\" and the bytes " + std::to_string(image.byte(at + 1)) + ", " +
+           std::to_string(image.byte(at + 2));
 }
 
 long width_of(const std::vector<Range>& r) {
@@ -74,19 +109,20 @@ void check_reference(const Image& image, const ReferenceCell& r, std::vector<Fin
     const int n = r.number;
     const int slot = slot_of(t, n);
     const Target target = resolve_as(image, r.refers, f, slot);
+    if (target.what != Target::What::PastTable && target.what != Target::What::Record) return;
+    const Noun& noun = noun_of(*target.table);
     if (target.what == Target::What::PastTable) {
-        const std::vector<int>& listed = listed_records(*target.table);
-        std::string value =
-            f.kind == Kind::Name ? "a division reference" : std::to_string(number_value(image, f, slot));
         out.push_back({Severity::PastTable, &t, n, &f,
-                       value + " refers to " + target_text(target) + ", outside the table (" +
-                           record_label(*target.table, listed.front()) + ".." +
-                           record_label(*target.table, listed.back()) + ")"});
+                       stored_text(image, f, slot) + (f.kind == Kind::Name ? " are" : " is") + " read as " +
+                           std::string(noun.article) + " " + std::string(noun.one) + ", outside the table (" +
+                           stored_range_text(r.refers, f.kind, *target.table) + ")"});
     } else if (target.what == Target::What::Record) {
         const Field* nf = name_field(*target.table);
         if (nf && name_empty(image, nf->column, slot_of(*target.table, target.number)))
             out.push_back({Severity::EmptyName, &t, n, &f,
-                           "refers to " + target_text(target) + ", whose name is empty"});
+                           stored_text(image, f, slot) + (f.kind == Kind::Name ? " are" : " is") +
+                               " read as " + std::string(noun.one) + " " +
+                               record_label(*target.table, target.number) + ", whose name is empty"});
     }
 }
 
@@ -97,6 +133,8 @@ VK_UNTRACED size_t next_used(const std::vector<ReferenceCell>& refs, const std::
     return i;
 }
 
+// One finding per circle of HQs that report to each other, on its lowest member, naming every
+// member.
 void check_circles(const Image& image, std::vector<Finding>& out) {
     const Table& hqs = *fields::find_table("hqs");
     const Field& to = *fields::find_field(hqs, "reporting_to");
@@ -110,16 +148,17 @@ void check_circles(const Image& image, std::vector<Finding>& out) {
         // h lies on a circle when following the chain from it comes back to it.
         std::vector<int> chain{h};
         int v = next(h);
-        while (v >= 0 && v != h && chain.size() <= numbers.size() &&
+        while (v > h && chain.size() <= numbers.size() &&
                std::find(chain.begin(), chain.end(), v) == chain.end()) {
             chain.push_back(v);
             v = next(v);
         }
         if (v != h || chain.size() < 2) continue;
         std::string path;
-        for (int c : chain) path += std::to_string(c) + " -> ";
+        for (int c : chain)
+            path += record_label(hqs, c) + " " + in_quotes(record_name(image, hqs, c)) + " -> ";
         out.push_back({Severity::Circle, &hqs, h, &to,
-                       "the reporting-to chain runs in a circle: " + path + std::to_string(h)});
+                       "the reporting-to chain runs in a circle: " + path + record_label(hqs, h)});
     }
 }
 
@@ -407,9 +446,12 @@ void check_values(const Image& image, const std::vector<uint8_t>& used, std::vec
             const int v = a.word ? image.word(pos) : image.byte(pos);
             const Home& home = checks.homes[run.first_cell + k];
             if ((a.x && v >= mapgrid::kWidth) || (a.y && v >= mapgrid::kHeight)) {
-                out.push_back(
-                    {Severity::OffMap, home.table, home.number, home.field,
-                     std::string(a.x ? "X " : "Y ") + std::to_string(v) + " lies outside the 110 x 100 map"});
+                out.push_back({Severity::OffMap, home.table, home.number, home.field,
+                               std::string(a.x ? "X " : "Y ") + std::to_string(v) +
+                                   " lies outside the map (" +
+                                   (a.x ? "0.." + std::to_string(mapgrid::kWidth - 1)
+                                        : "0.." + std::to_string(mapgrid::kHeight - 1)) +
+                                   ")"});
                 continue;
             }
             if (std::binary_search(reported.begin(), reported.end(), pos)) continue;
@@ -450,8 +492,8 @@ std::vector<Finding> check_image(const Image& image) {
 }
 
 std::string finding_line(const Image& image, const Finding& f) {
-    std::string line = image.name + ": " + std::string(f.table->name);
-    if (f.number >= 0) (line += ' ') += record_label(*f.table, f.number);
+    std::string line = image.name + ": ";
+    line += f.number >= 0 ? record_title(image, *f.table, f.number) : std::string(f.table->name);
     if (f.field) (line += ' ') += f.field->name;
     line += ": ";
     line += f.message;

@@ -34,14 +34,20 @@ inline constexpr int kExitFound = 1;
 inline constexpr int kExitTrouble = 2;
 
 int run_tables(const std::optional<std::string>& name, bool as_json, Io& io);
+// CSV with the separator (a comma unless -d gives another), or JSON.
 int run_export(const std::string& file, std::optional<FileKind> kind, const std::string& table, bool json,
-               const std::string& out_path, Io& io);
-// csv "-" or empty reads standard input.
+               const std::string& out_path, char separator, Io& io);
+// csv "-" or empty reads standard input; JSON where `json` or the name ends in ".json".
 int run_import(const std::string& file, std::optional<FileKind> kind, const std::string& table,
-               const std::string& csv, const WriteFlags& flags, Io& io);
+               const std::string& csv, const WriteFlags& flags, char separator, bool json, Io& io);
+// `which` and `conditions` select the records (select.h), each given every assignment.
 int run_set(const std::string& file, std::optional<FileKind> kind, const std::string& table,
-            const std::string& number, const std::vector<std::string>& assignments, const WriteFlags& flags,
-            Io& io);
+            const std::string& which, const std::vector<std::string>& conditions,
+            const std::vector<std::string>& assignments, const WriteFlags& flags, Io& io);
+// Every record of the tables (all the file's tables with names when none is given) whose name, as
+// the editors show it, holds the text in any case.
+int run_find(const std::string& file, std::optional<FileKind> kind, const std::string& text,
+             const std::vector<std::string>& table_names, Io& io);
 int run_diff(const std::string& a_name, const std::string& b_name, std::optional<FileKind> kind,
              const std::vector<std::string>& table_names, bool json, Io& io);
 int run_check(const std::vector<std::string>& files, std::optional<FileKind> kind, Io& io);

@@ -5,17 +5,27 @@
 
 namespace vk::data {
 
-std::string csv_field(std::string_view text) {
-    const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
-                       (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+bool csv_separator_allowed(char c) { return c == '\t' || (c > ' ' && c < 0x7F && c != '"'); }
+
+bool parse_separator(std::string_view text, char& separator) {
+    if (text.size() != 1 || !csv_separator_allowed(text[0])) return false;
+    separator = text[0];
+    return true;
+}
+
+std::string csv_field(std::string_view text, char separator) {
+    const char special[] = {separator, '"', '\r', '\n'};
+    const bool quote =
+        text.find_first_of(std::string_view(special, sizeof special)) != std::string_view::npos ||
+        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
     if (!quote) return std::string(text);
     return in_quotes(text);
 }
 
-void append_csv_row(std::string& out, const std::vector<std::string>& fields) {
+void append_csv_row(std::string& out, const std::vector<std::string>& fields, char separator) {
     for (size_t i = 0; i < fields.size(); ++i) {
-        if (i) out += ',';
-        out += csv_field(fields[i]);
+        if (i) out += separator;
+        out += csv_field(fields[i], separator);
     }
     out += "\r\n";
 }
@@ -38,7 +48,7 @@ struct Cursor {
 
 }  // namespace
 
-bool read_csv(std::string_view text, std::vector<CsvRow>& rows, CsvError& error) {
+bool read_csv(std::string_view text, std::vector<CsvRow>& rows, CsvError& error, char separator) {
     rows.clear();
     size_t i = 0;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
@@ -101,7 +111,7 @@ bool read_csv(std::string_view text, std::vector<CsvRow>& rows, CsvError& error)
             row_open = true;
         }
         const char c = text[i];
-        if (c == '"' && field.empty() && (i == cur.line_start || text[i - 1] == ',')) {
+        if (c == '"' && field.empty() && (i == cur.line_start || text[i - 1] == separator)) {
             // A quoted field, up to the quote that is not doubled.
             const size_t open = i;
             const Cursor opened = cur;
@@ -125,13 +135,13 @@ bool read_csv(std::string_view text, std::vector<CsvRow>& rows, CsvError& error)
                 field += q;
                 ++i;
             }
-            if (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
+            if (i < text.size() && text[i] != separator && text[i] != '\n' && text[i] != '\r') {
                 error = cur.error_at(i, "text after a closing quote");
                 return false;
             }
             continue;
         }
-        if (c == ',') {
+        if (c == separator) {
             end_field();
             ++i;
             continue;

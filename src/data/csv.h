@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // CSV as RFC 4180 has it: fields separated by commas, records by line ends, a field in double
 // quotes where it holds a comma, a quote or a line end, a quote inside doubled. Written with CRLF
-// line ends; read with CRLF or LF.
+// line ends; read with CRLF or LF. Another separator (the semicolon of European spreadsheets, a
+// tab) takes the comma's place where one is given.
 #pragma once
 
 #include <cstddef>
@@ -13,11 +14,19 @@ namespace vk::data {
 
 // ---- Writing ----
 
+inline constexpr char kCsvComma = ',';
+
+// True for a character that can separate fields: any printable ASCII character but the quote, or
+// a tab.
+bool csv_separator_allowed(char c);
+// The separator given to -d: one such character. False for any other text.
+bool parse_separator(std::string_view text, char& separator);
+
 // One field, quoted where it needs to be (also where it begins or ends with a space, so that no
 // reader trims it).
-std::string csv_field(std::string_view text);
+std::string csv_field(std::string_view text, char separator = kCsvComma);
 // Appends the fields as one record with its CRLF.
-void append_csv_row(std::string& out, const std::vector<std::string>& fields);
+void append_csv_row(std::string& out, const std::vector<std::string>& fields, char separator = kCsvComma);
 
 // ---- Reading ----
 
@@ -38,6 +47,6 @@ struct CsvError {
 // are left out. Malformed text (a quote left open, a NUL byte, a line longer than kCsvMaxLine,
 // bytes that are not UTF-8, text after a closing quote, a quote inside an unquoted field, a
 // carriage return without its line feed) gives false and the first error.
-bool read_csv(std::string_view text, std::vector<CsvRow>& rows, CsvError& error);
+bool read_csv(std::string_view text, std::vector<CsvRow>& rows, CsvError& error, char separator = kCsvComma);
 
 }  // namespace vk::data

@@ -137,6 +137,14 @@ Diff diff_images(const Image& a, const Image& b, const std::vector<const Table*>
             fd.table = t;
             fd.number = n;
             fd.field = &f;
+            if (name_field(*t)) {
+                const bool a_named = !record_name_bytes(a, *t, n).empty();
+                const Image& by = a_named ? a : b;
+                fd.title = record_title(by, *t, n);
+                fd.record_name = record_name(by, *t, n);
+            } else {
+                fd.title = record_title(a, *t, n);
+            }
             if (f.kind == Kind::Name) {
                 fd.old_text = name_value(a, f, slot);
                 fd.new_text = name_value(b, f, slot);
@@ -170,8 +178,7 @@ Diff diff_images(const Image& a, const Image& b, const std::vector<const Table*>
 std::vector<std::string> diff_lines(const Diff& d) {
     std::vector<std::string> out;
     for (const FieldDiff& f : d.fields) {
-        std::string line = std::string(f.table->name) + " " + record_label(*f.table, f.number) + " " +
-                           std::string(f.field->name) + ": ";
+        std::string line = f.title + " " + std::string(f.field->name) + ": ";
         if (f.field->kind == Kind::Name) {
             line += in_quotes(f.old_text) + " -> " + in_quotes(f.new_text);
             if (f.tail_bytes) line += " (" + std::to_string(f.tail_bytes) + " bytes after the name differ)";
@@ -203,6 +210,7 @@ nlohmann::ordered_json diff_json(const Diff& d) {
         } else {
             j["number"] = f.number;
         }
+        if (name_field(*f.table)) j["record_name"] = f.record_name;
         j["field"] = f.field->name;
         if (f.field->kind == Kind::Name) {
             j["old"] = f.old_text;

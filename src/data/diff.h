@@ -21,6 +21,8 @@ struct FieldDiff {
     int old_number = 0, new_number = 0;  // number fields
     std::string old_text, new_text;      // names, or the looked-up names beside numbers
     int tail_bytes = 0;                  // names: bytes after the zero byte that differ
+    std::string title;  // record_title, by the name in A (in B where A's is empty)
+    std::string record_name;  // that name, for a table with names
 };
 
 struct RegionDiff {
@@ -40,7 +42,7 @@ struct Diff {
 // outside every listed record, summed per untouched region, and a difference in length.
 Diff diff_images(const Image& a, const Image& b, const std::vector<const Table*>& tables, bool outside);
 
-// "table number field: old -> new", one per changed field; then the regions and the length.
+// "table number "name" field: old -> new", one per changed field; then the regions and the length.
 std::vector<std::string> diff_lines(const Diff& d);
 nlohmann::ordered_json diff_json(const Diff& d);
 

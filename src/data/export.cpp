@@ -21,14 +21,15 @@ std::vector<std::string> export_header(const Table& table) {
         h = {"number"};
     for (const Field& f : table.fields) {
         h.emplace_back(f.name);
+        if (has_shown_name(table, f)) h.emplace_back(kShownNameColumn);
         if (has_name_column(table, f)) h.push_back(std::string(f.name) + "_name");
     }
     return h;
 }
 
-std::string export_csv(const Image& image, const Table& table) {
+std::string export_csv(const Image& image, const Table& table, char separator) {
     std::string out;
-    append_csv_row(out, export_header(table));
+    append_csv_row(out, export_header(table), separator);
     std::vector<std::string> row;
     for (int n : listed_records(table)) {
         row.clear();
@@ -44,9 +45,10 @@ std::string export_csv(const Image& image, const Table& table) {
                 row.push_back(name_value(image, f, slot));
             else
                 row.push_back(std::to_string(number_value(image, f, slot)));
+            if (has_shown_name(table, f)) row.push_back(record_name(image, table, n));
             if (has_name_column(table, f)) row.push_back(looked_up_name(image, table, f, slot));
         }
-        append_csv_row(out, row);
+        append_csv_row(out, row, separator);
     }
     return out;
 }
@@ -68,6 +70,7 @@ std::string export_json(const Image& image, const Table& table) {
                 j[std::string(f.name)] = name_value(image, f, slot);
             else
                 j[std::string(f.name)] = number_value(image, f, slot);
+            if (has_shown_name(table, f)) j[std::string(kShownNameColumn)] = record_name(image, table, n);
             if (has_name_column(table, f))
                 j[std::string(f.name) + "_name"] = looked_up_name(image, table, f, slot);
         }
@@ -77,12 +80,12 @@ std::string export_json(const Image& image, const Table& table) {
 }
 
 int run_export(const std::string& file, std::optional<FileKind> kind, const std::string& table_name,
-               bool json, const std::string& out_path, Io& io) {
+               bool json, const std::string& out_path, char separator, Io& io) {
     Image image;
     if (!open_image(file, kind, image, io)) return kExitTrouble;
     const Table* table = table_for(image, table_name, io);
     if (!table) return kExitTrouble;
-    const std::string text = json ? export_json(image, *table) : export_csv(image, *table);
+    const std::string text = json ? export_json(image, *table) : export_csv(image, *table, separator);
     return write_output(out_path, {file}, text, io) ? kExitOk : kExitTrouble;
 }
 

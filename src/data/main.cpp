@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/commands.h"
+#include "data/csv.h"
 #include "data/render.h"
 
 namespace {
@@ -24,7 +25,8 @@ using vk::data::kExitTrouble;
 // Every value the command line gives; each command reads those its options fill.
 struct Args {
     std::string file, file_b, file_c, table, out_path, csv, number, offset, kind, prefer, name_path;
-    std::string plane, scenario, scale_text;
+    std::string plane, scenario, scale_text, text, separator_text = ",";
+    std::vector<std::string> conditions;
     std::vector<std::string> assignments, tables, files;
     std::optional<std::string> table_opt;
     bool json = false;
@@ -38,6 +40,13 @@ struct Args {
         const auto [at, ec] = std::from_chars(scale_text.data(), end, value);
         if (ec != std::errc() || at != end) return std::nullopt;
         return value;
+    }
+
+    // -d as one character; nothing when it is not one that may separate fields.
+    std::optional<char> separator() const {
+        char c = ',';
+        if (!vk::data::parse_separator(separator_text, c)) return std::nullopt;
+        return c;
     }
 
     std::optional<FileKind> file_kind() const {
@@ -71,6 +80,11 @@ void add_write_flags(CLI::App* cmd, Args& a) {
     cmd->add_flag("--quiet", a.write.quiet, "No success line and no notes; errors only");
 }
 
+// -d/--delimiter CHAR: the separator of a CSV's fields.
+void add_delimiter(CLI::App* cmd, Args& a, const char* what) {
+    cmd->add_option("-d,--delimiter", a.separator_text, what);
+}
+
 // -o/--output OUT: "-" for standard output (data/output.h).
 void add_output(CLI::App* cmd, Args& a) {
     cmd->add_option("-o,--output", a.out_path, "Write to OUT (- for standard output), never over an input");
@@ -90,10 +104,12 @@ Command define_export(CLI::App& app, Args& a) {
     cmd->add_option("FILE", a.file, "The file to read")->required();
     cmd->add_option("TABLE", a.table, "The table")->required();
     cmd->add_flag("--json", a.json, "An array of JSON objects instead of CSV");
+    add_delimiter(cmd, a, "Separate the CSV fields with CHAR instead of a comma");
     add_output(cmd, a);
     add_kind(cmd, a);
     return {cmd, [](const Args& a, Io& io) {
-                return vk::data::run_export(a.file, a.file_kind(), a.table, a.json, a.out_path, io);
+                return vk::data::run_export(a.file, a.file_kind(), a.table, a.json, a.out_path, *a.separator(),
+                                            io);
             }};
 }
 
@@ -102,24 +118,30 @@ Command define_import(CLI::App& app, Args& a) {
     cmd->add_option("FILE", a.file, "The file to change")->required();
     cmd->add_option("TABLE", a.table, "The table")->required();
     cmd->add_option("CSV", a.csv, "The CSV to read; - or none for standard input");
+    add_delimiter(cmd, a, "The CSV's fields are separated by CHAR, not a comma");
+    cmd->add_flag("--json", a.json, "Read JSON as export --json writes it (so is a CSV named *.json)");
     add_write_flags(cmd, a);
     add_kind(cmd, a);
     return {cmd, [](const Args& a, Io& io) {
-                return vk::data::run_import(a.file, a.file_kind(), a.table, a.csv, a.write, io);
+                return vk::data::run_import(a.file, a.file_kind(), a.table, a.csv, a.write, *a.separator(), a.json,
+                                            io);
             }};
 }
 
 Command define_set(CLI::App& app, Args& a) {
-    auto* cmd = app.add_subcommand("set", "Set fields of one record");
+    auto* cmd = app.add_subcommand("set", "Set fields of records");
     cmd->add_option("FILE", a.file, "The file to change")->required();
     cmd->add_option("TABLE", a.table, "The table")->required();
-    cmd->add_option("NUMBER", a.number, "The record (x,y for a map location)")->required();
-    cmd->add_option("FIELD=VALUE", a.assignments, "The values")->required();
+    cmd->add_option("WHICH", a.number, "N, a list 3,7,12, a range 10-20 or all (x,y: a map)")->required();
+    cmd->add_option("FIELD=VALUE", a.assignments, "The values: FIELD=VALUE, FIELD+=N, FIELD-=N, FIELD*=F")
+        ->required();
+    cmd->add_option("--where", a.conditions, "Only where COND holds: FIELD=V, !=, <, <=, >, >=, ~TEXT")
+        ->allow_extra_args(false);
     add_write_flags(cmd, a);
     add_kind(cmd, a);
     return {cmd, [](const Args& a, Io& io) {
-                return vk::data::run_set(a.file, a.file_kind(), a.table, a.number, a.assignments, a.write,
-                                         io);
+                return vk::data::run_set(a.file, a.file_kind(), a.table, a.number, a.conditions, a.assignments,
+                                         a.write, io);
             }};
 }
 
@@ -152,6 +174,17 @@ Command define_refs(CLI::App& app, Args& a) {
     add_kind(cmd, a);
     return {cmd, [](const Args& a, Io& io) {
                 return vk::data::run_refs(a.file, a.file_kind(), a.table, a.number, io);
+            }};
+}
+
+Command define_find(CLI::App& app, Args& a) {
+    auto* cmd = app.add_subcommand("find", "List the records whose name holds TEXT, in any case");
+    cmd->add_option("FILE", a.file, "The file to read")->required();
+    cmd->add_option("TEXT", a.text, "The text")->required();
+    cmd->add_option("TABLE", a.tables, "Search only these tables");
+    add_kind(cmd, a);
+    return {cmd, [](const Args& a, Io& io) {
+                return vk::data::run_find(a.file, a.file_kind(), a.text, a.tables, io);
             }};
 }
 
@@ -336,7 +369,7 @@ int main(int argc, char** argv) try {
     Args args;
     const std::vector<Command> commands{
         define_tables(app, args), define_export(app, args), define_import(app, args), define_set(app, args),
-        define_diff(app, args),   define_check(app, args),  define_refs(app, args),   define_where(app, args),
+        define_diff(app, args),   define_check(app, args),  define_refs(app, args),   define_find(app, args),  define_where(app, args),
         define_dump(app, args),   define_undump(app, args), define_merge(app, args),
         define_render(app, args),
     };
@@ -372,6 +405,10 @@ int main(int argc, char** argv) try {
                 cmd->get_name() + ": --kind '" + args.kind + "' is none of scenario, terrain, mapdata", cmd);
         if (!args.prefer.empty() && args.prefer != "ours" && args.prefer != "theirs")
             return usage_error(cmd->get_name() + ": --prefer '" + args.prefer + "' is neither ours nor theirs",
+                               cmd);
+        if (!args.separator())
+            return usage_error(cmd->get_name() + ": -d '" + args.separator_text +
+                                   "' is not one character that may separate fields (not a quote)",
                                cmd);
         if (!args.scale_text.empty() && !args.scale())
             return usage_error(cmd->get_name() + ": --scale '" + args.scale_text + "' is not a whole number",

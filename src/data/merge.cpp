@@ -19,12 +19,6 @@ namespace vk::data {
 
 namespace {
 
-// "weapons 7 "Panzer I"": the record as a conflict line names it, by the base's name.
-std::string record_title(const Image& image, const Table& table, int number) {
-    std::string title = std::string(table.name) + " " + record_label(table, number);
-    if (name_field(table)) title += " " + in_quotes(record_name(image, table, number));
-    return title;
-}
 
 // Each side's bytes inside the merged length: its own, and past its end the base's (a side that
 // does not reach a byte has no say on it); past the base's end too, 0, as every reader reads it.

@@ -28,7 +28,8 @@ TableFacts facts_worked_out(const Table& table) {
         const fields::Named n = fields::named(table, f);
         t.fields.push_back(
             {r, n, home_field(table, f),
-             (r != Refers::Nothing && r != Refers::DivisionMark) || n != fields::Named::Nothing});
+             (r != Refers::Nothing && r != Refers::DivisionMark) || n != fields::Named::Nothing,
+             written_ranges(f)});
         t.inside_first = std::max(t.inside_first, f.column.first);
         t.inside_end = std::min(t.inside_end, f.column.first + f.column.count);
         if (f.kind == Kind::Name && !t.name) t.name = &f;
@@ -120,11 +121,15 @@ bool is_division_mark(const Image& image, int corps_slot) {
            unit_name::is_division_reference(image.byte(L::corps_name.at(corps_slot)));
 }
 
-// The name of a slot of the table's name column, or empty past it.
-std::string slot_name(const Image& image, const Table& table, int slot) {
+// The bytes of the name of a slot of the table's name column, or empty past it.
+std::string slot_name_bytes(const Image& image, const Table& table, int slot) {
     const Field* f = name_field(table);
     if (!f || !f->column.has(slot)) return {};
-    return decode_name(name_bytes(image, f->column, slot));
+    return name_bytes(image, f->column, slot);
+}
+
+std::string slot_name(const Image& image, const Table& table, int slot) {
+    return decode_name(slot_name_bytes(image, table, slot));
 }
 
 }  // namespace
@@ -337,6 +342,31 @@ Target target_of(Refers refers, int v) {
     return {};
 }
 
+const std::vector<StoredRange>& stored_ranges(Refers refers, Kind kind) {
+    static std::map<std::pair<Refers, Kind>, std::vector<StoredRange>> cache;
+    const auto key = std::make_pair(refers, kind);
+    const auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    std::vector<StoredRange> out;
+    if (refers == Refers::DivisionMark) {
+        const std::vector<int>& d = listed_records(referred().divisions.table);
+        out.push_back({&referred().divisions.table, d.front(), d.back()});
+    } else if (refers != Refers::Nothing) {
+        const Range cell = kind_range(kind);
+        for (int v = cell.lo; v <= cell.hi; ++v) {
+            const Target t = target_of(refers, v);
+            if (t.what != Target::What::Record) continue;
+            auto r = std::find_if(out.begin(), out.end(),
+                                  [&](const StoredRange& x) { return x.table == t.table; });
+            if (r == out.end())
+                out.push_back({t.table, v, v});
+            else
+                r->hi = v;
+        }
+    }
+    return cache.emplace(key, std::move(out)).first->second;
+}
+
 namespace {
 
 std::string without_padding(const std::string& text) {
@@ -368,36 +398,50 @@ std::string vocabulary_name(fields::Named named, int code) {
 }  // namespace
 
 std::string looked_up_name(const Image& image, const Table& table, const Field& field, int slot) {
+    if (field.kind == Kind::Name) return {};
+    return looked_up_name_of(image, table, field, number_value(image, field, slot));
+}
+
+std::string looked_up_name_of(const Image& image, const Table& table, const Field& field, int value) {
     static const Table& corps = table_named("corps");
     const FieldFacts& facts = facts_of(table, field);
-    if (facts.named != fields::Named::Nothing)
-        return without_padding(vocabulary_name(facts.named, number_value(image, field, slot)));
-    const Target t = resolve(image, table, field, slot);
+    if (facts.named != fields::Named::Nothing) return without_padding(vocabulary_name(facts.named, value));
+    if (facts.refers == Refers::DivisionMark) return {};
+    const Target t = target_of(facts.refers, value);
     switch (t.what) {
     case Target::What::Fixed: return without_padding(vocab::product_fixed_name(t.number));
     case Target::What::Record:
     case Target::What::Unshown: break;
     default: return {};
     }
-    const Refers refers = refers_of(table, field);
-    if (t.table == &corps && refers == Refers::DivisionHq && is_division_mark(image, t.number))
+    if (t.table == &corps && facts.refers == Refers::DivisionHq && is_division_mark(image, t.number))
         return std::string(kSingleUnit);
     if (t.table == &corps) return record_name(image, corps, t.number);
     return slot_name(image, *t.table, slot_of(*t.table, t.number));
 }
 
-std::string record_name(const Image& image, const Table& table, int number) {
+std::string record_name_bytes(const Image& image, const Table& table, int number) {
     static const Table& corps = table_named("corps");
     const int slot = slot_of(table, number);
     if (&table == &corps && L::corps_name.has(slot)) {
         std::string cell;
         for (int32_t i = 0; i < L::corps_name.width; ++i)
             cell += static_cast<char>(image.byte(L::corps_name.at(slot) + i));
-        return decode_name(unit_name::shown(cell, [&](int d) {
+        return unit_name::shown(cell, [&](int d) {
             return L::division_name.has(d) ? name_bytes(image, L::division_name, d) : std::string{};
-        }));
+        });
     }
-    return slot_name(image, table, slot);
+    return slot_name_bytes(image, table, slot);
+}
+
+std::string record_name(const Image& image, const Table& table, int number) {
+    return decode_name(record_name_bytes(image, table, number));
+}
+
+std::string record_title(const Image& image, const Table& table, int number) {
+    std::string title = std::string(table.name) + " " + record_label(table, number);
+    if (name_field(table)) (title += ' ') += in_quotes(record_name(image, table, number));
+    return title;
 }
 
 }  // namespace vk::data

@@ -16,6 +16,12 @@ using fields::Field;
 using fields::Kind;
 using fields::Table;
 
+// A run of values, lo..hi.
+struct Range {
+    int lo;
+    int hi;
+};
+
 // ---- Facts worked out once per table ----
 
 // What a field's value names (fields::refers) and what the other commands ask of it for every
@@ -25,6 +31,7 @@ struct FieldFacts {
     fields::Named named = fields::Named::Nothing;
     bool home = false;  // home_field
     bool name_column = false;  // has_name_column
+    std::vector<Range> written;  // written_ranges
 };
 struct TableFacts {
     std::vector<FieldFacts> fields;  // by position in table.fields
@@ -91,13 +98,13 @@ inline const Field* name_field(const Table& table) { return facts_of(table).name
 
 // ---- What the editor writes ----
 
-struct Range {
-    int lo;
-    int hi;
-};
 // The values an entry of the field stores, as ordered, disjoint ranges (a name: its length,
 // 0..name_slot).
 std::vector<Range> written_ranges(const Field& field);
+// The same, worked out once.
+inline const std::vector<Range>& written_of(const Table& table, const Field& field) {
+    return facts_of(table, field).written;
+}
 bool in_ranges(const std::vector<Range>& ranges, int value);
 // "0..99, 100..199"; a range of one value as the value alone.
 std::string ranges_text(const std::vector<Range>& ranges);
@@ -130,16 +137,37 @@ Target resolve_as(const Image& image, fields::Refers refers, const Field& field,
 // What a value names by the numbering scheme (any but DivisionMark, whose target lies in the
 // bytes after the mark).
 Target target_of(fields::Refers refers, int value);
+// The stored values of a reference (of a cell of the kind) that name a record of each table it
+// refers to, lowest..highest, in order of value: what a user types to reach those records.
+struct StoredRange {
+    const Table* table;
+    int lo, hi;
+};
+const std::vector<StoredRange>& stored_ranges(fields::Refers refers, Kind kind);
 // Export adds a `<field>_name` column after the field: a reference to a record of a table, or a
 // coded value named by a vocabulary.
 inline bool has_name_column(const Table& table, const Field& field) {
     return facts_of(table, field).name_column;
 }
+// Export adds a `shown_name` column after a name that may stand for a division's (the corps/division
+// unit's): the name the editor shows.
+inline bool has_shown_name(const Table& table, const Field& field) {
+    return facts_of(table, field).refers == fields::Refers::DivisionMark;
+}
+inline constexpr std::string_view kShownNameColumn = "shown_name";
 // The name the editor shows beside the value, as UTF-8 (a vocabulary's name without the spaces
 // it is padded with); empty where it shows none.
 std::string looked_up_name(const Image& image, const Table& table, const Field& field, int slot);
+// The same for a value of the field that need not be in its cell.
+std::string looked_up_name_of(const Image& image, const Table& table, const Field& field, int value);
 // The record's own name as UTF-8 (a corps/division unit standing for a division: the division's);
 // empty for a table without names.
 std::string record_name(const Image& image, const Table& table, int number);
+// The same in the file's bytes (code page 437).
+std::string record_name_bytes(const Image& image, const Table& table, int number);
+// How every report names a record: the table, the record's number (a map location as x,y) and,
+// for a table with names, the name in double quotes, a quote inside doubled:
+// `weapons 7 "Panzer I"`, `counters 12`.
+std::string record_title(const Image& image, const Table& table, int number);
 
 }  // namespace vk::data

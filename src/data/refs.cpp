@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// vkdata refs FILE TABLE NUMBER: every record that refers to the record, with names.
+// vkdata refs FILE TABLE NUMBER: every record that refers to the record, each named once.
 #include <ostream>
 
 #include "data/commands.h"
@@ -10,12 +10,6 @@
 namespace vk::data {
 
 namespace {
-
-std::string named(const Image& image, const Table& t, int number) {
-    std::string s = std::string(t.name) + " " + record_label(t, number);
-    if (name_field(t)) (s += ' ') += in_quotes(record_name(image, t, number));
-    return s;
-}
 
 // The tables whose record n shares the counter cells of counter slot n: corps/division units
 // and HQs.
@@ -35,7 +29,7 @@ int run_refs(const std::string& file, std::optional<FileKind> kind, const std::s
                << "\n";
         return kExitTrouble;
     }
-    const std::string target_text = named(image, *target, number);
+    const std::string target_text = record_title(image, *target, number);
     std::string out;
     for (const Table& t : tables_of(image.kind)) {
         for (int n : listed_records(t)) {
@@ -44,9 +38,8 @@ int run_refs(const std::string& file, std::optional<FileKind> kind, const std::s
             for (const Field& f : t.fields) {
                 const Target r = resolve(image, t, f, slot);
                 if (r.table != target || r.number != number || r.what == Target::What::PastTable) continue;
-                out.append(file).append(": ").append(t.name).append(" ").append(record_label(t, n));
-                out.append(" ").append(f.name).append(": ").append(named(image, t, n));
-                out.append(" refers to ").append(target_text).append("\n");
+                out += file + ": " + record_title(image, t, n) + " " + std::string(f.name) + ": refers to " +
+                       target_text + "\n";
             }
         }
     }
@@ -60,9 +53,8 @@ int run_refs(const std::string& file, std::optional<FileKind> kind, const std::s
             if (!counters && t.name != "counters") continue;
             const int n = slot - t.numbers.slot_offset;
             if (!fields::record_in_table(t, n)) continue;
-            out += file + ": " + std::string(t.name) + " " + record_label(t, n) + ": ";
-            out += counters ? named(image, t, n) + " stands on the map as " + target_text
-                            : "the counter of " + target_text;
+            out += file + ": " + record_title(image, t, n) + ": ";
+            out += counters ? "stands on the map as " + target_text : "the counter of " + target_text;
             out += "\n";
         }
     }

@@ -8,6 +8,7 @@
 
 #include "data/commands.h"
 #include "data/model.h"
+#include "data/names.h"
 #include "data/text.h"
 
 namespace vk::data {
@@ -46,7 +47,52 @@ json range_json(const Field& f) {
     return r;
 }
 
-json table_json(const Table& t, bool with_fields) {
+// The names a field's values go by that hold in every file (a vocabulary's, a fixed product's):
+// those of a file of zeros.
+const std::vector<NamedValue>& fixed_names(const Table& t, const Field& f) {
+    static const Image blank = [] {
+        Image im;
+        im.bytes.assign(static_cast<size_t>(tables_end(FileKind::Scenario)), 0);
+        return im;
+    }();
+    static ValueNames names(blank);
+    return names.of(t, f);
+}
+
+// "Pz Army (1), Pz Korps (2), ...", "of weapons (1..99)", "Hvy Industry (0), ..., Railyard (6), and the
+// names of weapons (101..199) and of aircraft (200..253)"
+std::string names_text(const Table& t, const Field& f) {
+    std::string out;
+    for (const NamedValue& v : fixed_names(t, f)) {
+        if (!out.empty()) out += ", ";
+        out += v.name + " (" + std::to_string(v.value) + ")";
+    }
+    const std::vector<StoredRange>& ranges = stored_ranges(facts_of(t, f).refers, f.kind);
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        if (i == 0)
+            out += out.empty() ? "of " : ", and the names of ";
+        else
+            out += i + 1 == ranges.size() ? " and of " : ", of ";
+        out += std::string(ranges[i].table->name) + " (" + std::to_string(ranges[i].lo) + ".." +
+               std::to_string(ranges[i].hi) + ")";
+    }
+    return out;
+}
+
+json fixed_names_json(const Table& t, const Field& f) {
+    json j = json::array();
+    for (const NamedValue& v : fixed_names(t, f)) j.push_back({{"name", v.name}, {"value", v.value}});
+    return j;
+}
+
+json names_of_records_json(const Table& t, const Field& f) {
+    json j = json::array();
+    for (const StoredRange& r : stored_ranges(facts_of(t, f).refers, f.kind))
+        j.push_back({{"table", r.table->name}, {"first", r.lo}, {"last", r.hi}});
+    return j;
+}
+
+json table_json(const Table& t) {
     const std::vector<int>& n = listed_records(t);
     json j;
     j["name"] = t.name;
@@ -57,10 +103,7 @@ json table_json(const Table& t, bool with_fields) {
                       {"last_selectable", t.numbers.last_selectable},
                       {"slot_offset", t.numbers.slot_offset}};
     j["records"] = {{"first", n.front()}, {"last", n.back()}, {"count", n.size()}};
-    if (!with_fields) {
-        j["fields"] = t.fields.size();
-        return j;
-    }
+    j["field_count"] = t.fields.size();
     json fs = json::array();
     for (const Field& f : t.fields) {
         json jf;
@@ -71,7 +114,12 @@ json table_json(const Table& t, bool with_fields) {
         jf["kind"] = fields::kind_name(f.kind);
         jf["slots"] = {{"first", f.column.first}, {"count", f.column.count}};
         jf["writes"] = range_json(f);
-        if (has_name_column(t, f)) jf["name_column"] = std::string(f.name) + "_name";
+        if (has_shown_name(t, f)) jf["shown_name_column"] = kShownNameColumn;
+        if (has_name_column(t, f)) {
+            jf["name_column"] = std::string(f.name) + "_name";
+            jf["names"] = fixed_names_json(t, f);
+            jf["names_of_records"] = names_of_records_json(t, f);
+        }
         fs.push_back(std::move(jf));
     }
     j["fields"] = std::move(fs);
@@ -114,7 +162,7 @@ int run_tables(const std::optional<std::string>& name, bool as_json, Io& io) {
     if (!name) {
         if (as_json) {
             json j = json::array();
-            for (const Table* t : all_tables()) j.push_back(table_json(*t, false));
+            for (const Table* t : all_tables()) j.push_back(table_json(*t));
             io.out << j.dump(2) << "\n";
             return kExitOk;
         }
@@ -131,7 +179,7 @@ int run_tables(const std::optional<std::string>& name, bool as_json, Io& io) {
         return kExitTrouble;
     }
     if (as_json) {
-        io.out << table_json(*t, true).dump(2) << "\n";
+        io.out << table_json(*t).dump(2) << "\n";
         return kExitOk;
     }
     io.out << t->name << " (" << kind_name(kind_of_table(*t)) << " file, editor " << t->editor
@@ -140,6 +188,7 @@ int run_tables(const std::optional<std::string>& name, bool as_json, Io& io) {
         {"field", "label", "base", "width", "kind", "slots", "writes"}};
     for (const Field& f : t->fields) {
         std::string field(f.name);
+        if (has_shown_name(*t, f)) field += " (+" + std::string(kShownNameColumn) + ")";
         if (has_name_column(*t, f)) field += " (+" + std::string(f.name) + "_name)";
         rows.push_back({field, std::string(f.label), std::to_string(f.column.base),
                         std::to_string(f.column.width), std::string(fields::kind_name(f.kind)),
@@ -147,6 +196,9 @@ int run_tables(const std::optional<std::string>& name, bool as_json, Io& io) {
                         range_text(f)});
     }
     print_rows(io.out, rows);
+    // The names a value may be given by, in place of its number.
+    for (const Field& f : t->fields)
+        if (has_name_column(*t, f)) io.out << f.name << " takes the names " << names_text(*t, f) << "\n";
     return kExitOk;
 }
 

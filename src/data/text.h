@@ -21,4 +21,10 @@ size_t invalid_utf8_at(std::string_view text);
 // The text in double quotes, a quote inside it doubled.
 std::string in_quotes(std::string_view text);
 
+// The text without the spaces and tabs around it.
+std::string_view trimmed(std::string_view text);
+
+// True when the two texts are one with ASCII letters in any case.
+bool same_in_any_case(std::string_view a, std::string_view b);
+
 }  // namespace vk::data

@@ -49,10 +49,10 @@ std::vector<std::string> where_lines(const Image& image, int32_t pos) {
             if (pos < c.begin() || pos >= c.end()) continue;
             const int slot = static_cast<int>((pos - c.base) / c.width);
             const int n = slot - t.numbers.slot_offset;
-            std::string line = head + std::string(t.name) + " ";
             const bool listed = fields::record_in_table(t, n);
             if (!listed && listed_elsewhere(image, c, slot)) continue;
-            line += listed ? record_label(t, n) : "slot " + std::to_string(slot);
+            std::string line = head + (listed ? record_title(image, t, n)
+                                              : std::string(t.name) + " slot " + std::to_string(slot));
             (line += ' ') += f.name;
             if (!listed) line += " (a slot its editor does not show)";
             if (c.width > 1)

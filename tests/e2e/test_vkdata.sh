@@ -28,14 +28,14 @@ cmp -s DEMO.OB COPY.OB || fail "export imported back changed bytes"
 "$VKDATA" set COPY.OB hqs 3 service=2 >/dev/null 2>&1 || fail "set of an HQ's service"
 "$VKDATA" export COPY.OB hqs | grep -qE '^3,[^,]*,[0-9]+,[^,]*,2,Lw,' ||
     fail "hqs 3 service_name: $("$VKDATA" export COPY.OB hqs | sed -n 5p)"
-"$VKDATA" diff DEMO.OB COPY.OB hqs | grep -qE '^hqs 3 service: [0-9]+( \([^)]*\))? -> 2 \(Lw\)$' ||
+"$VKDATA" diff DEMO.OB COPY.OB hqs | grep -qE '^hqs 3 "[^"]*" service: [0-9]+( \([^)]*\))? -> 2 \(Lw\)$' ||
     fail "diff of a named code"
 cp DEMO.OB COPY.OB
 "$VKDATA" set COPY.OB weapons 5 attack=150 2>err.txt || fail "set"
 grep -q "attack: 150 clamped to 100" err.txt || fail "clamp not reported: $(cat err.txt)"
 "$VKDATA" diff DEMO.OB COPY.OB >diff.txt
 [ $? -eq 1 ] || fail "diff of different files did not exit 1"
-grep -qE '^weapons 5 attack: [0-9]+ -> 100$' diff.txt || fail "diff line: $(cat diff.txt)"
+grep -qE '^weapons 5 "[^"]*" attack: [0-9]+ -> 100$' diff.txt || fail "diff line: $(cat diff.txt)"
 "$VKDATA" diff DEMO.OB DEMO.OB >/dev/null || fail "diff of equal files did not exit 0"
 
 "$VKDATA" check DEMO.OB || fail "the demo file has findings"

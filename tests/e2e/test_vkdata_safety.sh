@@ -229,7 +229,7 @@ export DEMO.OB weapons more|vkdata: export: unexpected operand 'more'; try 'vkda
 export DEMO.OB weapons --kind|vkdata: export: the option '--kind' needs a value; try 'vkdata export --help'
 export DEMO.OB weapons -o|vkdata: export: the option '-o' needs a value; try 'vkdata export --help'
 export DEMO.OB weapons --kind=bogus|
-set DEMO.OB weapons|vkdata: set: missing operand NUMBER; try 'vkdata set --help'
+set DEMO.OB weapons|vkdata: set: missing operand WHICH; try 'vkdata set --help'
 set DEMO.OB weapons 5 attack=1 -o x.csv|vkdata: set takes no option '-o'; try 'vkdata set --help'
 check|vkdata: check: missing operand FILE; try 'vkdata check --help'
 diff DEMO.OB --json|vkdata: diff: missing operand B; try 'vkdata diff --help'

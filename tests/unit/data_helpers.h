@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "data/changes.h"
 #include "data/image.h"
 #include "data/model.h"
 
@@ -38,5 +39,14 @@ inline void put_name(data::Image& im, const data::Table& t, int number, std::str
 }
 
 inline const data::Table& table(std::string_view name) { return *fields::find_table(name); }
+
+// A value given for a field, as one cell of an import gives it.
+inline data::Given given(const data::Field& field, std::string text) {
+    data::Given g;
+    g.field = &field;
+    g.text = std::move(text);
+    g.where = "arg";
+    return g;
+}
 
 }  // namespace vk::test

@@ -41,9 +41,9 @@ TEST(DataDiff, FieldsWithNamesThenUntouchedRegionsThenLength) {
 
     const data::Diff d = data::diff_images(a, b, {&table("weapons"), &table("subunits")}, true);
     EXPECT_EQ(data::diff_lines(d), (std::vector<std::string>{
-                                       "weapons 99 pool: 0 -> -2",
-                                       "subunits 3 name: \"1/sPz\" -> \"2/sPz\"",
-                                       "subunits 3 weapon: 4 (Tiger) -> 5 (Panther)",
+                                       "weapons 99 \"\" pool: 0 -> -2",
+                                       "subunits 3 \"1/sPz\" name: \"1/sPz\" -> \"2/sPz\"",
+                                       "subunits 3 \"1/sPz\" weapon: 4 (Tiger) -> 5 (Panther)",
                                        "untouched 7688..7700: 1 byte differs",
                                        "untouched 54150..55050: 2 bytes differ",
                                        "untouched 55098..55098: 1 byte differs",
@@ -61,7 +61,7 @@ TEST(DataDiff, ExitStatusLikeCmp) {
     data::Io io{out, err, in};
     EXPECT_EQ(data::run_diff(a.path(), a.path(), std::nullopt, {}, false, io), 0);
     EXPECT_EQ(data::run_diff(a.path(), b.path(), std::nullopt, {}, false, io), 1);
-    EXPECT_EQ(out.str(), "weapons 5 attack: 0 -> 7\n");
+    EXPECT_EQ(out.str(), "weapons 5 \"\" attack: 0 -> 7\n");
     EXPECT_EQ(data::run_diff(a.path(), (a.dir() / "missing").string(), std::nullopt, {}, false, io), 2);
     EXPECT_NE(err.str().find("missing: No such file or directory"), std::string::npos) << err.str();
 }
@@ -71,12 +71,17 @@ TEST(DataCheck, KnownFindingsMostSeriousFirst) {
     const auto& subunits = table("subunits");
     const auto& hqs = table("hqs");
     put_name(im, subunits, 1, "name", "A");
-    put(im, subunits, 1, "attached_to", 900);  // past the division table
+    put(im, subunits, 1, "attached_to", 900);  // between the divisions and the corps/division units
     put(im, subunits, 1, "weapon", 6);           // weapon 6 has no name
+    put_name(im, subunits, 2, "name", "B \"q\"");
+    put(im, subunits, 2, "weapon", 100);  // one past the weapon table
+    put(im, subunits, 2, "attached_to", 1199);  // the last corps/division unit, whose name is empty
     put_name(im, hqs, 3, "name", "H3");
     put(im, hqs, 3, "reporting_to", 5);
     put_name(im, hqs, 5, "name", "H5");
-    put(im, hqs, 5, "reporting_to", 3);
+    put(im, hqs, 5, "reporting_to", 8);
+    put_name(im, hqs, 8, "name", "H8");
+    put(im, hqs, 8, "reporting_to", 3);
     put_name(im, hqs, 7, "name", "H7");
     put(im, hqs, 7, "reporting_to", 7);          // the top of its chain: no finding
     put(im, table("counters"), 10, "x", 150);    // off the map, but the counter editor writes it
@@ -85,15 +90,18 @@ TEST(DataCheck, KnownFindingsMostSeriousFirst) {
     put_name(im, table("weapons"), 2, "name", "W2");
     put(im, table("weapons"), 2, "defense", 1);
     put(im, table("weapons"), 2, "cost", 100);
+    const std::string a = "T.OB: subunits 1 \"A\" ", b = "T.OB: subunits 2 \"B \"\"q\"\"\" ";
     EXPECT_EQ(check_lines(im),
               (std::vector<std::string>{
-                  "T.OB: subunits 1 attached_to: 900 refers to corps -100, outside the table (1..199)",
-                  "T.OB: subunits 1 weapon: refers to weapons 6, whose name is empty",
-                  "T.OB: hqs 3 reporting_to: the reporting-to chain runs in a circle: 3 -> 5 -> 3",
-                  "T.OB: hqs 5 reporting_to: the reporting-to chain runs in a circle: 5 -> 3 -> 5",
-                  "T.OB: counters 10 x: X 150 lies outside the 110 x 100 map",
-                  "T.OB: counters 11 y: Y 120 lies outside the 110 x 100 map",
-                  "T.OB: weapons 2 cost: 100 lies outside the range the editor writes (1..99)",
+                  a + "attached_to: 900 is read as a corps/division unit, outside the table (1001..1199)",
+                  b + "weapon: 100 is read as a weapon, outside the table (1..99)",
+                  a + "weapon: 6 is read as weapon 6, whose name is empty",
+                  b + "attached_to: 1199 is read as corps/division unit 199, whose name is empty",
+                  "T.OB: hqs 3 \"H3\" reporting_to: the reporting-to chain runs in a circle: "
+                  "3 \"H3\" -> 5 \"H5\" -> 8 \"H8\" -> 3",
+                  "T.OB: counters 10 x: X 150 lies outside the map (0..109)",
+                  "T.OB: counters 11 y: Y 120 lies outside the map (0..99)",
+                  "T.OB: weapons 2 \"W2\" cost: 100 lies outside the range the editor writes (1..99)",
               }));
     // A file too short for its tables says which are cut, and nothing about the zeros it lacks.
     Image cut = im;
@@ -131,8 +139,7 @@ TEST(DataWhere, FirstAndLastCellOfEveryColumn) {
                 for (int n : {listed.front(), listed.back()}) {
                     const int32_t first = f.column.at(data::slot_of(t, n));
                     for (int32_t pos : {first, first + f.column.width - 1}) {
-                        const std::string want =
-                            std::string(t.name) + " " + data::record_label(t, n) + " " + std::string(f.name);
+                        const std::string want = data::record_title(im, t, n) + " " + std::string(f.name);
                         const std::vector<std::string> lines = data::where_lines(im, pos);
                         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
                             return l.find(": " + want) != std::string::npos;
@@ -178,13 +185,83 @@ TEST(DataRefs, UsersOfAWeaponAndTheCounterOfACorpsUnit) {
     data::Io io{out, err, in};
     const std::string p = f.path();
     EXPECT_EQ(data::run_refs(p, std::nullopt, "weapons", "5", io), 0);
-    EXPECT_EQ(out.str(), p + ": subunits 3 weapon: subunits 3 \"1/sPz\" refers to weapons 5 \"Tiger\"\n" + p +
-                             ": subunits 8 weapon: subunits 8 \"\" refers to weapons 5 \"Tiger\"\n" + p +
-                             ": factories 2 product: factories 2 refers to weapons 5 \"Tiger\"\n");
+    EXPECT_EQ(out.str(), p + ": subunits 3 \"1/sPz\" weapon: refers to weapons 5 \"Tiger\"\n" + p +
+                             ": subunits 8 \"\" weapon: refers to weapons 5 \"Tiger\"\n" + p +
+                             ": factories 2 product: refers to weapons 5 \"Tiger\"\n");
     out.str("");
     EXPECT_EQ(data::run_refs(p, std::nullopt, "corps", "5", io), 0);
     EXPECT_EQ(out.str(), p + ": counters 5: the counter of corps 5 \"XX Korps\"\n");
+    out.str("");
+    EXPECT_EQ(data::run_refs(p, std::nullopt, "counters", "5", io), 0);
+    EXPECT_EQ(out.str(), p + ": corps 5 \"XX Korps\": stands on the map as counters 5\n" + p +
+                             ": hqs 5 \"\": stands on the map as counters 5\n");
     EXPECT_EQ(data::run_refs(p, std::nullopt, "weapons", "100", io), 2);
+}
+
+// The HQs a commander leads, HQ 0 and the last HQ among them.
+TEST(DataRefs, TheHqsACommanderLeads) {
+    TempFile f;
+    auto at = [](const char* t, int n, const char* field) {
+        return fields::find_field(table(t), field)->column.at(data::slot_of(table(t), n));
+    };
+    f.set_text(at("commanders", 12, "name"), "Rommel");
+    for (int h : {0, 7, 49}) {
+        f.set_text(at("hqs", h, "name"), "HQ" + std::to_string(h));
+        f.set(at("hqs", h, "commander"), 12);
+    }
+    f.set(at("hqs", 8, "commander"), 13);
+    f.flush();
+    std::ostringstream out, err;
+    std::istringstream in;
+    data::Io io{out, err, in};
+    const std::string p = f.path();
+    EXPECT_EQ(data::run_refs(p, std::nullopt, "commanders", "12", io), 0);
+    EXPECT_EQ(out.str(), p + ": hqs 0 \"HQ0\" commander: refers to commanders 12 \"Rommel\"\n" + p +
+                             ": hqs 7 \"HQ7\" commander: refers to commanders 12 \"Rommel\"\n" + p +
+                             ": hqs 49 \"HQ49\" commander: refers to commanders 12 \"Rommel\"\n");
+}
+
+// Names held in any case, the accented capitals of the file's character set folded as the editors'
+// find folds them.
+TEST(DataFind, NamesHoldingTheTextInAnyCase) {
+    TempFile f;
+    auto at = [](const char* t, int n) {
+        return fields::find_field(table(t), "name")->column.at(data::slot_of(table(t), n));
+    };
+    f.set_text(at("weapons", 4), "Pz\x8E");  // Ä
+    f.set_text(at("weapons", 5), "pz\x84 II");  // ä
+    f.set_text(at("cities", 9), "M\x9Anchen");  // Ü
+    f.set_text(at("commanders", 2), "\x90mile");  // É
+    f.set_text(at("subunits", 6), "Schw.Pz\x8E");
+    f.flush();
+    std::ostringstream out, err;
+    std::istringstream in;
+    data::Io io{out, err, in};
+    const std::string p = f.path();
+    struct Case {
+        const char* text;
+        std::vector<std::string> tables;
+        int status;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"pz\u00e4",
+         {},
+         0,
+         "weapons 4 \"Pz\u00c4\"\nweapons 5 \"pz\u00e4 II\"\nsubunits 6 \"Schw.Pz\u00c4\"\n"},
+        {"PZ\u00c4", {"subunits"}, 0, "subunits 6 \"Schw.Pz\u00c4\"\n"},
+        {"m\u00fcnchen", {}, 0, "cities 9 \"M\u00dcnchen\"\n"},
+        {"\u00e9MILE", {}, 0, "commanders 2 \"\u00c9mile\"\n"},
+        {"tiger", {}, 1, ""},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        EXPECT_EQ(data::run_find(p, std::nullopt, c.text, c.tables, io), c.status) << c.text;
+        EXPECT_EQ(out.str(), c.out) << c.text;
+    }
+    err.str("");
+    EXPECT_EQ(data::run_find(p, std::nullopt, "x", {"counters"}, io), 2);
+    EXPECT_EQ(err.str(), "vkdata: " + p + ": the records of counters have no names\n");
 }
 
 TEST(DataImportFile, WritesOnlyTheChangedCellsAndRefusesBadInputWhole) {
@@ -201,7 +278,7 @@ TEST(DataImportFile, WritesOnlyTheChangedCellsAndRefusesBadInputWhole) {
         data::WriteFlags flags;
         flags.dry_run = dry_run;
         flags.force = true;
-        const int rc = data::run_import(f.path(), std::nullopt, "weapons", csv_path, flags, io);
+        const int rc = data::run_import(f.path(), std::nullopt, "weapons", csv_path, flags, ',', false, io);
         out_text = out.str();
         err_text = err.str();
         return rc;
@@ -211,15 +288,17 @@ TEST(DataImportFile, WritesOnlyTheChangedCellsAndRefusesBadInputWhole) {
     EXPECT_EQ(run("number,attack,bogus\n5,61,1\n100,1,1\nx,1,1\n", false, out, err), 1);
     EXPECT_NE(err.find("w.csv:1:3: weapons has no field \"bogus\""), std::string::npos) << err;
     EXPECT_EQ(run("number,attack,defense\n5,61,abc\n100,1,1\n5,2,2\n", false, out, err), 1);
-    EXPECT_NE(err.find("w.csv:2:3: defense: \"abc\" is not a number"), std::string::npos) << err;
+    EXPECT_NE(err.find("w.csv:2:3: weapons 5 \"\" defense: \"abc\" is not a number"), std::string::npos)
+        << err;
     EXPECT_NE(err.find("w.csv:3:1: \"100\" is no record of weapons"), std::string::npos) << err;
-    EXPECT_NE(err.find("w.csv:4:1: weapons 5 is given again (first on line 2)"), std::string::npos) << err;
+    EXPECT_NE(err.find("w.csv:4:1: weapons 5 \"\" is given again (first on line 2)"), std::string::npos)
+        << err;
     EXPECT_EQ(f.read(), f.image());
     // A dry run prints the change and writes nothing; defense 0 is what the cell holds, so it stays
     // although the editor writes 1..100.
     EXPECT_EQ(run("number,attack,defense,cost\n5,150,\"0\",-4\n", true, out, err), 0);
-    EXPECT_EQ(out, "weapons 5 attack: 60 -> 100\nweapons 5 cost: 0 -> 1\n");
-    EXPECT_NE(err.find("w.csv:2:2: attack: 150 clamped to 100"), std::string::npos) << err;
+    EXPECT_EQ(out, "weapons 5 \"\" attack: 60 -> 100\nweapons 5 \"\" cost: 0 -> 1\n");
+    EXPECT_NE(err.find("w.csv:2:2: weapons 5 \"\" attack: 150 clamped to 100"), std::string::npos) << err;
     EXPECT_EQ(f.read(), f.image());
     // Written: only the two cells; the short file keeps its length.
     EXPECT_EQ(run("number,attack,defense,cost\n5,150,0,-4\n", false, out, err), 0) << err;

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "data/changes.h"
+#include "data/csv.h"
 #include "data/export.h"
 #include "data/import.h"
 #include "data_helpers.h"
@@ -40,10 +41,28 @@ void random_cell(Image& im, const Table& t, int n, const Field& f, std::mt19937&
     put(im, t, n, f.name, std::uniform_int_distribution<int>(pick.lo, pick.hi)(rng));
 }
 
-data::Plan import_text(const Image& into, const Table& t, const std::string& csv) {
+data::Plan import_text(const Image& into, const Table& t, const std::string& csv, char separator = ',') {
     data::Plan plan(into, t);
-    data::plan_csv(plan, t, "T.csv", csv);
+    data::plan_csv(plan, t, "T.csv", csv, separator);
     return plan;
+}
+
+// The CSV without its `<field>_name` columns: names of the records of the file it came from, which
+// another file need not hold.
+std::string without_name_columns(const std::string& csv) {
+    std::vector<data::CsvRow> rows;
+    data::CsvError error;
+    EXPECT_TRUE(data::read_csv(csv, rows, error));
+    std::vector<size_t> kept;
+    for (size_t c = 0; c < rows.front().fields.size(); ++c)
+        if (!rows.front().fields[c].ends_with("_name")) kept.push_back(c);
+    std::string out;
+    for (const data::CsvRow& row : rows) {
+        std::vector<std::string> fields;
+        for (size_t c : kept) fields.push_back(row.fields[c]);
+        data::append_csv_row(out, fields);
+    }
+    return out;
 }
 
 TEST(DataRoundTrip, ExportIntoZeroedCellsGivesBackTheBytes) {
@@ -53,7 +72,7 @@ TEST(DataRoundTrip, ExportIntoZeroedCellsGivesBackTheBytes) {
         for (int n : data::listed_records(*t))
             for (const Field& f : t->fields) random_cell(original, *t, n, f, rng);
         Image zeroed = blank_image(original.kind);
-        const data::Plan plan = import_text(zeroed, *t, data::export_csv(original, *t));
+        const data::Plan plan = import_text(zeroed, *t, without_name_columns(data::export_csv(original, *t)));
         ASSERT_TRUE(plan.errors().empty()) << t->name << ": " << ::testing::PrintToString(plan.errors());
         EXPECT_TRUE(plan.notes().empty()) << t->name << ": " << plan.notes().front();
         const Image back = data::applied(zeroed, plan.changes());
@@ -61,17 +80,26 @@ TEST(DataRoundTrip, ExportIntoZeroedCellsGivesBackTheBytes) {
     }
 }
 
+// In each form export writes: CSV, CSV with semicolons, JSON.
 TEST(DataRoundTrip, ExportIntoTheSameFileChangesNothing) {
     std::mt19937 rng(7);
     for (int round = 0; round < 3; ++round)
         for (const Table* t : every_table()) {
             Image im = blank_image(data::kind_of_table(*t));
             for (uint8_t& b : im.bytes) b = static_cast<uint8_t>(rng());
-            const data::Plan plan = import_text(im, *t, data::export_csv(im, *t));
-            ASSERT_TRUE(plan.errors().empty()) << t->name << ": " << ::testing::PrintToString(plan.errors());
-            EXPECT_TRUE(plan.changes().empty())
-                << t->name << " " << data::record_label(*t, plan.changes().front().number) << " "
-                << plan.changes().front().field->name;
+            std::vector<data::Plan> plans;
+            plans.push_back(import_text(im, *t, data::export_csv(im, *t)));
+            if (round == 0) {
+                plans.push_back(import_text(im, *t, data::export_csv(im, *t, ';'), ';'));
+                plans.emplace_back(im, *t);
+                data::plan_json(plans.back(), *t, "T.json", data::export_json(im, *t));
+            }
+            for (const data::Plan* plan = plans.data(); plan != plans.data() + plans.size(); ++plan) {
+                ASSERT_TRUE(plan->errors().empty()) << t->name << ": " << ::testing::PrintToString(plan->errors());
+                EXPECT_TRUE(plan->changes().empty())
+                    << t->name << " " << data::record_label(*t, plan->changes().front().number) << " "
+                    << plan->changes().front().field->name;
+            }
         }
 }
 
@@ -88,7 +116,7 @@ TEST(DataImport, ClampsAgreeWithTheFieldFacts) {
                 Image im = blank_image(data::kind_of_table(*t));
                 put(im, *t, n, f.name, 77);  // a current value that no probe equals
                 data::Plan plan(im, *t);
-                plan.record(n, {{&f, std::to_string(v), "arg"}});
+                plan.record(n, {given(f, std::to_string(v))});
                 int want = f.clamp.apply(v);
                 if (f.kind == fields::Kind::Byte) want &= 0xFF;
                 if (f.kind == fields::Kind::Word && (want < INT16_MIN || want > INT16_MAX)) {
@@ -129,7 +157,7 @@ TEST(DataImport, MenuEntriesTakeWhatAChoiceStores) {
         Image im = blank_image(data::kind_of_table(t));
         put(im, t, 5, c.field, 3);
         data::Plan plan(im, t);
-        plan.record(5, {{&f, std::to_string(c.value), "arg"}});
+        plan.record(5, {given(f, std::to_string(c.value))});
         EXPECT_EQ(plan.errors().empty(), c.taken) << c.table << " " << c.field << " " << c.value;
         if (c.taken) {
             EXPECT_EQ(data::number_value(data::applied(im, plan.changes()), f, data::slot_of(t, 5)), c.value);
@@ -138,7 +166,7 @@ TEST(DataImport, MenuEntriesTakeWhatAChoiceStores) {
         Image same = blank_image(data::kind_of_table(t));
         put(same, t, 5, c.field, c.value);
         data::Plan again(same, t);
-        again.record(5, {{&f, std::to_string(c.value), "arg"}});
+        again.record(5, {given(f, std::to_string(c.value))});
         EXPECT_TRUE(again.errors().empty() && again.changes().empty())
             << c.table << " " << c.field << " " << c.value;
     }
@@ -153,18 +181,18 @@ TEST(DataImport, NamesAreStoredInTheSlotFillFormAndCut) {
     im.bytes[static_cast<size_t>(at + 15)] = 'n';  // the next weapon's name
 
     data::Plan plan(im, weapons);
-    plan.record(5, {{&name, "Pz\u00c4", "arg"}});  // Ä is byte 0x8E
+    plan.record(5, {given(name, "Pz\u00c4")});  // Ä is byte 0x8E
     Image out = data::applied(im, plan.changes());
     EXPECT_EQ(std::string(out.bytes.begin() + at, out.bytes.begin() + at + 5), std::string("Pz\x8E\0z", 5));
 
     data::Plan longer(im, weapons);
-    longer.record(5, {{&name, "abcdefghijklmnopqrst", "arg"}});
+    longer.record(5, {given(name, "abcdefghijklmnopqrst")});
     out = data::applied(im, longer.changes());
     EXPECT_EQ(std::string(out.bytes.begin() + at, out.bytes.begin() + at + 16), "abcdefghijklmnon");
     EXPECT_EQ(longer.notes().size(), 1u);
 
     data::Plan bad(im, weapons);
-    bad.record(5, {{&name, "Tiger \u4e00", "arg"}});
+    bad.record(5, {given(name, "Tiger \u4e00")});
     EXPECT_EQ(bad.errors().size(), 1u);
     EXPECT_TRUE(bad.changes().empty());
 }
