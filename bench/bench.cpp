@@ -85,7 +85,7 @@ int direct_walk(const char* path, long count) {
     }
     const double spent = wall_seconds() - start;
     ::close(fd);
-    std::fprintf(stderr, "%.6f\n", spent);
+    (void)std::fprintf(stderr, "%.6f\n", spent);
     return 0;
 }
 

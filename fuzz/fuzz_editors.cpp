@@ -511,7 +511,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     get_image(fd, after);
     if (ahead.ended != run.ended || ahead.keys_left != run.keys_left ||
         ahead.before_leaving != run.before_leaving || after != written) {
-        std::fprintf(stderr, "fuzz_editors: %s typed ahead %s\n", editor.name,
+        (void)std::fprintf(stderr, "fuzz_editors: %s typed ahead %s\n", editor.name,
                      after != written ? "wrote other bytes" : "ended on another screen");
         fail(editor, keys);
     }

@@ -22,7 +22,7 @@ int run_check(const std::vector<std::string>& files, std::optional<FileKind> kin
         // A length that says the file is of another kind comes first: the findings after it may
         // mean nothing.
         if (const std::string doubt = kind_doubt(image); !doubt.empty()) {
-            text += file + ": " + doubt + "\n";
+            text.append(file).append(": ").append(doubt).append("\n");
             found = true;
         }
         for (const Finding& f : check_image(image)) {

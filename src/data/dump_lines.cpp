@@ -297,6 +297,8 @@ std::string read_region(Reader& r, std::string_view, std::string_view rest) {
 struct LineForm {
     std::string_view first_word;  // empty: a cell line, whose first word is its table's name
     void (*write)(const Image& image, std::string& out);  // every line of the form for the file
+    // Read through form_of(), which cppcheck does not follow.
+    // cppcheck-suppress unusedStructMember
     std::string (*read)(Reader& r, std::string_view first_word, std::string_view rest);  // "" or why not
 };
 

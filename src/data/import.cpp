@@ -228,16 +228,16 @@ size_t plan_set(Plan& plan, const Table& table, const std::string& which,
     const std::string where = "vkdata";
     std::string error;
     std::vector<int> numbers;
-    if (!parse_which(table, which, numbers, error)) plan.error(where + ": " + error);
+    if (!parse_which(table, which, numbers, error)) plan.error(std::string(where).append(": ").append(error));
     std::vector<Condition> tests(conditions.size());
     for (size_t i = 0; i < conditions.size(); ++i)
         if (!parse_condition(plan.names(), table, conditions[i], tests[i], error))
-            plan.error(where + ": " + error);
+            plan.error(std::string(where).append(": ").append(error));
     std::vector<Assignment> todo(assignments.size());
     std::vector<const Field*> seen;
     for (size_t i = 0; i < assignments.size(); ++i) {
         if (!parse_assignment(plan.names(), table, assignments[i], todo[i], error)) {
-            plan.error(where + ": " + error);
+            plan.error(std::string(where).append(": ").append(error));
             continue;
         }
         if (std::find(seen.begin(), seen.end(), todo[i].field) != seen.end())

@@ -284,7 +284,7 @@ int extra_word(const std::vector<Command>& commands, const CLI::App* cmd, const 
     const std::string option = option_name(word);
     for (const Command& c : commands)
         if (c.app != cmd && takes_option(c.app, option))
-            return usage_error(name + " takes no option '" + option + "'", cmd);
+            return usage_error(std::string(name).append(" takes no option '").append(option).append("'"), cmd);
     return usage_error(name + ": unknown option '" + option + "'", cmd);
 }
 

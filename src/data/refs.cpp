@@ -38,8 +38,8 @@ int run_refs(const std::string& file, std::optional<FileKind> kind, const std::s
             for (const Field& f : t.fields) {
                 const Target r = resolve(image, t, f, slot);
                 if (r.table != target || r.number != number || r.what == Target::What::PastTable) continue;
-                out += file + ": " + record_title(image, t, n) + " " + std::string(f.name) + ": refers to " +
-                       target_text + "\n";
+                out.append(file).append(": ").append(record_title(image, t, n)).append(" ").append(f.name);
+                out.append(": refers to ").append(target_text).append("\n");
             }
         }
     }

@@ -50,13 +50,13 @@ std::string xml_text(std::string_view text) {
 
 std::string hex(Rgb c) {
     char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+    (void)std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
     return text;
 }
 
 std::string num(double v) {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
+    (void)std::snprintf(text, sizeof text, "%g", v);
     return text;
 }
 

@@ -95,7 +95,7 @@ namespace {
 // One record of the table, as the success line counts them: "weapon", "city", "location".
 std::string record_word(const Table& table, bool many) {
     if (is_map(table)) return many ? "locations" : "location";
-    const std::string name(table.name);
+    std::string name(table.name);
     if (many || name == "corps" || name == "aircraft") return name;
     if (name.size() > 3 && name.compare(name.size() - 3, 3, "ies") == 0)
         return name.substr(0, name.size() - 3) + "y";

@@ -22,7 +22,7 @@ void CITY(Console& con, const std::string& file_name);     // cities
 void F(Console& con, const std::string& file_name);        // factories
 void P(Console& con, const std::string& file_name);        // pools
 void SCN(Console& con, const std::string& file_name);      // scenario data
-void EDITMAP(Console& con, const std::string& file_name);  // map terrain
-void MAP(Console& con, const std::string& file_name);      // map data
+void EDITMAP(Console& con, const std::string& scenario);  // map terrain: the scenario lends the view its marks
+void MAP(Console& con, const std::string& scenario);      // map data: the scenario lends the view its marks
 
 }  // namespace vk

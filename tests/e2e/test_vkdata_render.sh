@@ -64,7 +64,7 @@ PY
 "$VKDATA" render DEMO.MD -o control.png 2>err.txt || fail "render of DEMO.MD: $(cat err.txt)"
 [ ! -s err.txt ] || fail "render of DEMO.MD said: $(cat err.txt)"
 read -r width height < <(python3 png.py control.png)
-[ "$width" = 440 ] && [ "$height" -gt 400 ] || fail "control.png is $width x $height"
+{ [ "$width" = 440 ] && [ "$height" -gt 400 ]; } || fail "control.png is $width x $height"
 
 "$VKDATA" render DEMO.OB -o demo.svg 2>err.txt || fail "render of DEMO.OB: $(cat err.txt)"
 [ ! -s err.txt ] || fail "render of DEMO.OB beside its VK.MAP said: $(cat err.txt)"
@@ -141,7 +141,8 @@ fi
 # A scenario file without a VK.MAP beside it: a notice, a picture all the same.
 mkdir alone && cp DEMO.OB alone/
 "$VKDATA" render alone/DEMO.OB -o alone.png 2>err.txt || fail "render without VK.MAP: $(cat err.txt)"
-[ "$(wc -l <err.txt)" -eq 1 ] && grep -q "no VK.MAP in its folder" err.txt || fail "notice: $(cat err.txt)"
+{ [ "$(wc -l <err.txt)" -eq 1 ] && grep -q "no VK.MAP in its folder" err.txt; } ||
+    fail "notice: $(cat err.txt)"
 [ -s alone.png ] || fail "no picture without VK.MAP"
 
 # An output that is one of the inputs, by another name: refused, nothing changed.
@@ -152,12 +153,13 @@ for args in "DEMO.MD -o same.png" "DEMO.OB -o map.svg" "VK.MAP -o scen.png --sce
     # shellcheck disable=SC2086
     "$VKDATA" render $args 2>err.txt
     [ $? -eq 2 ] || fail "render $args did not exit 2"
-    [ "$(wc -l <err.txt)" -eq 1 ] && grep -q "is the input" err.txt || fail "render $args: $(cat err.txt)"
+    { [ "$(wc -l <err.txt)" -eq 1 ] && grep -q "is the input" err.txt; } ||
+        fail "render $args: $(cat err.txt)"
 done
 "$VKDATA" render DEMO.MD -o p.png --plane terrain 2>err.txt
-[ $? -eq 2 ] && [ "$(wc -l <err.txt)" -eq 1 ] || fail "an unknown plane: $(cat err.txt)"
+{ [ $? -eq 2 ] && [ "$(wc -l <err.txt)" -eq 1 ]; } || fail "an unknown plane: $(cat err.txt)"
 "$VKDATA" render DEMO.MD -o p.png --scale 17 2>err.txt
-[ $? -eq 2 ] && [ "$(wc -l <err.txt)" -eq 1 ] || fail "scale 17: $(cat err.txt)"
+{ [ $? -eq 2 ] && [ "$(wc -l <err.txt)" -eq 1 ]; } || fail "scale 17: $(cat err.txt)"
 [ ! -e p.png ] || fail "a refused render wrote its picture"
 for f in DEMO.OB DEMO.MD VK.MAP; do cmp -s "$f" "before.$f" || fail "$f changed"; done
 echo PASS

@@ -69,15 +69,15 @@ done
 refused 2 export VK.MAP terrain --output VK.MAP
 # "-" is standard output; a new OUT is written whole; an older OUT keeps its mode.
 run export DEMO.OB weapons -o -
-[ "$rc" -eq 0 ] && cmp -s "$WORK/out.txt" weapons.csv || fail "-o - is not standard output"
+{ [ "$rc" -eq 0 ] && cmp -s "$WORK/out.txt" weapons.csv; } || fail "-o - is not standard output"
 umask 022
 run export DEMO.OB weapons -o new.csv
-[ "$rc" -eq 0 ] && cmp -s new.csv weapons.csv || fail "-o new.csv: $(err)"
+{ [ "$rc" -eq 0 ] && cmp -s new.csv weapons.csv; } || fail "-o new.csv: $(err)"
 [ "$(stat -c %a new.csv)" = 644 ] || fail "a new OUT has mode $(stat -c %a new.csv)"
 echo "an older file" >old.csv
 chmod 0640 old.csv
 run export DEMO.OB weapons -o old.csv
-[ "$rc" -eq 0 ] && cmp -s old.csv weapons.csv || fail "-o old.csv: $(err)"
+{ [ "$rc" -eq 0 ] && cmp -s old.csv weapons.csv; } || fail "-o old.csv: $(err)"
 [ "$(stat -c %a old.csv)" = 640 ] || fail "an older OUT lost its mode: $(stat -c %a old.csv)"
 # A device and a FIFO are written directly.
 run export DEMO.OB weapons -o /dev/null
@@ -86,7 +86,7 @@ mkfifo pipe
 cat pipe >from-pipe.csv &
 run export DEMO.OB weapons -o pipe
 wait $!
-[ "$rc" -eq 0 ] && cmp -s from-pipe.csv weapons.csv || fail "-o a FIFO: $(err)"
+{ [ "$rc" -eq 0 ] && cmp -s from-pipe.csv weapons.csv; } || fail "-o a FIFO: $(err)"
 [ -p pipe ] || fail "the FIFO was replaced"
 # A write that fails (larger than the file size limit) leaves the older OUT whole and no
 # temporary file behind.
@@ -98,7 +98,7 @@ cp kept.csv "$WORK/kept.csv"
     "$VKDATA" export DEMO.OB subunits -o kept.csv >"$WORK/out.txt" 2>"$WORK/err.txt"
 )
 rc=$?
-[ "$rc" -eq 2 ] && [ "$(wc -l <"$WORK/err.txt")" -eq 1 ] || fail "a failed write: exit $rc: $(err)"
+{ [ "$rc" -eq 2 ] && [ "$(wc -l <"$WORK/err.txt")" -eq 1 ]; } || fail "a failed write: exit $rc: $(err)"
 cmp -s kept.csv "$WORK/kept.csv" || fail "a failed write changed the older OUT"
 [ -z "$(find . -name 'kept.csv?*')" ] || fail "a temporary file was left: $(find . -name 'kept.csv?*')"
 refused 2 export DEMO.OB weapons -o no/such/folder.csv
@@ -113,7 +113,7 @@ cp DEMO.MD MDCOPY
 cp DEMO.OB SCEN.MAP
 for map in VK2.MAP vk3.map; do
     run check "$map"
-    [ "$rc" -eq 0 ] && [ ! -s "$WORK/out.txt" ] || fail "check $map: exit $rc: $(out | head -3)"
+    { [ "$rc" -eq 0 ] && [ ! -s "$WORK/out.txt" ]; } || fail "check $map: exit $rc: $(out | head -3)"
     run export "$map" terrain
     [ "$rc" -eq 0 ] || fail "export $map terrain: $(err)"
 done
@@ -180,7 +180,7 @@ chmod 0604 DEMO.OB
 run set DEMO.OB weapons 5 attack=77 --dry-run -B
 [ ! -e DEMO.OB~ ] || fail "a dry run made a copy"
 run set DEMO.OB weapons 5 attack="$("$VKDATA" export DEMO.OB weapons | awk -F, '$1 == 5 { print $3 }')" -B
-[ "$rc" -eq 0 ] && [ ! -e DEMO.OB~ ] || fail "a set that changes nothing made a copy"
+{ [ "$rc" -eq 0 ] && [ ! -e DEMO.OB~ ]; } || fail "a set that changes nothing made a copy"
 while read -r file words; do
     cp -p "$file" "$WORK/before"
     # shellcheck disable=SC2086
@@ -200,7 +200,7 @@ echo "keep me" >target
 ln -sf target VK.MAP~
 cp VK.MAP "$WORK/before"
 run set VK.MAP terrain 10,50 terrain=8 --backup
-[ "$rc" -eq 0 ] && [ ! -L VK.MAP~ ] && cmp -s VK.MAP~ "$WORK/before" || fail "-B over a link: $(err)"
+{ [ "$rc" -eq 0 ] && [ ! -L VK.MAP~ ] && cmp -s VK.MAP~ "$WORK/before"; } || fail "-B over a link: $(err)"
 [ "$(cat target)" = "keep me" ] || fail "-B wrote into the link's target"
 rm -f DEMO.OB~
 mkdir DEMO.OB~
@@ -240,7 +240,7 @@ for words in "export DEMO.OB weapons" "export DEMO.OB weapons --json" "tables" \
     # shellcheck disable=SC2086
     "$VKDATA" $words >/dev/full 2>"$WORK/err.txt"
     rc=$?
-    [ "$rc" -eq 2 ] && [ "$(err)" = "vkdata: standard output: the write failed" ] ||
+    { [ "$rc" -eq 2 ] && [ "$(err)" = "vkdata: standard output: the write failed" ]; } ||
         fail "vkdata $words >/dev/full: exit $rc: $(err)"
 done
 
@@ -250,7 +250,8 @@ cp DEMO.OB COPY.OB
 "$VKDATA" export DEMO.OB weapons | awk -F, 'BEGIN { OFS = "," } NR == 1 || NR > 10 { print; next }
     { $3 = ($3 + 1) % 90; print }' >plus.csv
 run import COPY.OB weapons plus.csv
-[ "$rc" -eq 0 ] && [ "$(out)" = "COPY.OB: 9 cells changed in 9 weapons" ] || fail "import: '$(out)' $(err)"
+{ [ "$rc" -eq 0 ] && [ "$(out)" = "COPY.OB: 9 cells changed in 9 weapons" ]; } ||
+    fail "import: '$(out)' $(err)"
 cp DEMO.OB COPY.OB
 run import COPY.OB weapons plus.csv --verbose
 [ "$rc" -eq 0 ] || fail "import --verbose: $(err)"
@@ -260,18 +261,19 @@ run import COPY.OB weapons plus.csv --verbose
     fail "the --verbose lines are not diff's: $(out)"
 cp DEMO.OB COPY.OB
 run import COPY.OB weapons plus.csv --quiet
-[ "$rc" -eq 0 ] && [ ! -s "$WORK/out.txt" ] && [ ! -s "$WORK/err.txt" ] || fail "import --quiet: $(out)$(err)"
+{ [ "$rc" -eq 0 ] && [ ! -s "$WORK/out.txt" ] && [ ! -s "$WORK/err.txt" ]; } ||
+    fail "import --quiet: $(out)$(err)"
 cmp -s COPY.OB DEMO.OB && fail "import --quiet wrote nothing"
 run set COPY.OB weapons 5 attack=150 defense=3
-[ "$rc" -eq 0 ] && [ "$(out)" = "COPY.OB: 2 cells changed in 1 weapon" ] || fail "set: '$(out)'"
+{ [ "$rc" -eq 0 ] && [ "$(out)" = "COPY.OB: 2 cells changed in 1 weapon" ]; } || fail "set: '$(out)'"
 grep -q "150 clamped to 100" "$WORK/err.txt" || fail "set: the clamp is not reported: $(err)"
 run set COPY.OB weapons 5 attack=100
-[ "$rc" -eq 0 ] && [ "$(out)" = "COPY.OB: no cell changed" ] || fail "set of the same value: '$(out)'"
+{ [ "$rc" -eq 0 ] && [ "$(out)" = "COPY.OB: no cell changed" ]; } || fail "set of the same value: '$(out)'"
 run set DEMO.MD mapdata 3,4 supply=7 control=103 --verbose
-[ "$rc" -eq 0 ] && [ "$(head -n 1 "$WORK/out.txt")" = "DEMO.MD: 2 cells changed in 1 location" ] ||
+{ [ "$rc" -eq 0 ] && [ "$(head -n 1 "$WORK/out.txt")" = "DEMO.MD: 2 cells changed in 1 location" ]; } ||
     fail "set of a map location: '$(out)'"
 run set COPY.OB weapons 5 bogus=1 --quiet
-[ "$rc" -eq 1 ] && [ -s "$WORK/err.txt" ] || fail "--quiet hid an error"
+{ [ "$rc" -eq 1 ] && [ -s "$WORK/err.txt" ]; } || fail "--quiet hid an error"
 
 # ---- Edges: a word's bounds, the map's edges, JSON numbers ----
 fresh

@@ -150,7 +150,7 @@ TEST(DataImportSheet, EveryLabelNamesItsOwnField) {
                 data::plan_csv(plan, t, "T",
                                (map ? "x,y," : "number,") + std::string(f.label) + "\n" + record + ",1\n");
                 const std::string what = std::string(t.name) + " " + std::string(f.label);
-                ASSERT_TRUE(plan.errors().empty()) << what << ": " << plan.errors().front();
+                ASSERT_TRUE(plan.errors().empty()) << what << ": " << ::testing::PrintToString(plan.errors());
                 ASSERT_EQ(plan.changes().size(), 1u) << what;
                 EXPECT_EQ(plan.changes().front().field, &f) << what;
             }

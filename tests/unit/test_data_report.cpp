@@ -97,8 +97,8 @@ TEST(DataCheck, KnownFindingsMostSeriousFirst) {
                   b + "weapon: 100 is read as a weapon, outside the table (1..99)",
                   a + "weapon: 6 is read as weapon 6, whose name is empty",
                   b + "attached_to: 1199 is read as corps/division unit 199, whose name is empty",
-                  "T.OB: hqs 3 \"H3\" reporting_to: the reporting-to chain runs in a circle: "
-                  "3 \"H3\" -> 5 \"H5\" -> 8 \"H8\" -> 3",
+                  std::string("T.OB: hqs 3 \"H3\" reporting_to: the reporting-to chain runs in a circle: ") +
+                      "3 \"H3\" -> 5 \"H5\" -> 8 \"H8\" -> 3",
                   "T.OB: counters 10 x: X 150 lies outside the map (0..109)",
                   "T.OB: counters 11 y: Y 120 lies outside the map (0..99)",
                   "T.OB: weapons 2 \"W2\" cost: 100 lies outside the range the editor writes (1..99)",

@@ -59,6 +59,7 @@ std::string without_name_columns(const std::string& csv) {
     std::string out;
     for (const data::CsvRow& row : rows) {
         std::vector<std::string> fields;
+        fields.reserve(kept.size());
         for (size_t c : kept) fields.push_back(row.fields[c]);
         data::append_csv_row(out, fields);
     }

@@ -171,8 +171,9 @@ TEST_F(DataOutput, DashIsStandardOutputAndAFileIsWrittenWhole) {
 
 TEST(DataWrite, TheSuccessLineCountsCellsAndRecords) {
     const data::Image im = blank_image();
-    auto changes = [](const data::Table& t, std::vector<int> numbers) {
+    auto changes = [](const data::Table& t, const std::vector<int>& numbers) {
         std::vector<data::Change> cs;
+        cs.reserve(numbers.size());
         for (int n : numbers) cs.push_back({&t, n, &t.fields.front(), 0, "x"});
         return cs;
     };

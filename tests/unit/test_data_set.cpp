@@ -59,7 +59,7 @@ TEST(DataSet, RelativeChangesOnRandomFiles) {
         for (uint8_t& b : im.bytes) b = static_cast<uint8_t>(rng());
         data::Plan plan(im, t);
         const size_t selected = data::plan_set(plan, t, "all", {c.condition}, {c.assignment});
-        ASSERT_TRUE(plan.errors().empty()) << c.assignment << ": " << plan.errors().front();
+        ASSERT_TRUE(plan.errors().empty()) << c.assignment << ": " << ::testing::PrintToString(plan.errors());
         const Image out = data::applied(im, plan.changes());
 
         const std::string cond(c.condition), assign(c.assignment);

@@ -242,16 +242,16 @@ TEST(KeyDecode, TheSequencesATerminalDescriptionNamesAreItsKeys) {
         ASSERT_TRUE(out != nullptr && in != nullptr);
         SCREEN* screen = newterm(c.term, out, in);
         if (screen == nullptr) {
-            std::fclose(out);
-            std::fclose(in);
+            (void)std::fclose(out);
+            (void)std::fclose(in);
             GTEST_SKIP() << "no terminal description for " << c.term;
         }
         keypad(stdscr, TRUE);
         const std::vector<vk::KeySequence> known = vk::terminal_key_sequences();
         endwin();
         delscreen(screen);
-        std::fclose(out);
-        std::fclose(in);
+        (void)std::fclose(out);
+        (void)std::fclose(in);
         std::vector<int> bytes = ints(c.bytes);
         EXPECT_EQ(decode_input(bytes, known, false), c.keys) << c.term << " " << c.bytes.substr(1);
     }

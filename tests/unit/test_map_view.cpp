@@ -151,7 +151,7 @@ TEST(MapView, TheCursorMovesToTheEdgesAndTheWindowFollowsIt) {
     for (int i = 0; i < G::kCells; ++i)
         f.terrain[size_t(i)] = static_cast<uint8_t>((G::x_of(i) + 3 * G::y_of(i)) % 56);
     f.flush();
-    constexpr int U = kKeyUp, D = kKeyDown, Lt = kKeyLeft, R = kKeyRight;
+    constexpr int Up = kKeyUp, D = kKeyDown, Lt = kKeyLeft, R = kKeyRight;
     constexpr int Home = kScanHome, End = kScanEnd, PgUp = kScanPageUp, PgDn = kScanPageDown;
     struct Case {
         const char* what;
@@ -161,7 +161,7 @@ TEST(MapView, TheCursorMovesToTheEdgesAndTheWindowFollowsIt) {
     };
     const std::vector<Case> cases = {
         {"right", "", {R}, 1, 0, 1, 1},
-        {"left and up stop at the edge", "", {Lt, U}, 0, 0, 1, 0},
+        {"left and up stop at the edge", "", {Lt, Up}, 0, 0, 1, 0},
         {"down three", "", {D, D, D}, 0, 3, 4, 0},
         {"End", "", {End}, 109, 0, 1, 79},
         {"End, then right stops", "", {End, R}, 109, 0, 1, 79},

@@ -47,6 +47,7 @@ struct CountingReader {
 
 std::vector<std::string> labels(const std::vector<mapmarks::Thing>& things) {
     std::vector<std::string> out;
+    out.reserve(things.size());
     for (const auto& t : things)
         out.push_back(mapmarks::label(t) + " @" + std::to_string(t.x) + "," + std::to_string(t.y));
     return out;

@@ -43,7 +43,7 @@ struct Case {
     bool read_only = false;  // opened read-only by choice: every write gives a notice
 };
 
-std::function<void(ScriptTerminal&, const std::string&)> typed(std::string keys) {
+std::function<void(ScriptTerminal&, const std::string&)> typed(const std::string& keys) {
     return [keys](ScriptTerminal& t, const std::string&) { t.type(keys); };
 }
 
