@@ -58,20 +58,6 @@ private:
     bool armed_ = false;
 };
 
-bool write_all(int fd, std::string_view bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            if (put == 0) errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<size_t>(put);
-    }
-    return true;
-}
-
 mode_t new_file_mode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -114,6 +100,20 @@ bool write_direct(const std::string& path, std::string_view bytes, std::string& 
 
 }  // namespace
 
+bool write_all(int fd, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            if (put == 0) errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<size_t>(put);
+    }
+    return true;
+}
+
 std::optional<FileIdentity> identity_of(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return std::nullopt;
@@ -138,13 +138,17 @@ bool write_whole_file(const std::string& path, std::string_view bytes, std::stri
         return write_direct(target, bytes, error);
     }
     const mode_t mode = exists ? (info.st_mode & 07777) : new_file_mode();
+    const int e = replace_through_temporary(target, mode, [&](int fd) { return write_all(fd, bytes); });
+    return e == 0 || fail(error, e);
+}
 
+int replace_through_temporary(const std::string& target, mode_t mode, const std::function<bool(int)>& fill) {
     std::string temp = target + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return fail(error, errno);
+    if (fd < 0) return errno;
     const TempGuard guard(temp);
-    bool ok = write_all(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    int e = errno;
+    bool ok = fill(fd) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    int e = ok ? 0 : (errno != 0 ? errno : EIO);
     if (::close(fd) != 0 && ok) {
         ok = false;
         e = errno;
@@ -153,11 +157,8 @@ bool write_whole_file(const std::string& path, std::string_view bytes, std::stri
         ok = false;
         e = errno;
     }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return fail(error, e);
-    }
-    return true;
+    if (!ok) ::unlink(temp.c_str());
+    return ok ? 0 : e;
 }
 
 }  // namespace vk

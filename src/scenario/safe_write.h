@@ -6,6 +6,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,5 +38,16 @@ std::optional<std::string> output_among_inputs(const std::string& output,
 // On failure `error` is the reason (the system's text), no temporary file is left and an older file
 // is untouched.
 bool write_whole_file(const std::string& path, std::string_view bytes, std::string& error);
+
+// Makes `target` anew from a temporary file in its folder that `fill` writes: given `mode`,
+// synced, and renamed over `target` (a symbolic link there is replaced itself, its target never
+// written). An ending signal during the work removes the temporary first. 0 when done, else the
+// system's error number, with no temporary left and an older `target` untouched.
+int replace_through_temporary(const std::string& target, mode_t mode,
+                              const std::function<bool(int fd)>& fill);
+
+// Writes all of `bytes` at the descriptor's position, again after an interrupted or short write;
+// false with errno set when the system refuses (ENOSPC when it writes nothing).
+bool write_all(int fd, std::string_view bytes);
 
 }  // namespace vk

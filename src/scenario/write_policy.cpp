@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "scenario/write_policy.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include "scenario/safe_write.h"
+
 #include <fcntl.h>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -25,20 +27,6 @@ std::set<FileId>& backed_up() {
     return files;
 }
 
-bool write_all(int fd, const unsigned char* bytes, size_t count) {
-    size_t done = 0;
-    while (done < count) {
-        const ssize_t put = ::write(fd, bytes + done, count - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            if (put == 0) errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<size_t>(put);
-    }
-    return true;
-}
-
 // Copies the whole of `from` into `to`, from its first byte.
 bool copy_contents(int from, int to) {
     std::vector<unsigned char> buffer(1 << 16);
@@ -48,7 +36,8 @@ bool copy_contents(int from, int to) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return false;
         if (got == 0) return true;
-        if (!write_all(to, buffer.data(), static_cast<size_t>(got))) return false;
+        if (!write_all(to, {reinterpret_cast<const char*>(buffer.data()), static_cast<size_t>(got)}))
+            return false;
         at += got;
     }
 }
@@ -84,26 +73,9 @@ bool keep_backup(int fd, const std::string& path, int& error) {
     const FileId id{info.st_dev, info.st_ino, copy_place(target)};
     if (backed_up().count(id) != 0) return true;
 
-    std::string temp = target + ".XXXXXX";
-    const int out = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (out < 0) {
-        error = errno;
-        return false;
-    }
-    bool ok = copy_contents(fd, out) && ::fchmod(out, info.st_mode & 07777) == 0 && ::fsync(out) == 0;
-    if (!ok) error = errno;
-    if (::close(out) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
+    error = replace_through_temporary(target, info.st_mode & 07777,
+                                      [&](int out) { return copy_contents(fd, out); });
+    if (error != 0) return false;
     backed_up().insert(id);
     return true;
 }
