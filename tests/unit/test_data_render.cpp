@@ -11,6 +11,7 @@
 #include "data/commands.h"
 #include "data/render.h"
 #include "helpers.h"
+#include "map_files.h"
 #include "scenario/layout.h"
 #include "scenario/map_scheme.h"
 #include "scenario/mapgrid.h"
@@ -24,11 +25,8 @@ namespace L = layout;
 using mapscheme::Plane;
 using mapscheme::Rgb;
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-void write_file(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+std::string read_file(const fs::path& p) { return test::MapFiles::read(p); }
+void write_file(const fs::path& p, const std::string& bytes) { test::MapFiles::write(p, bytes); }
 
 struct Decoded {
     int width = 0, height = 0;
@@ -53,11 +51,8 @@ Decoded decode_png(const std::string& bytes) {
     return d;
 }
 
-// A folder with a scenario file, VK.MAP and a map data file, and the command run in it.
-struct Folder {
-    TempFile scenario{size_t(L::kScenarioFileSize), "SCEN.OB"};
-    std::string terrain = std::string(size_t(G::kTerrainFileSize), '\0');
-    std::string mapdata = std::string(size_t(G::kMapDataSize), '\0');
+// The folder of the three files, every level and value in them, and the command run in it.
+struct Folder : test::MapFiles {
     Folder() {
         for (int i = 0; i < G::kCells; ++i) {
             terrain[size_t(i)] = static_cast<char>(i % 61);  // every level, and a few past them
@@ -65,22 +60,6 @@ struct Folder {
                 mapdata[size_t(G::plane_offset(p, i))] = static_cast<char>((i * 7 + p * 31) % 256);
         }
         flush();
-    }
-    fs::path path(const std::string& name) const { return scenario.dir() / name; }
-    void flush() const {
-        write_file(path("VK.MAP"), terrain);
-        write_file(path("DATA.MD"), mapdata);
-        scenario.flush();
-    }
-    void city(int n, int x, int y, const std::string& name) {
-        scenario.set(size_t(L::city_x.at(n)), static_cast<uint8_t>(x));
-        scenario.set(size_t(L::city_y.at(n)), static_cast<uint8_t>(y));
-        scenario.set_text(size_t(L::city_name.at(n)), name);
-    }
-    void counter(int n, int x, int y) {
-        scenario.set(size_t(L::counter_x.at(n)), static_cast<uint8_t>(x));
-        scenario.set(size_t(L::counter_y.at(n)), static_cast<uint8_t>(y));
-        scenario.set(size_t(L::counter_symbol.at(n)), 1);
     }
 
     struct Result {

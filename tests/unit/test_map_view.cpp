@@ -9,6 +9,7 @@
 #include "editors/editors.h"
 #include "editors/map_view.h"
 #include "helpers.h"
+#include "map_files.h"
 #include "scenario/layout.h"
 #include "scenario/map_scheme.h"
 #include "scenario/mapgrid.h"
@@ -27,45 +28,18 @@ constexpr const char* kTerrainKeys =
 constexpr const char* kMapDataKeys =
     "Space/Shift+arrows paint  = value  Tab/1-5 plane  c/u marks  Enter go  Esc back";
 
-// A folder with a scenario file, VK.MAP and a map data file, each all zeros but for what a test
-// sets. The terrain editor opens VK.MAP there.
-struct MapFolder {
-    TempFile scenario{size_t(L::kScenarioFileSize), "SCEN.OB"};
-    std::vector<uint8_t> terrain = std::vector<uint8_t>(size_t(G::kTerrainFileSize), 0);
-    std::vector<uint8_t> mapdata = std::vector<uint8_t>(size_t(G::kMapDataSize), 0);
-
+// The folder of the three files, every mark shown; the terrain editor opens VK.MAP there.
+struct MapFolder : test::MapFiles {
     MapFolder() {
         mapview::show_all_marks();
         flush();
     }
     ~MapFolder() { mapview::show_all_marks(); }
-    std::filesystem::path path(const char* name) const { return scenario.dir() / name; }
-    void flush() const {
-        write(path("VK.MAP"), terrain);
-        write(path("DATA.MD"), mapdata);
-        scenario.flush();
-    }
-    static void write(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
-        std::ofstream(p, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-    }
-    static std::vector<uint8_t> read(const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    void set_terrain(int x, int y, int v) { terrain[size_t(G::index(x, y))] = static_cast<uint8_t>(v); }
+    MapFolder(const MapFolder&) = delete;
+    MapFolder& operator=(const MapFolder&) = delete;
+    void set_terrain(int x, int y, int v) { terrain[size_t(G::index(x, y))] = static_cast<char>(v); }
     void set_data(int plane, int x, int y, int v) {
-        mapdata[size_t(G::plane_offset(plane, G::index(x, y)))] = static_cast<uint8_t>(v);
-    }
-    void city(int n, int x, int y, const std::string& name) {
-        scenario.set(size_t(L::city_x.at(n)), static_cast<uint8_t>(x));
-        scenario.set(size_t(L::city_y.at(n)), static_cast<uint8_t>(y));
-        scenario.set_text(size_t(L::city_name.at(n)), name);
-    }
-    void counter(int n, int x, int y) {
-        scenario.set(size_t(L::counter_x.at(n)), static_cast<uint8_t>(x));
-        scenario.set(size_t(L::counter_y.at(n)), static_cast<uint8_t>(y));
-        scenario.set(size_t(L::counter_symbol.at(n)), 1);
+        mapdata[size_t(G::plane_offset(plane, G::index(x, y)))] = static_cast<char>(v);
     }
 };
 
@@ -149,7 +123,7 @@ TEST(MapView, TheTerrainViewShowsEveryLevelInItsLook) {
 TEST(MapView, TheCursorMovesToTheEdgesAndTheWindowFollowsIt) {
     MapFolder f;
     for (int i = 0; i < G::kCells; ++i)
-        f.terrain[size_t(i)] = static_cast<uint8_t>((G::x_of(i) + 3 * G::y_of(i)) % 56);
+        f.terrain[size_t(i)] = static_cast<char>((G::x_of(i) + 3 * G::y_of(i)) % 56);
     f.flush();
     constexpr int Up = kKeyUp, D = kKeyDown, Lt = kKeyLeft, R = kKeyRight;
     constexpr int Home = kScanHome, End = kScanEnd, PgUp = kScanPageUp, PgDn = kScanPageDown;
@@ -383,7 +357,7 @@ TEST(MapView, TheMapDataBrushesComeFromTheEntriesTheConvertKeysAndTheView) {
         w.type(c.keys);
         w.map_data(f);
         auto expected = f.mapdata;
-        for (auto [i, v] : c.written) expected[size_t(G::plane_offset(c.plane, i))] = static_cast<uint8_t>(v);
+        for (auto [i, v] : c.written) expected[size_t(G::plane_offset(c.plane, i))] = static_cast<char>(v);
         EXPECT_EQ(MapFolder::read(f.path("DATA.MD")), expected) << c.what;
     }
 }
