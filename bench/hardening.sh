@@ -8,6 +8,7 @@
 # 11000-key map data walk of run.sh in tmux (wall time and CPU per key). The table gives the
 # median of the rounds. `make bench` runs it last; by hand: bash bench/hardening.sh [build dir].
 set -u
+. "$(dirname "$0")/tmux_lib.sh"
 
 BUILD=$(realpath "${1:-build}")
 SRC=$(realpath "$(dirname "$0")/..")
@@ -30,47 +31,9 @@ for flavour in plain hardened; do
         { echo "bench: the $flavour build failed (see $BUILD/bench-$flavour.log)" >&2; exit 1; }
 done
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkbench-hardening.XXXXXX")
-SOCKET=$WORK/tmux.sock
 SESSION=walk
-cleanup() {
-    tmux -S "$SOCKET" kill-server >/dev/null 2>&1
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 2' INT TERM HUP
-export LC_ALL=C.UTF-8
-unset ESCDELAY LINES COLUMNS
-cat >"$WORK/tmux.conf" <<'CONF'
-set -g default-terminal tmux-256color
-set -g status off
-set -g history-limit 100
-CONF
-tm() { tmux -S "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
-die() {
-    echo "bench: $*" >&2
-    tm capture-pane -p -t "$SESSION" >&2 2>/dev/null
-    exit 1
-}
-row() { tm capture-pane -p -t "$SESSION" | sed -n "$(($1 + 1))p"; }
-wait_at() {
-    local deadline=$((SECONDS + TIMEOUT)) line
-    while :; do
-        line=$(row "$1")
-        [ "${line:$2:${#3}}" = "$3" ] && return 0
-        [ $SECONDS -le $deadline ] || die "timed out waiting for '$3' at ($1, $2)"
-        sleep 0.01
-    done
-}
-wait_text() {
-    local deadline=$((SECONDS + TIMEOUT))
-    until tm capture-pane -p -t "$SESSION" | grep -qF -- "$1"; do
-        [ $SECONDS -le $deadline ] || die "timed out waiting for: $1"
-        sleep 0.01
-    done
-}
+start_bench_folder vkbench-hardening
 now_ns() { date +%s%N; }
-cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
 
 # The median of the numbers on standard input.
 median() {

@@ -7,38 +7,15 @@
 # calls of a step (strace -c, when strace is there); then the bytes per step in the terrain
 # editor's view. By hand: bash bench/map_view.sh [build dir].
 set -u
+. "$(dirname "$0")/tmux_lib.sh"
 BUILD=$(realpath "${1:-build}")
 VKEDIT=$BUILD/vkedit
 VKDEMO=$BUILD/vkdemo
-for p in "$VKEDIT" "$VKDEMO"; do
-    [ -x "$p" ] || { echo "bench: $p is missing; build first (make build)" >&2; exit 1; }
-done
-command -v tmux >/dev/null || { echo "bench: tmux is needed" >&2; exit 1; }
+need_programs "$VKEDIT" "$VKDEMO"
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkbench-view.XXXXXX")
-SOCKET=$WORK/tmux.sock
 SESSION=view
 TIMEOUT=60
-cleanup() {
-    tmux -S "$SOCKET" kill-server >/dev/null 2>&1
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 2' INT TERM HUP
-export LC_ALL=C.UTF-8
-unset ESCDELAY LINES COLUMNS
-cat >"$WORK/tmux.conf" <<'CONF'
-set -g default-terminal tmux-256color
-set -g status off
-set -g history-limit 100
-CONF
-tm() { tmux -S "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
-die() {
-    echo "bench: $*" >&2
-    tm capture-pane -p -t "$SESSION" >&2 2>/dev/null
-    exit 1
-}
-row() { tm capture-pane -p -t "$SESSION" | sed -n "$(($1 + 1))p"; }
+start_bench_folder vkbench-view
 wait_row() {
     local deadline=$((SECONDS + TIMEOUT))
     until case "$(row "$1")" in "$2"*) true ;; *) false ;; esac; do
@@ -46,7 +23,6 @@ wait_row() {
         sleep 0.01
     done
 }
-cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
 OUT=$WORK/out.bin
 capture_start() {
     : >"$OUT"

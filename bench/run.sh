@@ -8,64 +8,22 @@
 # BEFORE=<an older vkedit> beside that one), and vkdata against plain readers (vkdata.sh). Every
 # wait has a deadline; the whole run takes about two minutes.
 set -u
+. "$(dirname "$0")/tmux_lib.sh"
 
 BUILD=$(realpath "${1:-build}")
 VKEDIT=$BUILD/vkedit
 VKDEMO=$BUILD/vkdemo
 VKBENCH=$BUILD/vkbench
-for p in "$VKEDIT" "$VKDEMO" "$VKBENCH"; do
-    [ -x "$p" ] || { echo "bench: $p is missing; build first (make build)" >&2; exit 1; }
-done
-command -v tmux >/dev/null || { echo "bench: tmux is needed" >&2; exit 1; }
+need_programs "$VKEDIT" "$VKDEMO" "$VKBENCH"
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkbench.XXXXXX")
-SOCKET=$WORK/tmux.sock
 SESSION=bench
 IDLE_SECONDS=${IDLE_SECONDS:-10}
 TIMEOUT=60
-cleanup() {
-    tmux -S "$SOCKET" kill-server >/dev/null 2>&1
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 2' INT TERM HUP
-export LC_ALL=C.UTF-8
-unset ESCDELAY LINES COLUMNS
-
-cat >"$WORK/tmux.conf" <<'CONF'
-set -g default-terminal tmux-256color
-set -g status off
-set -g history-limit 100
-CONF
-tm() { tmux -S "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
-die() {
-    echo "bench: $*" >&2
-    tm capture-pane -p -t "$SESSION" >&2 2>/dev/null
-    exit 1
-}
-row() { tm capture-pane -p -t "$SESSION" | sed -n "$(($1 + 1))p"; }
-# Waits (polling every 10 ms) until the cells of row $1 from column $2 on show $3.
-wait_at() {
-    local deadline=$((SECONDS + TIMEOUT)) line
-    while :; do
-        line=$(row "$1")
-        [ "${line:$2:${#3}}" = "$3" ] && return 0
-        [ $SECONDS -le $deadline ] || die "timed out waiting for '$3' at ($1, $2)"
-        sleep 0.01
-    done
-}
-wait_text() {
-    local deadline=$((SECONDS + TIMEOUT))
-    until tm capture-pane -p -t "$SESSION" | grep -qF -- "$1"; do
-        [ $SECONDS -le $deadline ] || die "timed out waiting for: $1"
-        sleep 0.01
-    done
-}
+start_bench_folder vkbench
 now() { date +%s.%N; }
 # utime + stime of a process, in clock ticks; and its time on a CPU in nanoseconds (schedstat),
 # for figures finer than a tick.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
 kib() { awk -v k="$1" '$1 == k ":" { print $2 }' "/proc/$2/status"; }
 TICK=$(getconf CLK_TCK)
 

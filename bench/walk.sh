@@ -11,15 +11,13 @@
 #
 # WALK_ROUNDS (default 4) rounds, each running every contestant once, one after the other.
 set -u
+. "$(dirname "$0")/tmux_lib.sh"
 
 BUILD=$(realpath "${1:-build}")
 VKEDIT=$BUILD/vkedit
 VKDEMO=$BUILD/vkdemo
 VKBENCH=$BUILD/vkbench
-for p in "$VKEDIT" "$VKDEMO" "$VKBENCH"; do
-    [ -x "$p" ] || { echo "bench: $p is missing; build first (make build)" >&2; exit 1; }
-done
-command -v tmux >/dev/null || { echo "bench: tmux is needed" >&2; exit 1; }
+need_programs "$VKEDIT" "$VKDEMO" "$VKBENCH"
 NAMES=(now)
 PROGRAMS=("$VKEDIT")
 if [ -n "${BEFORE:-}" ]; then
@@ -33,30 +31,9 @@ TEXT=1000
 TIMEOUT=60
 POLL=0.005
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkwalk.XXXXXX")
-SOCKET=$WORK/tmux.sock
 SESSION=walk
-cleanup() {
-    tmux -S "$SOCKET" kill-server >/dev/null 2>&1
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 2' INT TERM HUP
-export LC_ALL=C.UTF-8
-unset ESCDELAY LINES COLUMNS
-cat >"$WORK/tmux.conf" <<'CONF'
-set -g default-terminal tmux-256color
-set -g status off
-set -g history-limit 100
-CONF
-tm() { tmux -S "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
-die() {
-    echo "bench: $*" >&2
-    tm capture-pane -p -t "$SESSION" >&2 2>/dev/null
-    exit 1
-}
+start_bench_folder vkwalk
 now() { date +%s.%N; }
-row() { tm capture-pane -p -t "$SESSION" | sed -n "$(($1 + 1))p"; }
 wait_at() {
     local deadline=$((SECONDS + TIMEOUT)) line
     while :; do
@@ -104,7 +81,6 @@ check_allied() {
     [ "$allied" = "$KEYS" ] || die "after the walk $allied of $KEYS locations are Allied"
 }
 
-cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
 # Seconds of the walk through vkedit $1, and its CPU time per key in microseconds.
 walk() {
     local start end pid cpu
