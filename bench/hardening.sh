@@ -55,29 +55,9 @@ vkdata_startup() {
 # The map data walk of run.sh through the program in dir $1: prints its wall seconds and the CPU
 # microseconds per key.
 walk() {
-    local run=$WORK/run pid before after start end keys
-    rm -rf "$run" && mkdir -p "$run"
-    "$1/vkdemo" "$run" >/dev/null || die "vkdemo failed"
+    local pid before after start end keys
     tm kill-server >/dev/null 2>&1
-    tm new-session -d -s "$SESSION" -x 80 -y 25 "cd '$run' && exec '$1/vkedit' DEMO.OB" ||
-        die "tmux did not start"
-    wait_text "Select Editing Option"
-    pid=$(tm display -p -t "$SESSION" '#{pane_pid}')
-    tm send-keys -t "$SESSION" o
-    wait_at 1 0 "?"
-    tm send-keys -t "$SESSION" -l "DEMO.MD"
-    tm send-keys -t "$SESSION" Enter
-    wait_at 0 0 "Valdremarkton Map Data Editor"
-    tm send-keys -t "$SESSION" s
-    wait_at 23 0 "?"
-    tm send-keys -t "$SESSION" -l "10999"
-    tm send-keys -t "$SESSION" Enter
-    wait_at 2 14 "       10999"
-    tm send-keys -t "$SESSION" b
-    wait_at 23 0 "?"
-    tm send-keys -t "$SESSION" -l "g"
-    tm send-keys -t "$SESSION" Enter
-    wait_at 6 20 "     1    Axis"
+    pid=$(open_walk "$1/vkedit" "$1/vkdemo")
     keys=$(printf 'v%.0s' $(seq 1 $WALK_KEYS))
     before=$(cpu_ns "$pid")
     start=$(now_ns)

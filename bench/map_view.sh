@@ -23,21 +23,6 @@ wait_row() {
         sleep 0.01
     done
 }
-OUT=$WORK/out.bin
-capture_start() {
-    : >"$OUT"
-    tm pipe-pane -t "$SESSION" -O "cat >> '$OUT'"
-}
-capture_stop() {
-    local size=-1 deadline=$((SECONDS + TIMEOUT))
-    while [ "$(stat -c %s "$OUT")" != "$size" ]; do
-        size=$(stat -c %s "$OUT")
-        [ $SECONDS -le $deadline ] || die "the output did not come to rest"
-        sleep 0.3
-    done
-    tm pipe-pane -t "$SESSION"
-    echo "$size"
-}
 
 mkdir -p "$WORK/run"
 "$VKDEMO" "$WORK/run" >/dev/null || die "vkdemo failed"

@@ -62,22 +62,6 @@ idle "in the weapon editor"
 echo
 
 echo "== Bytes sent to the terminal (tmux pipe-pane) =="
-# Everything the program writes between two marks, once the output has come to rest.
-OUT=$WORK/out.bin
-capture_start() {
-    : >"$OUT"
-    tm pipe-pane -t "$SESSION" -O "cat >> '$OUT'"
-}
-capture_stop() {
-    local size=-1 deadline=$((SECONDS + TIMEOUT))
-    while [ "$(stat -c %s "$OUT")" != "$size" ]; do
-        size=$(stat -c %s "$OUT")
-        [ $SECONDS -le $deadline ] || die "the output did not come to rest"
-        sleep 0.3
-    done
-    tm pipe-pane -t "$SESSION"
-    echo "$size"
-}
 STEPS=20
 capture_start
 for n in $(seq 2 $((STEPS + 1))); do

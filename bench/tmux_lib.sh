@@ -62,3 +62,47 @@ wait_text() {
 }
 # A process's time on a CPU in nanoseconds (schedstat), finer than its clock ticks.
 cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
+
+# The start of the map data walk: a fresh session of vkedit $1 in the map data editor on a fresh
+# DEMO.MD (from vkdemo $2) in $WORK/run, on location 10999 handed to the Axis: the walk of 11000
+# presses of v visits every location once and ends there, and only its last key can make it show
+# Allied. Prints the process id.
+open_walk() {
+    rm -rf "$WORK/run" && mkdir -p "$WORK/run"
+    "$2" "$WORK/run" >/dev/null || die "vkdemo failed"
+    tm kill-session -t "$SESSION" >/dev/null 2>&1
+    tm new-session -d -s "$SESSION" -x 80 -y 25 "cd '$WORK/run' && exec '$1' DEMO.OB" || die "no tmux"
+    wait_at 2 0 "Select Editing Option"
+    tm send-keys -t "$SESSION" o
+    wait_at 1 0 "?"
+    tm send-keys -t "$SESSION" -l "DEMO.MD"
+    tm send-keys -t "$SESSION" Enter
+    wait_at 0 0 "Valdremarkton Map Data Editor"
+    tm send-keys -t "$SESSION" s
+    wait_at 23 0 "?"
+    tm send-keys -t "$SESSION" -l "10999"
+    tm send-keys -t "$SESSION" Enter
+    wait_at 2 14 "       10999"
+    tm send-keys -t "$SESSION" b
+    wait_at 23 0 "?"
+    tm send-keys -t "$SESSION" g Enter
+    wait_at 6 20 "     1    Axis"
+    tm display -p -t "$SESSION" '#{pane_pid}'
+}
+
+# Everything the program writes between capture_start and capture_stop, once the output has come to
+# rest: capture_stop prints its size in bytes.
+capture_start() {
+    : >"$WORK/out.bin"
+    tm pipe-pane -t "$SESSION" -O "cat >> '$WORK/out.bin'"
+}
+capture_stop() {
+    local size=-1 deadline=$((SECONDS + TIMEOUT))
+    while [ "$(stat -c %s "$WORK/out.bin")" != "$size" ]; do
+        size=$(stat -c %s "$WORK/out.bin")
+        [ $SECONDS -le $deadline ] || die "the output did not come to rest"
+        sleep 0.3
+    done
+    tm pipe-pane -t "$SESSION"
+    echo "$size"
+}

@@ -49,31 +49,6 @@ send_walk() {
     for ((i = 0; i < KEYS / TEXT; i++)); do tm send-keys -t "$SESSION" -l "$TEXT_KEYS"; done
 }
 
-# A fresh session of vkedit $1 in the map data editor on a fresh DEMO.MD, on location 10999 handed
-# to the Axis: the walk visits every location once and ends there, and only its last key can make
-# it show Allied. Prints the process id.
-open_walk() {
-    rm -rf "$WORK/run" && mkdir -p "$WORK/run"
-    "$VKDEMO" "$WORK/run" >/dev/null || die "vkdemo failed"
-    tm kill-session -t "$SESSION" >/dev/null 2>&1
-    tm new-session -d -s "$SESSION" -x 80 -y 25 "cd '$WORK/run' && exec '$1' DEMO.OB" || die "no tmux"
-    wait_at 2 0 "Select Editing Option"
-    tm send-keys -t "$SESSION" o
-    wait_at 1 0 "?"
-    tm send-keys -t "$SESSION" -l "DEMO.MD"
-    tm send-keys -t "$SESSION" Enter
-    wait_at 0 0 "Valdremarkton Map Data Editor"
-    tm send-keys -t "$SESSION" s
-    wait_at 23 0 "?"
-    tm send-keys -t "$SESSION" -l "10999"
-    tm send-keys -t "$SESSION" Enter
-    wait_at 2 14 "       10999"
-    tm send-keys -t "$SESSION" b
-    wait_at 23 0 "?"
-    tm send-keys -t "$SESSION" g Enter
-    wait_at 6 20 "     1    Axis"
-    tm display -p -t "$SESSION" '#{pane_pid}'
-}
 # Every control byte of the map data file is Allied.
 check_allied() {
     local allied
@@ -84,7 +59,7 @@ check_allied() {
 # Seconds of the walk through vkedit $1, and its CPU time per key in microseconds.
 walk() {
     local start end pid cpu
-    pid=$(open_walk "$1")
+    pid=$(open_walk "$1" "$VKDEMO")
     cpu=$(cpu_ns "$pid")
     start=$(now)
     send_walk
@@ -155,7 +130,7 @@ echo
 echo "== System calls per key over the walk (strace -c attached for the walk alone) =="
 command -v strace >/dev/null || { echo "strace is not installed: no figures"; exit 0; }
 for i in "${!NAMES[@]}"; do
-    pid=$(open_walk "${PROGRAMS[$i]}")
+    pid=$(open_walk "${PROGRAMS[$i]}" "$VKDEMO")
     strace -c -f -p "$pid" -o "$WORK/strace.txt" 2>/dev/null &
     tracer=$!
     sleep 0.5
