@@ -129,6 +129,20 @@ TEST(DataCheck, ExitStatusOverSeveralFiles) {
     EXPECT_NE(err.str().find(clean.dir().string() + ": is a directory"), std::string::npos) << err.str();
 }
 
+// The listed records of every table are those the editor reaches with every cell inside the table,
+// and is_listed agrees, also around the ends of the numbering.
+TEST(DataModel, ListedRecordsAreTheRecordsInsideTheTable) {
+    for (data::FileKind kind : {data::FileKind::Scenario, data::FileKind::Terrain, data::FileKind::MapData})
+        for (const data::Table& t : data::tables_of(kind)) {
+            std::vector<int> want;
+            for (int n = t.numbers.first - 3; n <= t.numbers.last_selectable + 3; ++n) {
+                if (fields::record_in_table(t, n)) want.push_back(n);
+                EXPECT_EQ(data::is_listed(t, n), fields::record_in_table(t, n)) << t.name << " " << n;
+            }
+            EXPECT_EQ(data::listed_records(t), want) << t.name;
+        }
+}
+
 // The first and the last cell of every column name their table, record and field.
 TEST(DataWhere, FirstAndLastCellOfEveryColumn) {
     for (data::FileKind kind : {data::FileKind::Scenario, data::FileKind::Terrain, data::FileKind::MapData}) {
