@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <map>
+#include <optional>
 
 #include "data/text.h"
 #include "scenario/layout.h"
@@ -68,25 +69,23 @@ TableFacts facts_worked_out(const Table& table) {
 
 const TableFacts& facts_of(const Table& table) {
     // The scenario tables, then the map tables, in the order fields lists them; a table is found
-    // by its place in its array.
+    // by its place in its array. A table's facts are worked out the first time they are asked for
+    // (a command that reads one table needs the facts of few others).
     struct All {
-        std::vector<TableFacts> tables;
         uintptr_t scenario, maps;
         size_t scenario_count;
+        std::vector<std::optional<TableFacts>> tables;
     };
-    static const All all = [] {
-        All a{{},
-              reinterpret_cast<uintptr_t>(fields::scenario_tables().data()),
-              reinterpret_cast<uintptr_t>(fields::map_tables().data()),
-              fields::scenario_tables().size()};
-        for (std::span<const Table> group : {fields::scenario_tables(), fields::map_tables()})
-            for (const Table& t : group) a.tables.push_back(facts_worked_out(t));
-        return a;
-    }();
+    static All all{reinterpret_cast<uintptr_t>(fields::scenario_tables().data()),
+                   reinterpret_cast<uintptr_t>(fields::map_tables().data()), fields::scenario_tables().size(),
+                   std::vector<std::optional<TableFacts>>(fields::scenario_tables().size() +
+                                                          fields::map_tables().size())};
     const uintptr_t at = reinterpret_cast<uintptr_t>(&table);
-    const size_t i = (at - all.scenario) / sizeof(Table);
-    if (at >= all.scenario && i < all.scenario_count) return all.tables[i];
-    return all.tables[all.scenario_count + (at - all.maps) / sizeof(Table)];
+    size_t i = (at - all.scenario) / sizeof(Table);
+    if (at < all.scenario || i >= all.scenario_count) i = all.scenario_count + (at - all.maps) / sizeof(Table);
+    std::optional<TableFacts>& facts = all.tables[i];
+    if (!facts) facts = facts_worked_out(table);
+    return *facts;
 }
 
 namespace {
