@@ -34,7 +34,12 @@ void append_csv_field(std::string& out, std::string_view text, char separator) {
 void append_csv_number(std::string& out, int value, char separator) {
     char digits[16];
     const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
-    append_csv_field(out, std::string_view(digits, static_cast<size_t>(r.ptr - digits)), separator);
+    const std::string_view text(digits, static_cast<size_t>(r.ptr - digits));
+    // Only a separator that is a digit or the minus sign can make a number need quotes.
+    if ((separator >= '0' && separator <= '9') || separator == '-')
+        append_csv_field(out, text, separator);
+    else
+        out += text;
 }
 
 std::string csv_field(std::string_view text, char separator) {
