@@ -298,8 +298,8 @@ CellChecks worked_out(FileKind kind) {
         for (size_t ri = 0; ri < listed.size(); ++ri)
             for (const Field* f : facts.references) {
                 const fields::Refers refers = refers_of(t, *f);
-                const bool number =
-                    (f->kind == Kind::Byte || f->kind == Kind::Word) && refers != fields::Refers::DivisionMark;
+                const bool number = (f->kind == Kind::Byte || f->kind == Kind::Word) &&
+                                    refers != fields::Refers::DivisionMark;
                 checks.references.push_back({first + static_cast<uint32_t>(ri), refers, &t, f, listed[ri],
                                              f->column.at(slot_of(t, listed[ri])),
                                              number ? &value_targets(refers, f->kind) : nullptr});
@@ -438,11 +438,11 @@ VK_UNTRACED uint32_t next_to_look_at(const CellRun& run, const Allowed& a, const
                                      uint32_t end) {
     const uint8_t* p = bytes + run.pos + static_cast<int32_t>(k) * run.width;
     if (!a.word) {
-        for (; k < end; ++k, ++p)
+        for (; k < end; ++k, p += run.width)
             if (!a.fine[*p]) return k;
         return end;
     }
-    for (; k < end; ++k, p += 2) {
+    for (; k < end; ++k, p += run.width) {
         const int v = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
         bool written = false;
         for (const Range& r : a.ranges) written |= v >= r.lo && v <= r.hi;
@@ -470,7 +470,8 @@ void check_values(const Image& image, UsedRecords& used, std::vector<Finding>& o
         for (uint32_t k = next_to_look_at(run, a, bytes, 0, inside); k < inside;
              k = next_to_look_at(run, a, bytes, k + 1, inside)) {
             bool in_use = false;
-            for (uint16_t j = 0; j < run.owner_count && !in_use; ++j) in_use = record_used(used, owners[j] + k);
+            for (uint16_t j = 0; j < run.owner_count && !in_use; ++j)
+                in_use = record_used(used, owners[j] + k);
             if (!in_use) continue;
             const int32_t pos = run.pos + static_cast<int32_t>(k) * run.width;
             const int v = a.word ? image.word(pos) : image.byte(pos);

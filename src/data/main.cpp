@@ -4,6 +4,7 @@
 // line "vkdata: ...; try 'vkdata --help'" with exit status 2, in vkdata's words (the command-line
 // library's own texts are never shown), and every exception a command throws ends in one line and
 // exit status 2.
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <iostream>
@@ -296,9 +297,11 @@ int extra_word(const CLI::App* cmd, const std::string& word) {
     const std::string option = option_name(word);
     CLI::App others;
     Args unused;
-    for (const CommandDefinition& d : kCommands)
-        if (d.name != name && takes_option(d.define(others, unused).app, option))
-            return usage_error(name + " takes no option '" + option + "'", cmd);
+    const bool elsewhere =
+        std::any_of(std::begin(kCommands), std::end(kCommands), [&](const CommandDefinition& d) {
+            return d.name != name && takes_option(d.define(others, unused).app, option);
+        });
+    if (elsewhere) return usage_error(name + " takes no option '" + option + "'", cmd);
     return usage_error(name + ": unknown option '" + option + "'", cmd);
 }
 

@@ -82,7 +82,8 @@ const TableFacts& facts_of(const Table& table) {
                                                           fields::map_tables().size())};
     const uintptr_t at = reinterpret_cast<uintptr_t>(&table);
     size_t i = (at - all.scenario) / sizeof(Table);
-    if (at < all.scenario || i >= all.scenario_count) i = all.scenario_count + (at - all.maps) / sizeof(Table);
+    if (at < all.scenario || i >= all.scenario_count)
+        i = all.scenario_count + (at - all.maps) / sizeof(Table);
     std::optional<TableFacts>& facts = all.tables[i];
     if (!facts) facts = facts_worked_out(table);
     return *facts;

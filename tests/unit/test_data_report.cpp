@@ -91,14 +91,16 @@ TEST(DataCheck, KnownFindingsMostSeriousFirst) {
     put(im, table("weapons"), 2, "defense", 1);
     put(im, table("weapons"), 2, "cost", 100);
     const std::string a = "T.OB: subunits 1 \"A\" ", b = "T.OB: subunits 2 \"B \"\"q\"\"\" ";
+    const std::string circle =
+        "T.OB: hqs 3 \"H3\" reporting_to: the reporting-to chain runs in a circle: "
+        "3 \"H3\" -> 5 \"H5\" -> 8 \"H8\" -> 3";
     EXPECT_EQ(check_lines(im),
               (std::vector<std::string>{
                   a + "attached_to: 900 is read as a corps/division unit, outside the table (1001..1199)",
                   b + "weapon: 100 is read as a weapon, outside the table (1..99)",
                   a + "weapon: 6 is read as weapon 6, whose name is empty",
                   b + "attached_to: 1199 is read as corps/division unit 199, whose name is empty",
-                  "T.OB: hqs 3 \"H3\" reporting_to: the reporting-to chain runs in a circle: "
-                  "3 \"H3\" -> 5 \"H5\" -> 8 \"H8\" -> 3",
+                  circle,
                   "T.OB: counters 10 x: X 150 lies outside the map (0..109)",
                   "T.OB: counters 11 y: Y 120 lies outside the map (0..99)",
                   "T.OB: weapons 2 \"W2\" cost: 100 lies outside the range the editor writes (1..99)",
