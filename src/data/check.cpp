@@ -436,6 +436,7 @@ bool record_used(UsedRecords& used, uint32_t record) {
 // cells below `end` lie inside the file.
 VK_UNTRACED uint32_t next_to_look_at(const CellRun& run, const Allowed& a, const uint8_t* bytes, uint32_t k,
                                      uint32_t end) {
+    if (k >= end) return end;  // bytes may be null: a file of no bytes
     const uint8_t* p = bytes + run.pos + static_cast<int32_t>(k) * run.width;
     if (!a.word) {
         for (; k < end; ++k, p += run.width)

@@ -115,6 +115,14 @@ TEST(DataCheck, KnownFindingsMostSeriousFirst) {
                             [](const std::string& l) { return l.find("cuts") != std::string::npos; }),
               8);
     EXPECT_TRUE(check_lines(blank_image()).empty());
+    // A file of no bytes cuts every table of its kind, and says nothing else.
+    for (data::FileKind kind : {data::FileKind::Scenario, data::FileKind::Terrain, data::FileKind::MapData}) {
+        const std::vector<std::string> all_cut = check_lines(blank_image(kind, 0));
+        EXPECT_EQ(all_cut.size(), data::tables_of(kind).size());
+        for (const std::string& l : all_cut)
+            EXPECT_NE(l.find(": the file ends at byte 0, which cuts all of its records"), std::string::npos)
+                << l;
+    }
 }
 
 TEST(DataCheck, ExitStatusOverSeveralFiles) {
