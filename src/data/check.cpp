@@ -64,25 +64,29 @@ long width_of(const std::vector<Range>& r) {
     return w;
 }
 
-// What each value of a byte reference names, and where the name of a record it names begins
-// (-1 for a table without names): the same for every file.
-struct ByteTarget {
+// What each value of a byte or word reference names, and where the name of a record it names
+// begins (-1 for a table without names): the same for every file. Every value of a byte is looked
+// up, and a word's values 0..kWordValuesLookedUp - 1; any other value is worked out in full, so
+// the bound is only a matter of speed (the records a word reference names lie below it: the
+// highest, HQ 49 as an attachment, is 2049).
+struct ValueTarget {
     Target::What what;
     int32_t name_pos;
 };
-using ByteTargets = std::array<ByteTarget, 256>;
+constexpr int kWordValuesLookedUp = 4096;
 
-const ByteTargets& byte_targets(fields::Refers refers) {
-    static std::map<fields::Refers, ByteTargets> cache;
-    auto it = cache.find(refers);
+const std::vector<ValueTarget>& value_targets(fields::Refers refers, Kind kind) {
+    static std::map<std::pair<fields::Refers, Kind>, std::vector<ValueTarget>> cache;
+    const auto key = std::make_pair(refers, kind);
+    auto it = cache.find(key);
     if (it != cache.end()) return it->second;
-    ByteTargets targets{};
-    for (int v = 0; v < 256; ++v) {
-        const Target t = target_of(refers, v);
+    std::vector<ValueTarget> targets(kind == Kind::Word ? kWordValuesLookedUp : 256);
+    for (size_t v = 0; v < targets.size(); ++v) {
+        const Target t = target_of(refers, static_cast<int>(v));
         const Field* name = t.what == Target::What::Record ? name_field(*t.table) : nullptr;
-        targets[static_cast<size_t>(v)] = {t.what, name ? name->column.at(slot_of(*t.table, t.number)) : -1};
+        targets[v] = {t.what, name ? name->column.at(slot_of(*t.table, t.number)) : -1};
     }
-    return cache.emplace(refers, targets).first->second;
+    return cache.emplace(key, std::move(targets)).first->second;
 }
 
 // Every reference of a listed record, worked out once per kind of file.
@@ -93,17 +97,21 @@ struct ReferenceCell {
     const Field* field;
     int number;
     int32_t pos;  // of the cell
-    const ByteTargets* by_value;  // a byte reference: what its values name; else null
+    const std::vector<ValueTarget>* by_value;  // a byte or word reference: what its values name; else null
 };
 
+// True when the reference holds the usual value: one that names a record whose name is not empty,
+// or nothing at all. Other references are looked at in full (check_reference).
+bool plainly_fine(const Image& image, const ReferenceCell& r) {
+    if (!r.by_value) return false;
+    const int v = r.field->kind == Kind::Word ? image.word(r.pos) : image.byte(r.pos);
+    if (v < 0 || static_cast<size_t>(v) >= r.by_value->size()) return false;
+    const ValueTarget& b = (*r.by_value)[static_cast<size_t>(v)];
+    return b.what == Target::What::Record ? b.name_pos < 0 || image.byte(b.name_pos) != 0
+                                          : b.what != Target::What::PastTable;
+}
+
 void check_reference(const Image& image, const ReferenceCell& r, std::vector<Finding>& out) {
-    if (r.by_value) {
-        // The usual reference: to a record whose name is not empty, or to nothing at all.
-        const ByteTarget& b = (*r.by_value)[static_cast<size_t>(image.byte(r.pos))];
-        if (b.what == Target::What::Record ? b.name_pos < 0 || image.byte(b.name_pos) != 0
-                                           : b.what != Target::What::PastTable)
-            return;
-    }
     const Table& t = *r.table;
     const Field& f = *r.field;
     const int n = r.number;
@@ -124,13 +132,6 @@ void check_reference(const Image& image, const ReferenceCell& r, std::vector<Fin
                                " read as " + std::string(noun.one) + " " +
                                record_label(*target.table, target.number) + ", whose name is empty"});
     }
-}
-
-// The first reference from i on that belongs to a used record; the end when there is none.
-VK_UNTRACED size_t next_used(const std::vector<ReferenceCell>& refs, const std::vector<uint8_t>& used,
-                             size_t i) {
-    while (i < refs.size() && !used[refs[i].record]) ++i;
-    return i;
 }
 
 // One finding per circle of HQs that report to each other, on its lowest member, naming every
@@ -214,17 +215,22 @@ struct CellChecks {
     std::vector<Home> homes;  // by cell
     std::vector<uint32_t> owner_records;  // records in the run of all tables
     std::vector<Allowed> allowed;
-    std::vector<uint32_t> first_record;  // by table index: its first record in the run
     uint32_t records = 0;
     std::vector<ReferenceCell> references;  // in table, record and field order
     std::vector<int32_t> record_end;  // by record in the run: one past its last byte
+    std::vector<uint8_t> table_of;  // by record in the run: its table's index
     // The cells of the records in their own columns (the bytes record_blank reads), column by
     // column: record first + k holds the `width` bytes at pos + k * width.
     struct HomeColumn {
-        uint32_t first, count;
+        uint32_t first;
         int32_t pos, width;
     };
     std::vector<HomeColumn> home_columns;
+    struct TableRecords {
+        uint32_t first;  // its first record in the run
+        uint32_t home_begin, home_end;  // its columns in home_columns
+    };
+    std::vector<TableRecords> tables;  // by table index
     std::vector<std::string> range_texts;  // by field that writes numbers, in table order
 };
 
@@ -248,13 +254,14 @@ CellChecks worked_out(FileKind kind) {
     struct Owner {
         int32_t pos;
         uint32_t record;  // in the run of all tables
-        size_t field;  // in `fields`
+        uint32_t field;  // in `fields`
         int number;
     };
     struct FieldOf {
         const Table* table;
         const Field* field;
         std::vector<Range> ranges;
+        long values;  // how many values the ranges hold
         size_t listed;  // records of its table
     };
     CellChecks checks;
@@ -262,14 +269,16 @@ CellChecks worked_out(FileKind kind) {
     std::vector<Owner> owners;
     for (const Table& t : tables_of(kind)) {
         const std::vector<int>& listed = listed_records(t);
-        checks.first_record.push_back(checks.records);
+        const uint32_t first = checks.records;
         for (const Field& f : t.fields) {
             if (f.kind == Kind::Name) continue;
-            fields.push_back({&t, &f, written_ranges(f), listed.size()});
+            std::vector<Range> ranges = written_ranges(f);
+            const long values = width_of(ranges);
+            fields.push_back({&t, &f, std::move(ranges), values, listed.size()});
             checks.range_texts.push_back(ranges_text(fields.back().ranges));
             for (size_t ri = 0; ri < listed.size(); ++ri)
-                owners.push_back({f.column.at(slot_of(t, listed[ri])),
-                                  checks.records + static_cast<uint32_t>(ri), fields.size() - 1, listed[ri]});
+                owners.push_back({f.column.at(slot_of(t, listed[ri])), first + static_cast<uint32_t>(ri),
+                                  static_cast<uint32_t>(fields.size() - 1), listed[ri]});
         }
         const TableFacts& facts = facts_of(t);
         for (int n : listed) {
@@ -277,51 +286,65 @@ CellChecks worked_out(FileKind kind) {
             int32_t end = 0;
             for (const Field& f : t.fields) end = std::max(end, f.column.at(slot) + f.column.width);
             checks.record_end.push_back(end);
+            checks.table_of.push_back(static_cast<uint8_t>(checks.tables.size()));
         }
         // The listed records of a table are one run of numbers, so each column's cells are too.
+        const uint32_t home_begin = static_cast<uint32_t>(checks.home_columns.size());
         for (size_t fi = 0; fi < t.fields.size() && !listed.empty(); ++fi)
             if (facts.fields[fi].home)
-                checks.home_columns.push_back({checks.records, static_cast<uint32_t>(listed.size()),
-                                               t.fields[fi].column.at(slot_of(t, listed.front())),
-                                               t.fields[fi].column.width});
+                checks.home_columns.push_back(
+                    {first, t.fields[fi].column.at(slot_of(t, listed.front())), t.fields[fi].column.width});
+        checks.tables.push_back({first, home_begin, static_cast<uint32_t>(checks.home_columns.size())});
         for (size_t ri = 0; ri < listed.size(); ++ri)
             for (const Field* f : facts.references) {
                 const fields::Refers refers = refers_of(t, *f);
-                const bool byte = f->kind == Kind::Byte;
-                checks.references.push_back({checks.records + static_cast<uint32_t>(ri), refers, &t, f,
-                                             listed[ri], f->column.at(slot_of(t, listed[ri])),
-                                             byte ? &byte_targets(refers) : nullptr});
+                const bool number = (f->kind == Kind::Byte || f->kind == Kind::Word) &&
+                                    refers != fields::Refers::DivisionMark;
+                checks.references.push_back({first + static_cast<uint32_t>(ri), refers, &t, f, listed[ri],
+                                             f->column.at(slot_of(t, listed[ri])),
+                                             number ? &value_targets(refers, f->kind) : nullptr});
             }
         checks.records += static_cast<uint32_t>(listed.size());
     }
-    std::stable_sort(owners.begin(), owners.end(),
-                     [](const Owner& a, const Owner& b) { return a.pos < b.pos; });
-    for (size_t i = 0; i < owners.size();) {
+    // The owners by position, those of one cell in the order they were found: counted for each
+    // byte of the tables, then placed.
+    std::vector<uint32_t> at(static_cast<size_t>(tables_end(kind)) + 1, 0);
+    for (const Owner& o : owners) ++at[static_cast<size_t>(o.pos) + 1];
+    for (size_t i = 1; i < at.size(); ++i) at[i] += at[i - 1];
+    std::vector<Owner> by_pos(owners.size());
+    for (const Owner& o : owners) by_pos[at[static_cast<size_t>(o.pos)]++] = o;
+    // The values allowed in a cell of one owner, by its field.
+    std::vector<int> allowed_of_field(fields.size(), -1);
+    for (size_t i = 0; i < by_pos.size();) {
         size_t end = i;
-        while (end < owners.size() && owners[end].pos == owners[i].pos) ++end;
+        while (end < by_pos.size() && by_pos[end].pos == by_pos[i].pos) ++end;
         size_t home = i;
         for (size_t k = i; k < end; ++k) {
-            const FieldOf& o = fields[owners[k].field];
-            const FieldOf& h = fields[owners[home].field];
-            const long w = width_of(o.ranges), hw = width_of(h.ranges);
-            if (w > hw || (w == hw && o.listed > h.listed)) home = k;
+            const FieldOf& o = fields[by_pos[k].field];
+            const FieldOf& h = fields[by_pos[home].field];
+            if (o.values > h.values || (o.values == h.values && o.listed > h.listed)) home = k;
         }
-        const FieldOf& h = fields[owners[home].field];
-        Allowed a;
-        a.word = h.field->kind == Kind::Word;
-        a.x = same_column(h.field->column, L::counter_x);
-        a.y = same_column(h.field->column, L::counter_y);
-        CellCheck c{owners[i].pos, static_cast<uint32_t>(checks.owner_records.size()),
+        const FieldOf& h = fields[by_pos[home].field];
+        CellCheck c{by_pos[i].pos, static_cast<uint32_t>(checks.owner_records.size()),
                     static_cast<uint16_t>(end - i), 0};
-        for (size_t k = i; k < end; ++k) {
-            checks.owner_records.push_back(owners[k].record);
-            const std::vector<Range>& r = fields[owners[k].field].ranges;
-            a.ranges.insert(a.ranges.end(), r.begin(), r.end());
+        for (size_t k = i; k < end; ++k) checks.owner_records.push_back(by_pos[k].record);
+        int& single = allowed_of_field[by_pos[i].field];
+        if (end - i == 1 && single >= 0) {
+            c.allowed = static_cast<uint16_t>(single);
+        } else {
+            Allowed a;
+            a.word = h.field->kind == Kind::Word;
+            a.x = same_column(h.field->column, L::counter_x);
+            a.y = same_column(h.field->column, L::counter_y);
+            for (size_t k = i; k < end; ++k) {
+                const std::vector<Range>& r = fields[by_pos[k].field].ranges;
+                a.ranges.insert(a.ranges.end(), r.begin(), r.end());
+            }
+            c.allowed = allowed_index(checks, std::move(a));
+            if (end - i == 1) single = c.allowed;
         }
-        c.allowed = allowed_index(checks, std::move(a));
         checks.cells.push_back(c);
-        checks.homes.push_back(
-            {h.table, h.field, owners[home].number, static_cast<uint32_t>(owners[home].field)});
+        checks.homes.push_back({h.table, h.field, by_pos[home].number, by_pos[home].field});
         i = end;
     }
     for (size_t ci = 0; ci < checks.cells.size(); ++ci) {
@@ -360,7 +383,7 @@ void check_cut(const Image& image, std::vector<Finding>& out) {
         const std::vector<int>& numbers = listed_records(t);
         int cut = 0, first = -1, last = -1;
         for (size_t ri = 0; ri < numbers.size(); ++ri)
-            if (checks.record_end[checks.first_record[ti] + ri] > image.size()) {
+            if (checks.record_end[checks.tables[ti].first + ri] > image.size()) {
                 const int n = numbers[ri];
                 ++cut;
                 if (first < 0) first = n;
@@ -377,43 +400,50 @@ void check_cut(const Image& image, std::vector<Finding>& out) {
     }
 }
 
-// Which listed records hold something: not cut by the end of the file and not blank; by their
-// place in the run of all tables.
-VK_UNTRACED std::vector<uint8_t> used_records(const Image& image) {
-    const CellChecks& checks = cell_checks(image.kind);
-    std::vector<uint8_t> used(checks.records, 0);
-    const int32_t size = image.size();
-    const uint8_t* bytes = image.bytes.data();
-    for (const CellChecks::HomeColumn& c : checks.home_columns) {
-        // Only the cells inside the file: a cut record is not used whatever it holds.
-        const int32_t inside =
-            std::clamp<int32_t>((size - c.pos) / c.width, 0, static_cast<int32_t>(c.count));
-        uint8_t* u = used.data() + c.first;
-        if (c.width == 1) {
-            for (int32_t k = 0; k < inside; ++k) u[k] |= bytes[c.pos + k];
-            continue;
-        }
-        for (int32_t k = 0; k < inside; ++k)
-            for (int32_t i = 0; i < c.width; ++i) u[k] |= bytes[c.pos + k * c.width + i];
-    }
-    for (uint32_t r = 0; r < checks.records; ++r) used[r] = used[r] != 0 && checks.record_end[r] <= size;
-    return used;
+// Which listed records hold something: not cut by the end of the file and not blank. A record is
+// looked at the first time a finding about it is in question: most cells hold a value their
+// editors write and most references name a record with a name, whatever their record holds.
+struct UsedRecords {
+    const CellChecks& checks;
+    const Image& image;
+    std::vector<uint8_t> known;  // by record in the run of all tables: 0 not yet, 1 used, 2 not used
+};
+
+UsedRecords used_records(const CellChecks& checks, const Image& image) {
+    return {checks, image, std::vector<uint8_t>(checks.records, 0)};
 }
 
-// The first cell from k on of the run, below `end`, that belongs to a used record and holds a
-// value its editors do not write or that lies off the map; `end` when there is none. The usual
-// cell is passed over here; the cells below `end` lie inside the file.
-VK_UNTRACED uint32_t next_to_look_at(const CellRun& run, const Allowed& a, const uint32_t* owners,
-                                     const uint8_t* used, const uint8_t* bytes, uint32_t k, uint32_t end) {
-    for (; k < end; ++k) {
-        uint8_t in_use = 0;
-        for (uint16_t j = 0; j < run.owner_count; ++j) in_use |= used[owners[j] + k];
-        if (!in_use) continue;
-        const uint8_t* p = bytes + run.pos + static_cast<int32_t>(k) * run.width;
-        if (!a.word) {
-            if (a.fine[*p]) continue;
-            return k;
-        }
+VK_UNTRACED bool holds_something(const CellChecks& checks, const Image& image, uint32_t record) {
+    if (checks.record_end[record] > image.size()) return false;
+    const CellChecks::TableRecords& t = checks.tables[checks.table_of[record]];
+    for (uint32_t i = t.home_begin; i < t.home_end; ++i) {
+        const CellChecks::HomeColumn& c = checks.home_columns[i];
+        const uint8_t* cell = image.bytes.data() + c.pos + static_cast<int32_t>(record - c.first) * c.width;
+        for (int32_t k = 0; k < c.width; ++k)
+            if (cell[k]) return true;
+    }
+    return false;
+}
+
+bool record_used(UsedRecords& used, uint32_t record) {
+    uint8_t& known = used.known[record];
+    if (!known) known = holds_something(used.checks, used.image, record) ? 1 : 2;
+    return known == 1;
+}
+
+// The first cell from k on of the run, below `end`, that holds a value its editors do not write
+// or that lies off the map; `end` when there is none. The usual cell is passed over here; the
+// cells below `end` lie inside the file.
+VK_UNTRACED uint32_t next_to_look_at(const CellRun& run, const Allowed& a, const uint8_t* bytes, uint32_t k,
+                                     uint32_t end) {
+    if (k >= end) return end;  // bytes may be null: a file of no bytes
+    const uint8_t* p = bytes + run.pos + static_cast<int32_t>(k) * run.width;
+    if (!a.word) {
+        for (; k < end; ++k, p += run.width)
+            if (!a.fine[*p]) return k;
+        return end;
+    }
+    for (; k < end; ++k, p += run.width) {
         const int v = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
         bool written = false;
         for (const Range& r : a.ranges) written |= v >= r.lo && v <= r.hi;
@@ -422,15 +452,14 @@ VK_UNTRACED uint32_t next_to_look_at(const CellRun& run, const Allowed& a, const
     return end;
 }
 
-void check_values(const Image& image, const std::vector<uint8_t>& used, std::vector<Finding>& out) {
-    const CellChecks& checks = cell_checks(image.kind);
+void check_values(const Image& image, UsedRecords& used, std::vector<Finding>& out) {
+    const CellChecks& checks = used.checks;
     // A cell whose value already refers past a table is not reported again as out of range.
     std::vector<int32_t> reported;
     for (const Finding& f : out)
         if (f.severity == Severity::PastTable && f.field->kind != Kind::Name)
             reported.push_back(f.field->column.at(slot_of(*f.table, f.number)));
     std::sort(reported.begin(), reported.end());
-    const uint8_t* used_at = used.data();
     const uint8_t* bytes = image.bytes.data();
     const int32_t size = image.size();
     for (const CellRun& run : checks.runs) {
@@ -439,9 +468,12 @@ void check_values(const Image& image, const std::vector<uint8_t>& used, std::vec
         // A cell not wholly inside the file belongs to records the end of the file cuts.
         const uint32_t inside = static_cast<uint32_t>(
             std::clamp<int32_t>((size - run.pos) / run.width, 0, static_cast<int32_t>(run.count)));
-        for (uint32_t k = 0; k < inside; ++k) {
-            k = next_to_look_at(run, a, owners, used_at, bytes, k, inside);
-            if (k == inside) break;
+        for (uint32_t k = next_to_look_at(run, a, bytes, 0, inside); k < inside;
+             k = next_to_look_at(run, a, bytes, k + 1, inside)) {
+            bool in_use = false;
+            for (uint16_t j = 0; j < run.owner_count && !in_use; ++j)
+                in_use = record_used(used, owners[j] + k);
+            if (!in_use) continue;
             const int32_t pos = run.pos + static_cast<int32_t>(k) * run.width;
             const int v = a.word ? image.word(pos) : image.byte(pos);
             const Home& home = checks.homes[run.first_cell + k];
@@ -474,11 +506,10 @@ int field_index(const Table* t, const Field* f) { return f ? static_cast<int>(f 
 std::vector<Finding> check_image(const Image& image) {
     std::vector<Finding> out;
     check_cut(image, out);
-    const std::vector<uint8_t> used = used_records(image);
     const CellChecks& checks = cell_checks(image.kind);
-    const std::vector<ReferenceCell>& refs = checks.references;
-    for (size_t i = next_used(refs, used, 0); i < refs.size(); i = next_used(refs, used, i + 1))
-        check_reference(image, refs[i], out);
+    UsedRecords used = used_records(checks, image);
+    for (const ReferenceCell& r : checks.references)
+        if (!plainly_fine(image, r) && record_used(used, r.record)) check_reference(image, r, out);
     if (image.kind == FileKind::Scenario) check_circles(image, out);
     check_values(image, used, out);
     std::stable_sort(out.begin(), out.end(), [&](const Finding& a, const Finding& b) {

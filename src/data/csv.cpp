@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "data/csv.h"
 
+#include <charconv>
+
 #include "data/text.h"
 
 namespace vk::data {
@@ -13,19 +15,43 @@ bool parse_separator(std::string_view text, char& separator) {
     return true;
 }
 
+void append_csv_field(std::string& out, std::string_view text, char separator) {
+    bool quote = !text.empty() && (text.front() == ' ' || text.back() == ' ');
+    for (size_t i = 0; i < text.size() && !quote; ++i)
+        quote = text[i] == separator || text[i] == '"' || text[i] == '\r' || text[i] == '\n';
+    if (!quote) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void append_csv_number(std::string& out, int value, char separator) {
+    char digits[16];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+    const std::string_view text(digits, static_cast<size_t>(r.ptr - digits));
+    // Only a separator that is a digit or the minus sign can make a number need quotes.
+    if ((separator >= '0' && separator <= '9') || separator == '-')
+        append_csv_field(out, text, separator);
+    else
+        out += text;
+}
+
 std::string csv_field(std::string_view text, char separator) {
-    const char special[] = {separator, '"', '\r', '\n'};
-    const bool quote =
-        text.find_first_of(std::string_view(special, sizeof special)) != std::string_view::npos ||
-        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    if (!quote) return std::string(text);
-    return in_quotes(text);
+    std::string out;
+    append_csv_field(out, text, separator);
+    return out;
 }
 
 void append_csv_row(std::string& out, const std::vector<std::string>& fields, char separator) {
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i) out += separator;
-        out += csv_field(fields[i], separator);
+        append_csv_field(out, fields[i], separator);
     }
     out += "\r\n";
 }

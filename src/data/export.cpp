@@ -30,25 +30,35 @@ std::vector<std::string> export_header(const Table& table) {
 std::string export_csv(const Image& image, const Table& table, char separator) {
     std::string out;
     append_csv_row(out, export_header(table), separator);
-    std::vector<std::string> row;
+    const TableFacts& facts = facts_of(table);
+    const bool map = is_map(table);
+    // Each record is written straight into the text, field after field.
     for (int n : listed_records(table)) {
-        row.clear();
-        if (is_map(table)) {
-            row.push_back(std::to_string(mapgrid::x_of(n)));
-            row.push_back(std::to_string(mapgrid::y_of(n)));
+        if (map) {
+            append_csv_number(out, mapgrid::x_of(n), separator);
+            out += separator;
+            append_csv_number(out, mapgrid::y_of(n), separator);
         } else {
-            row.push_back(std::to_string(n));
+            append_csv_number(out, n, separator);
         }
         const int slot = slot_of(table, n);
-        for (const Field& f : table.fields) {
+        for (size_t i = 0; i < table.fields.size(); ++i) {
+            const Field& f = table.fields[i];
+            out += separator;
             if (f.kind == Kind::Name)
-                row.push_back(name_value(image, f, slot));
+                append_csv_field(out, name_value(image, f, slot), separator);
             else
-                row.push_back(std::to_string(number_value(image, f, slot)));
-            if (has_shown_name(table, f)) row.push_back(record_name(image, table, n));
-            if (has_name_column(table, f)) row.push_back(looked_up_name(image, table, f, slot));
+                append_csv_number(out, number_value(image, f, slot), separator);
+            if (facts.fields[i].refers == fields::Refers::DivisionMark) {  // has_shown_name
+                out += separator;
+                append_csv_field(out, record_name(image, table, n), separator);
+            }
+            if (facts.fields[i].name_column) {  // has_name_column
+                out += separator;
+                append_csv_field(out, looked_up_name(image, table, f, slot), separator);
+            }
         }
-        append_csv_row(out, row, separator);
+        out += "\r\n";
     }
     return out;
 }

@@ -117,9 +117,9 @@ int32_t tables_end(FileKind kind) {
 bool load_image(const std::string& path, FileKind kind, Image& image, std::string& error, int64_t limit) {
     image.name = path;
     image.kind = kind;
-    image.bytes.clear();
     image.file_size = -1;
     auto fail = [&](const char* reason) {
+        image.bytes.clear();
         error = path + ": " + reason;
         return false;
     };
@@ -142,6 +142,8 @@ bool load_image(const std::string& path, FileKind kind, Image& image, std::strin
         ::close(fd);
         return fail("is too large for a file of the game");
     }
+    // An image read before (check reads every file into one) keeps its bytes until they are read
+    // over: only a longer file's new bytes are filled first.
     image.bytes.resize(static_cast<size_t>(want));
     size_t got = 0;
     while (got < image.bytes.size()) {

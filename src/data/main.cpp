@@ -4,6 +4,7 @@
 // line "vkdata: ...; try 'vkdata --help'" with exit status 2, in vkdata's words (the command-line
 // library's own texts are never shown), and every exception a command throws ends in one line and
 // exit status 2.
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <iostream>
@@ -245,18 +246,30 @@ Command define_render(CLI::App& app, Args& a) {
             }};
 }
 
+// Every command, in the order the help lists them.
+struct CommandDefinition {
+    std::string_view name;
+    Command (*define)(CLI::App&, Args&);
+};
+constexpr CommandDefinition kCommands[] = {
+    {"tables", define_tables}, {"export", define_export}, {"import", define_import}, {"set", define_set},
+    {"diff", define_diff},     {"check", define_check},   {"refs", define_refs},     {"find", define_find},
+    {"where", define_where},   {"dump", define_dump},     {"undump", define_undump}, {"merge", define_merge},
+    {"render", define_render},
+};
+
+const CommandDefinition* definition_named(std::string_view name) {
+    for (const CommandDefinition& d : kCommands)
+        if (d.name == name) return &d;
+    return nullptr;
+}
+
 // ---- Mistakes on the command line ----
 
 // "vkdata: WHAT; try 'vkdata [COMMAND ]--help'", exit status 2.
 int usage_error(const std::string& what, const CLI::App* cmd) {
     std::cerr << "vkdata: " << what << "; try 'vkdata " << (cmd ? cmd->get_name() + " " : "") << "--help'\n";
     return kExitTrouble;
-}
-
-const CLI::App* command_named(const std::vector<Command>& commands, const std::string& name) {
-    for (const Command& c : commands)
-        if (c.app->get_name() == name) return c.app;
-    return nullptr;
 }
 
 bool looks_like_option(const std::string& word) { return word.size() > 1 && word[0] == '-'; }
@@ -277,14 +290,18 @@ bool takes_option(const CLI::App* cmd, const std::string& option) {
 }
 
 // A word the command did not take: an option of another command, an unknown option, or an
-// operand too many.
-int extra_word(const std::vector<Command>& commands, const CLI::App* cmd, const std::string& word) {
+// operand too many. The other commands are defined here, for their options alone.
+int extra_word(const CLI::App* cmd, const std::string& word) {
     const std::string name = cmd->get_name();
     if (!looks_like_option(word)) return usage_error(name + ": unexpected operand '" + word + "'", cmd);
     const std::string option = option_name(word);
-    for (const Command& c : commands)
-        if (c.app != cmd && takes_option(c.app, option))
-            return usage_error(std::string(name).append(" takes no option '").append(option).append("'"), cmd);
+    CLI::App others;
+    Args unused;
+    const bool elsewhere =
+        std::any_of(std::begin(kCommands), std::end(kCommands), [&](const CommandDefinition& d) {
+            return d.name != name && takes_option(d.define(others, unused).app, option);
+        });
+    if (elsewhere) return usage_error(name + " takes no option '" + option + "'", cmd);
     return usage_error(name + ": unknown option '" + option + "'", cmd);
 }
 
@@ -366,25 +383,25 @@ int main(int argc, char** argv) try {
         "Exit status: 0 done (equal, clean), 1 different, findings or input refused, 2 trouble "
         "(a usage error too).\nSee vkdata(1).");
 
-    Args args;
-    const std::vector<Command> commands{
-        define_tables(app, args), define_export(app, args), define_import(app, args), define_set(app, args),
-        define_diff(app, args),   define_check(app, args),  define_refs(app, args),   define_find(app, args),  define_where(app, args),
-        define_dump(app, args),   define_undump(app, args), define_merge(app, args),
-        define_render(app, args),
-    };
-    // Words a command does not take are told apart after the parse (extra_word).
-    for (const Command& c : commands) c.app->allow_extras();
-
     // The first word names the command, or asks for the help or the version.
     if (argc < 2) return usage_error("no command given", nullptr);
     const std::string first = argv[1];
-    const CLI::App* cmd = command_named(commands, first);
-    if (!cmd && first != "-h" && first != "--help" && first != "--version") {
+    const CommandDefinition* named = definition_named(first);
+    if (!named && first != "-h" && first != "--help" && first != "--version") {
         if (looks_like_option(first))
             return usage_error("unknown option '" + option_name(first) + "'", nullptr);
         return usage_error("unknown command '" + first + "'", nullptr);
     }
+
+    // Only the named command is defined (defining every command costs more than most commands'
+    // own work); the help lists them all.
+    Args args;
+    std::vector<Command> commands;
+    for (const CommandDefinition& d : kCommands)
+        if (!named || &d == named) commands.push_back(d.define(app, args));
+    // Words a command does not take are told apart after the parse (extra_word).
+    for (const Command& c : commands) c.app->allow_extras();
+    const CLI::App* cmd = named ? commands.front().app : nullptr;
 
     try {
         app.parse(argc, argv);
@@ -399,7 +416,7 @@ int main(int argc, char** argv) try {
     }
     for (const Command& c : commands) {
         if (c.app != cmd) continue;
-        if (!c.app->remaining().empty()) return extra_word(commands, cmd, c.app->remaining().front());
+        if (!c.app->remaining().empty()) return extra_word(cmd, c.app->remaining().front());
         if (!args.kind.empty() && !vk::data::parse_kind(args.kind))
             return usage_error(
                 cmd->get_name() + ": --kind '" + args.kind + "' is none of scenario, terrain, mapdata", cmd);

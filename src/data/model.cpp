@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <map>
+#include <optional>
 
 #include "data/text.h"
 #include "scenario/layout.h"
@@ -19,10 +20,38 @@ using fields::Refers;
 
 namespace {
 
+// The slots that lie inside every column of the table: first..end - 1.
+struct Slots {
+    int first, end;
+};
+Slots inside_slots(const Table& table) {
+    Slots s{INT_MIN, INT_MAX};
+    for (const Field& f : table.fields) {
+        s.first = std::max(s.first, f.column.first);
+        s.end = std::min(s.end, f.column.first + f.column.count);
+    }
+    if (s.end < s.first) s.end = s.first;
+    return s;
+}
+
+// fields::record_in_table of every number the editor reaches: those whose slot lies inside every
+// column, one run of numbers first..last.
+struct ListedRun {
+    long first, last;
+    long count() const { return std::max(0L, last - first + 1); }
+};
+ListedRun listed_run(const Table& table) {
+    const Slots inside = inside_slots(table);
+    const int offset = table.numbers.slot_offset;
+    return {std::max<long>(table.numbers.first, static_cast<long>(inside.first) - offset),
+            std::min<long>(table.numbers.last_selectable, static_cast<long>(inside.end) - 1 - offset)};
+}
+
 TableFacts facts_worked_out(const Table& table) {
     TableFacts t;
-    t.inside_first = INT_MIN;
-    t.inside_end = INT_MAX;
+    const Slots inside = inside_slots(table);
+    t.inside_first = inside.first;
+    t.inside_end = inside.end;
     for (const Field& f : table.fields) {
         const Refers r = fields::refers(table, f);
         const fields::Named n = fields::named(table, f);
@@ -30,12 +59,9 @@ TableFacts facts_worked_out(const Table& table) {
             {r, n, home_field(table, f),
              (r != Refers::Nothing && r != Refers::DivisionMark) || n != fields::Named::Nothing,
              written_ranges(f)});
-        t.inside_first = std::max(t.inside_first, f.column.first);
-        t.inside_end = std::min(t.inside_end, f.column.first + f.column.count);
         if (f.kind == Kind::Name && !t.name) t.name = &f;
         if (r != Refers::Nothing) t.references.push_back(&f);
     }
-    if (t.inside_end < t.inside_first) t.inside_end = t.inside_first;
     return t;
 }
 
@@ -43,25 +69,24 @@ TableFacts facts_worked_out(const Table& table) {
 
 const TableFacts& facts_of(const Table& table) {
     // The scenario tables, then the map tables, in the order fields lists them; a table is found
-    // by its place in its array.
+    // by its place in its array. A table's facts are worked out the first time they are asked for
+    // (a command that reads one table needs the facts of few others).
     struct All {
-        std::vector<TableFacts> tables;
         uintptr_t scenario, maps;
         size_t scenario_count;
+        std::vector<std::optional<TableFacts>> tables;
     };
-    static const All all = [] {
-        All a{{},
-              reinterpret_cast<uintptr_t>(fields::scenario_tables().data()),
-              reinterpret_cast<uintptr_t>(fields::map_tables().data()),
-              fields::scenario_tables().size()};
-        for (std::span<const Table> group : {fields::scenario_tables(), fields::map_tables()})
-            for (const Table& t : group) a.tables.push_back(facts_worked_out(t));
-        return a;
-    }();
+    static All all{reinterpret_cast<uintptr_t>(fields::scenario_tables().data()),
+                   reinterpret_cast<uintptr_t>(fields::map_tables().data()), fields::scenario_tables().size(),
+                   std::vector<std::optional<TableFacts>>(fields::scenario_tables().size() +
+                                                          fields::map_tables().size())};
     const uintptr_t at = reinterpret_cast<uintptr_t>(&table);
-    const size_t i = (at - all.scenario) / sizeof(Table);
-    if (at >= all.scenario && i < all.scenario_count) return all.tables[i];
-    return all.tables[all.scenario_count + (at - all.maps) / sizeof(Table)];
+    size_t i = (at - all.scenario) / sizeof(Table);
+    if (at < all.scenario || i >= all.scenario_count)
+        i = all.scenario_count + (at - all.maps) / sizeof(Table);
+    std::optional<TableFacts>& facts = all.tables[i];
+    if (!facts) facts = facts_worked_out(table);
+    return *facts;
 }
 
 namespace {
@@ -140,9 +165,10 @@ const std::vector<int>& listed_records(const Table& table) {
     static std::map<const Table*, std::vector<int>> cache;
     auto it = cache.find(&table);
     if (it != cache.end()) return it->second;
+    const ListedRun run = listed_run(table);
     std::vector<int> numbers;
-    for (int n = table.numbers.first; n <= table.numbers.last_selectable; ++n)
-        if (fields::record_in_table(table, n)) numbers.push_back(n);
+    numbers.reserve(static_cast<size_t>(run.count()));
+    for (long n = run.first; n <= run.last; ++n) numbers.push_back(static_cast<int>(n));
     return cache.emplace(&table, std::move(numbers)).first->second;
 }
 
@@ -189,7 +215,7 @@ bool home_field(const Table& table, const Field& field) {
         for (const Table& t : tables_of(kind))
             for (const Field& f : t.fields)
                 if (f.column.base == field.column.base && f.column.width == field.column.width &&
-                    listed_records(t).size() > listed_records(*home).size())
+                    listed_run(t).count() > listed_run(*home).count())
                     home = &t;
     return home == &table;
 }

@@ -91,14 +91,16 @@ TEST(DataCheck, KnownFindingsMostSeriousFirst) {
     put(im, table("weapons"), 2, "defense", 1);
     put(im, table("weapons"), 2, "cost", 100);
     const std::string a = "T.OB: subunits 1 \"A\" ", b = "T.OB: subunits 2 \"B \"\"q\"\"\" ";
+    const std::string circle =
+        "T.OB: hqs 3 \"H3\" reporting_to: the reporting-to chain runs in a circle: "
+        "3 \"H3\" -> 5 \"H5\" -> 8 \"H8\" -> 3";
     EXPECT_EQ(check_lines(im),
               (std::vector<std::string>{
                   a + "attached_to: 900 is read as a corps/division unit, outside the table (1001..1199)",
                   b + "weapon: 100 is read as a weapon, outside the table (1..99)",
                   a + "weapon: 6 is read as weapon 6, whose name is empty",
                   b + "attached_to: 1199 is read as corps/division unit 199, whose name is empty",
-                  std::string("T.OB: hqs 3 \"H3\" reporting_to: the reporting-to chain runs in a circle: ") +
-                      "3 \"H3\" -> 5 \"H5\" -> 8 \"H8\" -> 3",
+                  circle,
                   "T.OB: counters 10 x: X 150 lies outside the map (0..109)",
                   "T.OB: counters 11 y: Y 120 lies outside the map (0..99)",
                   "T.OB: weapons 2 \"W2\" cost: 100 lies outside the range the editor writes (1..99)",
@@ -113,6 +115,14 @@ TEST(DataCheck, KnownFindingsMostSeriousFirst) {
                             [](const std::string& l) { return l.find("cuts") != std::string::npos; }),
               8);
     EXPECT_TRUE(check_lines(blank_image()).empty());
+    // A file of no bytes cuts every table of its kind, and says nothing else.
+    for (data::FileKind kind : {data::FileKind::Scenario, data::FileKind::Terrain, data::FileKind::MapData}) {
+        const std::vector<std::string> all_cut = check_lines(blank_image(kind, 0));
+        EXPECT_EQ(all_cut.size(), data::tables_of(kind).size());
+        for (const std::string& l : all_cut)
+            EXPECT_NE(l.find(": the file ends at byte 0, which cuts all of its records"), std::string::npos)
+                << l;
+    }
 }
 
 TEST(DataCheck, ExitStatusOverSeveralFiles) {
@@ -127,6 +137,20 @@ TEST(DataCheck, ExitStatusOverSeveralFiles) {
     EXPECT_EQ(data::run_check({clean.path(), finding.path()}, std::nullopt, io), 1);
     EXPECT_EQ(data::run_check({finding.path(), clean.dir().string()}, std::nullopt, io), 2);
     EXPECT_NE(err.str().find(clean.dir().string() + ": is a directory"), std::string::npos) << err.str();
+}
+
+// The listed records of every table are those the editor reaches with every cell inside the table,
+// and is_listed agrees, also around the ends of the numbering.
+TEST(DataModel, ListedRecordsAreTheRecordsInsideTheTable) {
+    for (data::FileKind kind : {data::FileKind::Scenario, data::FileKind::Terrain, data::FileKind::MapData})
+        for (const data::Table& t : data::tables_of(kind)) {
+            std::vector<int> want;
+            for (int n = t.numbers.first - 3; n <= t.numbers.last_selectable + 3; ++n) {
+                if (fields::record_in_table(t, n)) want.push_back(n);
+                EXPECT_EQ(data::is_listed(t, n), fields::record_in_table(t, n)) << t.name << " " << n;
+            }
+            EXPECT_EQ(data::listed_records(t), want) << t.name;
+        }
 }
 
 // The first and the last cell of every column name their table, record and field.
