@@ -4,18 +4,8 @@
 # run: each should take at most three times what the exports take. By hand:
 # bash bench/dump.sh [build dir].
 set -u
-BUILD=$(realpath "${1:-build}")
-VKDATA=$BUILD/vkdata
-VKDEMO=$BUILD/vkdemo
-for p in "$VKDATA" "$VKDEMO"; do
-    [ -x "$p" ] || { echo "bench: $p is missing; build first (make build)" >&2; exit 1; }
-done
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkdata-dump-bench.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-"$VKDEMO" "$WORK" >/dev/null || exit 1
-cd "$WORK" || exit 1
-ROUNDS=${ROUNDS:-20}
-now() { date +%s%N; }
+. "$(dirname "$0")/data_lib.sh"
+start_data_bench "${1:-build}" vkdata-dump-bench
 # ms per run of "$@", best of ROUNDS.
 best_ms() {
     local best='' t0 t1 d i

@@ -12,27 +12,21 @@
 # Each figure is the best of ROUNDS rounds (20; 5 for the 1000 files); each round runs every
 # contestant once, one after the other.
 set -u
-BUILD=$(realpath "${1:-build}")
-VKDATA=$BUILD/vkdata
-VKDEMO=$BUILD/vkdemo
-for p in "$VKDATA" "$VKDEMO"; do
-    [ -x "$p" ] || { echo "bench: $p is missing; build first (make build)" >&2; exit 1; }
-done
+. "$(dirname "$0")/data_lib.sh"
+BEFORE_PROGRAM=
+if [ -n "${VKDATA_BEFORE:-}" ]; then
+    [ -x "$VKDATA_BEFORE" ] || { echo "bench: VKDATA_BEFORE=$VKDATA_BEFORE is not a program" >&2; exit 1; }
+    BEFORE_PROGRAM=$(realpath "$VKDATA_BEFORE")
+fi
+start_data_bench "${1:-build}" vkdata-bench
 NAMES=(vkdata)
 RATIOS=(ratio)
 PROGRAMS=("$VKDATA")
-if [ -n "${VKDATA_BEFORE:-}" ]; then
-    [ -x "$VKDATA_BEFORE" ] || { echo "bench: VKDATA_BEFORE=$VKDATA_BEFORE is not a program" >&2; exit 1; }
+if [ -n "$BEFORE_PROGRAM" ]; then
     NAMES=(before now)
     RATIOS=(before now)
-    PROGRAMS=("$(realpath "$VKDATA_BEFORE")" "$VKDATA")
+    PROGRAMS=("$BEFORE_PROGRAM" "$VKDATA")
 fi
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkdata-bench.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-"$VKDEMO" "$WORK" >/dev/null || exit 1
-cd "$WORK" || exit 1
-ROUNDS=${ROUNDS:-20}
-now() { date +%s%N; }
 
 # µs of one run of "$@"; the command $SETUP, when one is named, runs untimed first.
 time_us() {
