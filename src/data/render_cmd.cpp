@@ -8,11 +8,11 @@
 #include <ostream>
 
 #include "data/commands.h"
+#include "data/output.h"
 #include "data/png_writer.h"
 #include "data/render.h"
 #include "data/svg_writer.h"
 #include "scenario/mapgrid.h"
-#include "scenario/safe_write.h"
 
 namespace vk::data {
 
@@ -120,8 +120,7 @@ int run_render(const std::string& file, std::optional<FileKind> kind, const std:
             marks_from = &scenario_image;
         }
     }
-    if (const auto same = output_among_inputs(out, inputs))
-        return trouble(out + ": is the input " + *same + ": nothing written");
+    if (!output_allowed(out, inputs, io)) return kExitTrouble;
     if (marks_from != nullptr) {
         m.with_marks = true;
         m.things = mapmarks::things_on_map(reader_of(*marks_from));
@@ -133,8 +132,7 @@ int run_render(const std::string& file, std::optional<FileKind> kind, const std:
     std::string title = image.name;
     if (!plane_label.empty()) (title += ": ") += plane_label;
     const std::string bytes = *format == Format::Png ? png : svg_text(m, picture, png, title);
-    if (!write_whole_file(out, bytes, error)) return trouble(out + ": " + error);
-    return kExitOk;
+    return write_output(out, inputs, bytes, io) ? kExitOk : kExitTrouble;
 }
 
 }  // namespace vk::data

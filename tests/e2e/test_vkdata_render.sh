@@ -153,7 +153,7 @@ for args in "DEMO.MD -o same.png" "DEMO.OB -o map.svg" "VK.MAP -o scen.png --sce
     # shellcheck disable=SC2086
     "$VKDATA" render $args 2>err.txt
     [ $? -eq 2 ] || fail "render $args did not exit 2"
-    { [ "$(wc -l <err.txt)" -eq 1 ] && grep -q "is the input" err.txt; } ||
+    { [ "$(wc -l <err.txt)" -eq 1 ] && grep -q "is the same file as the input" err.txt; } ||
         fail "render $args: $(cat err.txt)"
 done
 "$VKDATA" render DEMO.MD -o p.png --plane terrain 2>err.txt

@@ -240,9 +240,9 @@ TEST(DataRender, BadInputIsOneLineAndWritesNothing) {
     const std::vector<Case> cases = {
         {"no picture's ending", "DATA.MD", "pic.txt", "", "", 4,
          "the picture's name must end in .png or .svg"},
-        {"the output is the input", "DATA.MD", "same.png", "", "", 4, "same.png: is the input"},
-        {"the output is the scenario", "DATA.MD", "scen.svg", "", "SCEN.OB", 4, "scen.svg: is the input"},
-        {"the output is the VK.MAP used", "SCEN.OB", "map.png", "", "", 4, "map.png: is the input"},
+        {"the output is the input", "DATA.MD", "same.png", "", "", 4, "same.png is the same file as the input"},
+        {"the output is the scenario", "DATA.MD", "scen.svg", "", "SCEN.OB", 4, "scen.svg is the same file as the input"},
+        {"the output is the VK.MAP used", "SCEN.OB", "map.png", "", "", 4, "map.png is the same file as the input"},
         {"a plane of a terrain map", "VK.MAP", "a.png", "supply", "", 4, "a terrain map has one plane"},
         {"a plane of a scenario", "SCEN.OB", "a.png", "control", "", 4, "a scenario file has no planes"},
         {"no such plane", "DATA.MD", "a.png", "terrain", "", 4,
