@@ -34,6 +34,7 @@
 
 #include "console/console.h"
 #include "console/script_terminal.h"
+#include "editors/editors.h"
 #include "screen_text.h"
 #include "soak_writable.h"
 
@@ -408,6 +409,7 @@ Run run_editor(const EditorInfo& editor, const std::vector<Key>& keys, bool ahea
     vk::Console con(term);
     term.con = &con;
     Run run;
+    vk::forget_run_memory();  // both runs of a script start alike
     if (::chdir(g_dir.c_str()) != 0) std::abort();
     try {
         editor.run(con, "S.OB");

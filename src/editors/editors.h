@@ -25,4 +25,9 @@ void SCN(Console& con, const std::string& file_name);      // scenario data
 void EDITMAP(Console& con, const std::string& scenario);  // map terrain: the scenario lends the view its marks
 void MAP(Console& con, const std::string& scenario);      // map data: the scenario lends the view its marks
 
+// The editors keep two things for the rest of a run of the program: the text of the last find by
+// name, and which marks the whole-map view shows. This forgets both, as at the start of a run, for
+// whatever runs the editors more than once in one process and needs each run to start alike.
+void forget_run_memory();
+
 }  // namespace vk

@@ -56,6 +56,7 @@ Outcome run_case(const Case& c, bool ahead, std::vector<Screen>* handed = nullpt
     TempFile t(c.size, c.file_name);
     fill_random(t, c.size, 17);
     set_write_policy({.read_only = c.read_only});
+    forget_run_memory();  // both runs of a case start alike
     test::EditorRun w;
     w.term.typed_ahead(ahead);
     w.term.keep_screens = handed != nullptr;
