@@ -68,7 +68,7 @@ void EDITMAP(Console& con, const std::string& scenario) {
                 break;
             }
             if (key == 'a') {
-                if (const auto level = mapscreen::ask_number(con, "Enter terrain Level", terrain().clamp)) {
+                if (const auto level = mapscreen::ask_value(con, "Enter terrain Level", terrain())) {
                     mapscreen::put_byte(file, terrain().column.at(i), *level, notice);
                     view.remember(terrain().column, *level);
                 }

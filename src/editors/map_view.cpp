@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "editors/cells.h"
-#include "editors/entry.h"
 #include "editors/map_screen.h"
 #include "editors/record_editor.h"
 #include "scenario/map_marks.h"
@@ -201,15 +200,7 @@ void ask_and_paint(View& v) {
     put_text(s, kLineRow, 0, kPaintPrompt, kWhite);
     con.set_colour(kWhite);
     con.set_cursor(kLineRow, kPromptEntryCol);
-    const Plane& p = v.plane();
-    std::optional<int> value;
-    if (p.looks == mapscheme::Plane::Control) {
-        const auto answer = enter_text(con);
-        if (answer == vocab::kMapControlAnswerAxis) value = vocab::kMapControlAxis;
-        if (answer == vocab::kMapControlAnswerAllied) value = vocab::kMapControlAllied;
-    } else if (const auto entry = enter_int(con)) {
-        value = p.fact->clamp.apply(*entry);
-    }
+    const std::optional<int> value = mapscreen::enter_value(con, *v.plane().fact);
     if (!value) return;
     v.state.brush[v.state.shown] = *value;
     paint(v, *value);
