@@ -79,11 +79,6 @@ int byte_of(const std::string& block, int i) {
                                                  : 0;
 }
 
-int read_value(ScenarioFile& map, const Plane& p, int i) {
-    map.seek(p.fact->column.at(i));
-    return map.read_byte();
-}
-
 // The window keeps the cursor inside and never passes the map's edges.
 void follow_cursor(View& v) {
     v.wx = std::clamp(v.wx, v.x - kWindowCols + 1, v.x);
@@ -104,7 +99,8 @@ std::string location_line(View& v, const std::string& block) {
     std::string line = "X " + std::to_string(v.x) + " Y " + std::to_string(v.y);
     for (size_t k = 0; k < v.state.planes.size(); ++k) {
         const Plane& p = v.state.planes[k];
-        const int value = k == v.state.shown ? byte_of(block, v.cell()) : read_value(v.map, p, v.cell());
+        const int value =
+            k == v.state.shown ? byte_of(block, v.cell()) : read_byte_at(v.map, p.fact->column, v.cell());
         line += "  " + std::string(p.value_word) + " " + std::to_string(value);
         if (p.looks == mapscheme::Plane::Control) {
             const std::string side = vocab::map_control_name(value);
@@ -179,7 +175,7 @@ void draw(View& v, const std::string& notice, bool say_no_scenario) {
 // One byte, unless the location holds the value already.
 void paint(View& v, int value) {
     const Plane& p = v.plane();
-    if (read_value(v.map, p, v.cell()) == value) return;
+    if (read_byte_at(v.map, p.fact->column, v.cell()) == value) return;
     mapscreen::put_byte(v.map, p.fact->column.at(v.cell()), value, v.notice);
 }
 
