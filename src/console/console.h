@@ -68,10 +68,6 @@ public:
     void reset_screen();
     void set_cursor(int row, int col);
     void set_colour(int foreground, int background = 0);
-    int colour_foreground() {
-        settle();
-        return screen_.colour & 15;
-    }
     void print_line(std::string_view text);
     // set_cursor, then print_line.
     void print_at(int row, int col, std::string_view text);

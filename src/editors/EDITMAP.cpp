@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The map terrain editor: the terrain byte of one location of "VK.MAP" in the working folder.
-// The scenario file only lends the whole-map view its cities and units. x/z/y/t step over the map, s takes a location typed as
-// "xxyy", a sets the terrain level, l opens the whole-map view, q leaves; Esc and the cursor keys do
-// nothing.
+// The scenario file only lends the whole-map view its cities and units. x/z/y/t step over the
+// map, s takes a location typed as "xxyy", a sets the terrain level, l opens the whole-map view,
+// q leaves; Esc and the cursor keys do nothing.
 #include <string>
 #include <utility>
 
@@ -68,7 +68,7 @@ void EDITMAP(Console& con, const std::string& scenario) {
                 break;
             }
             if (key == 'a') {
-                if (const auto level = mapscreen::ask_number(con, "Enter terrain Level", terrain().clamp)) {
+                if (const auto level = mapscreen::ask_value(con, "Enter terrain Level", terrain())) {
                     mapscreen::put_byte(file, terrain().column.at(i), *level, notice);
                     view.remember(terrain().column, *level);
                 }

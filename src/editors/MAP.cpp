@@ -31,14 +31,14 @@ namespace L = layout;
 struct MapDataField {
     const fields::Field* fact;
     int row;
-    const char* prompt;  // number entries; the control field asks for a side instead
+    std::string_view prompt;
 };
 
 const std::vector<MapDataField>& map_data_fields() {
     static const fields::Table& t = table_facts("mapdata");
     static const std::vector<MapDataField> list = {
         {fact(t, "supply"), 5, "Enter Supply Level"},
-        {fact(t, "control"), 6, nullptr},
+        {fact(t, "control"), 6, vocab::kMapControlPrompt},
         {fact(t, "unknown1"), 7, "Enter Unknown 1"},
         {fact(t, "hq"), 8, "Enter HQ"},
         {fact(t, "unknown2"), 9, "Enter Unknown 2"},
@@ -92,7 +92,7 @@ void draw_map_data_screen(MapData& m, std::string notice) {
     mapscreen::draw_location(con, m.i);
     for (const MapDataField& f : map_data_fields()) {
         const int value = mapscreen::draw_byte(con, m.file, f.row, f.fact->column.at(m.i));
-        if (f.prompt != nullptr) continue;
+        if (f.fact->column.base != L::mapdata_control.base) continue;
         const std::string side = vocab::map_control_name(value);
         if (!side.empty()) con.print_at(f.row, 30, side);
     }
@@ -110,17 +110,6 @@ void convert(MapData& m, int (*to)(int), int side) {
     put(m, L::mapdata_control, side);
 }
 
-// The control answer names a side only as "g" or "a", exactly as typed; any other answer
-// leaves the byte as it was.
-void enter_control(MapData& m) {
-    clear_notice(m.con);
-    m.con.set_colour(kWhite);
-    m.con.print_at(22, 0, vocab::kMapControlPrompt);
-    const auto answer = enter_text(m.con);
-    if (answer == vocab::kMapControlAnswerAxis) put(m, L::mapdata_control, vocab::kMapControlAxis);
-    if (answer == vocab::kMapControlAnswerAllied) put(m, L::mapdata_control, vocab::kMapControlAllied);
-}
-
 // Acts on one key; false when nothing happened, so the screen stays as it is.
 bool act(MapData& m, int key) {
     if (const int to = mapscreen::step(key, m.i); to >= 0) {
@@ -135,14 +124,14 @@ bool act(MapData& m, int key) {
     case 's':
         if (const auto to = mapscreen::ask_location(m.con)) m.i = *to;
         return true;
-    case 'b': enter_control(m); return true;
     case mapview::kOpenKey: m.i = mapview::run(m.con, m.file, m.view, m.scenario, m.i); return true;
     default: break;
     }
+    // A field's entry; the control's answer names a side only as "g" or "a", exactly as typed, and
+    // any other answer leaves the byte as it was.
     for (const MapDataField& f : map_data_fields()) {
-        if (f.fact->letter != key || f.prompt == nullptr) continue;
-        if (const auto value = mapscreen::ask_number(m.con, f.prompt, f.fact->clamp))
-            put(m, f.fact->column, *value);
+        if (f.fact->letter != key) continue;
+        if (const auto value = mapscreen::ask_value(m.con, f.prompt, *f.fact)) put(m, f.fact->column, *value);
         return true;
     }
     return false;

@@ -22,8 +22,9 @@ void CITY(Console& con, const std::string& file_name);     // cities
 void F(Console& con, const std::string& file_name);        // factories
 void P(Console& con, const std::string& file_name);        // pools
 void SCN(Console& con, const std::string& file_name);      // scenario data
-void EDITMAP(Console& con, const std::string& scenario);  // map terrain: the scenario lends the view its marks
-void MAP(Console& con, const std::string& scenario);      // map data: the scenario lends the view its marks
+// The two map editors edit map files; the scenario file lends their whole-map view its marks.
+void EDITMAP(Console& con, const std::string& scenario);  // map terrain
+void MAP(Console& con, const std::string& scenario);      // map data
 
 // The editors keep two things for the rest of a run of the program: the text of the last find by
 // name, and which marks the whole-map view shows. This forgets both, as at the start of a run, for

@@ -12,14 +12,6 @@ bool is_division_reference(ScenarioFile& file, int corps_slot) {
     return unit_name::is_division_reference(read_byte_at(file, L::corps_name, corps_slot));
 }
 
-int referenced_division(ScenarioFile& file, int corps_slot) {
-    if (!L::corps_name.has(corps_slot)) return -1;
-    file.seek(L::corps_name.at(corps_slot) + 1);
-    const int first = file.read_byte();
-    const int second = file.read_byte();
-    return unit_name::referenced_division(first, second);
-}
-
 std::string corps_display_name(ScenarioFile& file, int corps_slot) {
     if (!L::corps_name.has(corps_slot)) return {};
     const std::string cell = file.read_block(L::corps_name.at(corps_slot), L::corps_name.width);

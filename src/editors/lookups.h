@@ -13,9 +13,6 @@ namespace vk {
 
 // A corps/division unit whose name cell begins with "x" stands for a division.
 bool is_division_reference(ScenarioFile& file, int corps_slot);
-// The division slot a division reference names (100 * first + second byte after the "x"); -1
-// for a corps slot outside the table.
-int referenced_division(ScenarioFile& file, int corps_slot);
 // The unit's name cut to 10, or for a division reference the division's name cut to 9.
 std::string corps_display_name(ScenarioFile& file, int corps_slot);
 

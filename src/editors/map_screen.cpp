@@ -54,13 +54,24 @@ std::optional<int> ask_location(Console& con) {
     return mapgrid::from_xxyy(*entry);
 }
 
-std::optional<int> ask_number(Console& con, std::string_view prompt, Clamp clamp) {
+std::optional<int> enter_value(Console& con, const fields::Field& field) {
+    if (field.choices.empty()) {
+        const auto entry = enter_int(con);
+        if (!entry) return std::nullopt;
+        return field.clamp.apply(*entry);
+    }
+    const auto answer = enter_text(con);
+    if (!answer || answer->size() != 1) return std::nullopt;
+    for (const fields::Choice& c : field.choices)
+        if (c.key == answer->front()) return c.clamp.apply(0) + c.add;
+    return std::nullopt;
+}
+
+std::optional<int> ask_value(Console& con, std::string_view prompt, const fields::Field& field) {
     clear_notice(con);
     con.set_colour(kWhite);
     con.print_at(kPromptRow, 0, prompt);
-    const auto entry = enter_int(con);
-    if (!entry) return std::nullopt;
-    return clamp.apply(*entry);
+    return enter_value(con, field);
 }
 
 void put_byte(ScenarioFile& file, int32_t offset, int value, std::string& notice) {

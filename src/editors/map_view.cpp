@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "editors/cells.h"
-#include "editors/entry.h"
 #include "editors/map_screen.h"
 #include "editors/record_editor.h"
 #include "scenario/map_marks.h"
@@ -80,11 +79,6 @@ int byte_of(const std::string& block, int i) {
                                                  : 0;
 }
 
-int read_value(ScenarioFile& map, const Plane& p, int i) {
-    map.seek(p.fact->column.at(i));
-    return map.read_byte();
-}
-
 // The window keeps the cursor inside and never passes the map's edges.
 void follow_cursor(View& v) {
     v.wx = std::clamp(v.wx, v.x - kWindowCols + 1, v.x);
@@ -105,7 +99,8 @@ std::string location_line(View& v, const std::string& block) {
     std::string line = "X " + std::to_string(v.x) + " Y " + std::to_string(v.y);
     for (size_t k = 0; k < v.state.planes.size(); ++k) {
         const Plane& p = v.state.planes[k];
-        const int value = k == v.state.shown ? byte_of(block, v.cell()) : read_value(v.map, p, v.cell());
+        const int value =
+            k == v.state.shown ? byte_of(block, v.cell()) : read_byte_at(v.map, p.fact->column, v.cell());
         line += "  " + std::string(p.value_word) + " " + std::to_string(value);
         if (p.looks == mapscheme::Plane::Control) {
             const std::string side = vocab::map_control_name(value);
@@ -180,7 +175,7 @@ void draw(View& v, const std::string& notice, bool say_no_scenario) {
 // One byte, unless the location holds the value already.
 void paint(View& v, int value) {
     const Plane& p = v.plane();
-    if (read_value(v.map, p, v.cell()) == value) return;
+    if (read_byte_at(v.map, p.fact->column, v.cell()) == value) return;
     mapscreen::put_byte(v.map, p.fact->column.at(v.cell()), value, v.notice);
 }
 
@@ -201,15 +196,7 @@ void ask_and_paint(View& v) {
     put_text(s, kLineRow, 0, kPaintPrompt, kWhite);
     con.set_colour(kWhite);
     con.set_cursor(kLineRow, kPromptEntryCol);
-    const Plane& p = v.plane();
-    std::optional<int> value;
-    if (p.looks == mapscheme::Plane::Control) {
-        const auto answer = enter_text(con);
-        if (answer == vocab::kMapControlAnswerAxis) value = vocab::kMapControlAxis;
-        if (answer == vocab::kMapControlAnswerAllied) value = vocab::kMapControlAllied;
-    } else if (const auto entry = enter_int(con)) {
-        value = p.fact->clamp.apply(*entry);
-    }
+    const std::optional<int> value = mapscreen::enter_value(con, *v.plane().fact);
     if (!value) return;
     v.state.brush[v.state.shown] = *value;
     paint(v, *value);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "scenario/mapgrid.h"
+#include "scenario/vocab.h"
 
 namespace vk::fields {
 
@@ -249,8 +250,8 @@ constexpr Field kTerrain[] = {
 // The map data control byte is asked for as a side: the answer "g" stores 1 (Axis) and "a"
 // stores 103 (Allied), whatever else; any other answer leaves the byte as it was.
 constexpr Choice kMapControl[] = {
-    {'g', within(0, 0), 1},
-    {'a', within(0, 0), 103},
+    {vocab::kMapControlAnswerAxis.front(), within(0, 0), vocab::kMapControlAxis},
+    {vocab::kMapControlAnswerAllied.front(), within(0, 0), vocab::kMapControlAllied},
 };
 
 // ---- mapdata (MAP): the five planes of a map data file ----

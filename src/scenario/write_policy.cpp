@@ -3,7 +3,6 @@
 
 #include "scenario/safe_write.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
