@@ -26,7 +26,8 @@ void remove_temp_and_end(int sig) {
     (void)::raise(sig);
 }
 
-// While it lives, an ending signal removes the temporary file before the program ends with it.
+// While it lives, an ending signal left to its default action removes the temporary file before the
+// program ends with it.
 class TempGuard {
 public:
     explicit TempGuard(const std::string& path) {
@@ -37,8 +38,9 @@ public:
         sigemptyset(&act.sa_mask);
         for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
             ::sigaction(kEndingSignals[i], nullptr, &old_[i]);
-            // A signal the caller chose to ignore stays ignored.
-            if (old_[i].sa_handler == SIG_IGN) continue;
+            // Only a signal left to its default action is taken over: one the program ignores stays
+            // ignored, and one it handles keeps its own handler (vkedit's gives the terminal back).
+            if (old_[i].sa_handler != SIG_DFL || (old_[i].sa_flags & SA_SIGINFO) != 0) continue;
             ::sigaction(kEndingSignals[i], &act, nullptr);
         }
         g_temp_set = 1;

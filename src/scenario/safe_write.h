@@ -33,7 +33,8 @@ std::optional<std::string> output_among_inputs(const std::string& output,
 // - A regular file, or a name that leads to no file yet, is written to a temporary file in its
 //   folder, synced and renamed into place; an older file keeps its permission bits, a new one gets
 //   0666 less the umask. A symbolic link is followed: its target is the file replaced. When the
-//   program is ended by a signal during the write, the temporary file is removed first.
+//   program is ended during the write by a signal it leaves to its default action, the temporary
+//   file is removed first.
 // - Anything else (a device such as /dev/null, a FIFO) is opened and written directly.
 // On failure `error` is the reason (the system's text), no temporary file is left and an older file
 // is untouched.
@@ -41,7 +42,8 @@ bool write_whole_file(const std::string& path, std::string_view bytes, std::stri
 
 // Makes `target` anew from a temporary file in its folder that `fill` writes: given `mode`,
 // synced, and renamed over `target` (a symbolic link there is replaced itself, its target never
-// written). An ending signal during the work removes the temporary first. 0 when done, else the
+// written). An ending signal left to its default action removes the temporary first (a signal the
+// program handles keeps its own handler). 0 when done, else the
 // system's error number, with no temporary left and an older `target` untouched.
 int replace_through_temporary(const std::string& target, mode_t mode,
                               const std::function<bool(int fd)>& fill);

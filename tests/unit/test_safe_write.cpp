@@ -2,6 +2,7 @@
 // Writing a whole file through a temporary and a rename, and telling one file by any of its names.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -78,6 +79,43 @@ TEST_F(SafeWrite, ADeviceIsWrittenDirectly) {
     std::string error;
     EXPECT_TRUE(write_whole_file("/dev/null", "anything", error)) << error;
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+namespace {
+void own_handler(int) {}
+bool handled_by(int sig, void (*handler)(int)) {
+    struct sigaction now {};
+    ::sigaction(sig, nullptr, &now);
+    return now.sa_handler == handler;
+}
+}  // namespace
+
+// During the write a signal left to its default action removes the temporary file on its way; one
+// the program handles itself (vkedit gives the terminal back) keeps its handler throughout.
+TEST_F(SafeWrite, OnlySignalsAtTheirDefaultAreTakenOverDuringTheWrite) {
+    struct sigaction own {
+    }, old_term{}, old_int{};
+    own.sa_handler = own_handler;
+    sigemptyset(&own.sa_mask);
+    ::sigaction(SIGTERM, &own, &old_term);
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    ::sigaction(SIGINT, &dfl, &old_int);
+    bool term_kept = false, int_taken = false;
+    const int e = replace_through_temporary(at("OUT.BIN"), 0644, [&](int fd) {
+        term_kept = handled_by(SIGTERM, own_handler);
+        int_taken = !handled_by(SIGINT, SIG_DFL);
+        return write_all(fd, "x");
+    });
+    const bool int_back = handled_by(SIGINT, SIG_DFL);
+    ::sigaction(SIGTERM, &old_term, nullptr);
+    ::sigaction(SIGINT, &old_int, nullptr);
+    EXPECT_EQ(e, 0);
+    EXPECT_TRUE(term_kept);
+    EXPECT_TRUE(int_taken);
+    EXPECT_TRUE(int_back);
+    EXPECT_EQ(contents(at("OUT.BIN")), "x");
 }
 
 TEST_F(SafeWrite, AFailureLeavesNothingBehind) {
