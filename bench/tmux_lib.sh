@@ -2,10 +2,11 @@
 # shellcheck shell=bash
 # What the benchmarks that drive the real program share: a private tmux server of 80 x 25 in a
 # scratch folder removed at the end, and waits on its screen with a deadline. A script sets
-# SESSION (and TIMEOUT, in seconds, when 60 is not right), sources this file and calls
-# start_bench_folder with a name for its scratch folder.
+# SESSION (and TIMEOUT, in seconds, when 60 is not right, or POLL, the waits' interval), sources
+# this file and calls start_bench_folder with a name for its scratch folder.
 
 TIMEOUT=${TIMEOUT:-60}
+POLL=0.01
 
 # Stops with a message unless every named program is there and tmux too.
 need_programs() {
@@ -43,14 +44,14 @@ die() {
     exit 1
 }
 row() { tm capture-pane -p -t "$SESSION" | sed -n "$(($1 + 1))p"; }
-# Waits (polling every 10 ms) until the cells of row $1 from column $2 on show $3.
+# Waits (polling every POLL seconds) until the cells of row $1 from column $2 on show $3.
 wait_at() {
     local deadline=$((SECONDS + TIMEOUT)) line
     while :; do
         line=$(row "$1")
         [ "${line:$2:${#3}}" = "$3" ] && return 0
         [ $SECONDS -le $deadline ] || die "timed out waiting for '$3' at ($1, $2)"
-        sleep 0.01
+        sleep "$POLL"
     done
 }
 wait_text() {

@@ -34,15 +34,6 @@ POLL=0.005
 SESSION=walk
 start_bench_folder vkwalk
 now() { date +%s.%N; }
-wait_at() {
-    local deadline=$((SECONDS + TIMEOUT)) line
-    while :; do
-        line=$(row "$1")
-        [ "${line:$2:${#3}}" = "$3" ] && return 0
-        [ $SECONDS -le $deadline ] || die "timed out waiting for '$3' at ($1, $2)"
-        sleep "$POLL"
-    done
-}
 TEXT_KEYS=$(printf 'v%.0s' $(seq 1 $TEXT))
 send_walk() {
     local i
