@@ -14,7 +14,6 @@ BUILD=$(realpath "${1:-build}")
 SRC=$(realpath "$(dirname "$0")/..")
 ROUNDS=${ROUNDS:-5}
 JOBS=$(nproc 2>/dev/null || echo 2)
-TIMEOUT=60
 WALK_KEYS=11000
 command -v tmux >/dev/null || { echo "bench: tmux is needed" >&2; exit 1; }
 

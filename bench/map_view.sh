@@ -14,7 +14,6 @@ VKDEMO=$BUILD/vkdemo
 need_programs "$VKEDIT" "$VKDEMO"
 
 SESSION=view
-TIMEOUT=60
 start_bench_folder vkbench-view
 wait_row() {
     local deadline=$((SECONDS + TIMEOUT))

@@ -18,7 +18,6 @@ need_programs "$VKEDIT" "$VKDEMO" "$VKBENCH"
 
 SESSION=bench
 IDLE_SECONDS=${IDLE_SECONDS:-10}
-TIMEOUT=60
 start_bench_folder vkbench
 now() { date +%s.%N; }
 # utime + stime of a process, in clock ticks; and its time on a CPU in nanoseconds (schedstat),

@@ -5,7 +5,7 @@
 # SESSION (and TIMEOUT, in seconds, when 60 is not right, or POLL, the waits' interval), sources
 # this file and calls start_bench_folder with a name for its scratch folder.
 
-TIMEOUT=${TIMEOUT:-60}
+TIMEOUT=60
 POLL=0.01
 
 # Stops with a message unless every named program is there and tmux too.
