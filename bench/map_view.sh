@@ -8,10 +8,7 @@
 # editor's view. By hand: bash bench/map_view.sh [build dir].
 set -u
 . "$(dirname "$0")/tmux_lib.sh"
-BUILD=$(realpath "${1:-build}")
-VKEDIT=$BUILD/vkedit
-VKDEMO=$BUILD/vkdemo
-need_programs "$VKEDIT" "$VKDEMO"
+use_build "${1:-}" vkedit vkdemo
 
 SESSION=view
 start_bench_folder vkbench-view

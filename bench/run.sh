@@ -10,11 +10,7 @@
 set -u
 . "$(dirname "$0")/tmux_lib.sh"
 
-BUILD=$(realpath "${1:-build}")
-VKEDIT=$BUILD/vkedit
-VKDEMO=$BUILD/vkdemo
-VKBENCH=$BUILD/vkbench
-need_programs "$VKEDIT" "$VKDEMO" "$VKBENCH"
+use_build "${1:-}" vkedit vkdemo vkbench
 
 SESSION=bench
 IDLE_SECONDS=${IDLE_SECONDS:-10}

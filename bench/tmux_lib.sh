@@ -8,11 +8,17 @@
 TIMEOUT=60
 POLL=0.01
 
-# Stops with a message unless every named program is there and tmux too.
-need_programs() {
+# BUILD, the build folder $1 (build when it is empty), and its programs VKEDIT, VKDEMO and
+# VKBENCH. Stops with a message unless each program named after $1 is there, and tmux too.
+# shellcheck disable=SC2034  # the programs are run by the scripts that source this file
+use_build() {
     local p
-    for p in "$@"; do
-        [ -x "$p" ] || { echo "bench: $p is missing; build first (make build)" >&2; exit 1; }
+    BUILD=$(realpath "${1:-build}")
+    VKEDIT=$BUILD/vkedit
+    VKDEMO=$BUILD/vkdemo
+    VKBENCH=$BUILD/vkbench
+    for p in "${@:2}"; do
+        [ -x "$BUILD/$p" ] || { echo "bench: $BUILD/$p is missing; build first (make build)" >&2; exit 1; }
     done
     command -v tmux >/dev/null || { echo "bench: tmux is needed" >&2; exit 1; }
 }

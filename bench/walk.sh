@@ -13,11 +13,7 @@
 set -u
 . "$(dirname "$0")/tmux_lib.sh"
 
-BUILD=$(realpath "${1:-build}")
-VKEDIT=$BUILD/vkedit
-VKDEMO=$BUILD/vkdemo
-VKBENCH=$BUILD/vkbench
-need_programs "$VKEDIT" "$VKDEMO" "$VKBENCH"
+use_build "${1:-}" vkedit vkdemo vkbench
 NAMES=(now)
 PROGRAMS=("$VKEDIT")
 if [ -n "${BEFORE:-}" ]; then
