@@ -5,6 +5,7 @@
 # SESSION (and TIMEOUT, in seconds, when 60 is not right, or POLL, the waits' interval), sources
 # this file and calls start_bench_folder with a name for its scratch folder.
 
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/tmux_server.sh"
 TIMEOUT=60
 POLL=0.01
 
@@ -23,27 +24,11 @@ use_build() {
     command -v tmux >/dev/null || { echo "bench: tmux is needed" >&2; exit 1; }
 }
 
-cleanup() {
-    tmux -S "$SOCKET" kill-server >/dev/null 2>&1
-    rm -rf "$WORK"
-}
-
 # WORK, a fresh scratch folder named after $1, and the tmux server's socket and settings in it.
 start_bench_folder() {
-    WORK=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
-    SOCKET=$WORK/tmux.sock
-    trap cleanup EXIT
-    trap 'exit 2' INT TERM HUP
-    export LC_ALL=C.UTF-8
-    unset ESCDELAY LINES COLUMNS
-    cat >"$WORK/tmux.conf" <<'CONF'
-set -g default-terminal tmux-256color
-set -g status off
-set -g history-limit 100
-CONF
+    start_tmux_server "$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")"
 }
 
-tm() { tmux -S "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
 die() {
     echo "bench: $*" >&2
     tm capture-pane -p -t "$SESSION" >&2 2>/dev/null

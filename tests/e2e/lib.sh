@@ -27,28 +27,10 @@ map_offset() {
     echo $((plane * map_plane_size + $3 * map_width + $2))
 }
 TEST_NAME=$(basename "$0" .sh)
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkedit-e2e.XXXXXX")
-SOCKET="$WORK/tmux.sock"
+. "$(dirname "${BASH_SOURCE[0]}")/tmux_server.sh"
+start_tmux_server "$(mktemp -d "${TMPDIR:-/tmp}/vkedit-e2e.XXXXXX")"
 SESSION=vk
 TIMEOUT=${E2E_TIMEOUT:-10}
-
-cleanup() {
-    tmux -S "$SOCKET" kill-server >/dev/null 2>&1
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 2' INT TERM HUP
-
-export LC_ALL=C.UTF-8
-unset ESCDELAY LINES COLUMNS
-
-cat >"$WORK/tmux.conf" <<'CONF'
-set -g default-terminal tmux-256color
-set -g status off
-set -g history-limit 100
-CONF
-
-tm() { tmux -S "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
 
 fail() {
     echo "FAIL [$TEST_NAME]: $*" >&2
