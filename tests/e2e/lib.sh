@@ -189,6 +189,19 @@ expect_terminal_given_back() {
     expect_eq "$(pane '#{keypad_cursor_flag}')" 0 "cursor keys in normal mode after the end"
 }
 
+# From the menu: q ends the program with exit status 0 and the terminal given back.
+quit_and_check() {
+    keys q
+    expect_eq "$(wait_exit)" 0 "exit status"
+    expect_terminal_given_back
+}
+# The same from an editor, left by the key $1 (Escape, q) for the menu.
+leave_and_quit() {
+    keys "$1"
+    wait_for "Select Editing Option"
+    quit_and_check
+}
+
 # The screen drawn cell by cell from the changes equals the screen drawn afresh: a terminal made
 # too small and then large again makes the program repaint everything from its model.
 expect_same_as_full_repaint() {

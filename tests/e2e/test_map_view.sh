@@ -197,7 +197,5 @@ wait_row 0 "Valdremarkton Map Data Editor"
 keys q
 wait_for "Select Editing Option"
 cmp -s "$WORK/before.MD" "$WORK/run/DEMO.MD" || fail "looking at the map data changed DEMO.MD"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+quit_and_check
 pass
