@@ -154,11 +154,7 @@ PY
 [ -n "$CITY_NAME" ] || fail "the demo has no city standing alone"
 
 cp "$WORK/run/DEMO.MD" "$WORK/before.MD"
-keys o
-wait_row 1 "?"
-type_text "DEMO.MD"
-keys Enter
-wait_row 0 "Valdremarkton Map Data Editor"
+open_demo_map_data
 wait_row 21 "(l)  Look at the Whole Map"
 expect_colour 21 93 "(l)  Look at the Whole Map"
 keys s
