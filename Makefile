@@ -11,17 +11,12 @@ DEMO        = $(BUILD)/demo
 
 all: build
 
-# One line naming the Debian packages to install when something is missing, not a CMake trace.
-deps:
-	$(if $(shell sh tools/check-deps.sh),$(error $(shell sh tools/check-deps.sh)))
-	@:
-
-test-deps:
-	$(if $(shell sh tools/check-deps.sh test),$(error $(shell sh tools/check-deps.sh test)))
-	@:
-
-lint-deps:
-	$(if $(shell sh tools/check-deps.sh lint),$(error $(shell sh tools/check-deps.sh lint)))
+# One line naming the Debian packages to install when something is missing, not a CMake trace:
+# deps for the build, test-deps for the tests, lint-deps for the lint gate (check-deps.sh's
+# argument: none, test, lint).
+deps test-deps lint-deps:
+	$(eval missing := $(shell sh tools/check-deps.sh $(patsubst deps,,$(@:-deps=))))
+	$(if $(missing),$(error $(missing)))
 	@:
 
 # The Release build carries the hardening flags of a Debian package (dpkg-buildflags, hardening=+all).
