@@ -78,9 +78,9 @@ clean:
 # Fuzzing (clang and libFuzzer) and the long random-key soak. `make test` runs each fuzz target
 # for a few seconds from the seeds alone; `make fuzz` runs them for FUZZ_SECONDS each and keeps
 # the corpus it grows in $(FUZZ_BUILD)/corpus; crash files land in $(FUZZ_BUILD)/artifacts.
-# FUZZ_TARGETS names each target fuzz/fuzz_<name>.cpp, seeded from fuzz/corpus/<name>/ when it
-# exists (the same list as in fuzz/CMakeLists.txt).
-FUZZ_TARGETS ?= editors console csv_import check_diff dump select
+# FUZZ_TARGETS names the targets, each fuzz/fuzz_<name>.cpp, seeded from fuzz/corpus/<name>/ when
+# it exists: every such file unless set (fuzz/CMakeLists.txt builds every one).
+FUZZ_TARGETS ?= $(patsubst fuzz/fuzz_%.cpp,%,$(sort $(wildcard fuzz/fuzz_*.cpp)))
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 300
 # `make fuzz` runs FUZZ_JOBS fuzzing processes per target (libFuzzer's fork mode, one corpus):
