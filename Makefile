@@ -11,17 +11,12 @@ DEMO        = $(BUILD)/demo
 
 all: build
 
-# One line naming the Debian packages to install when something is missing, not a CMake trace.
-deps:
-	$(if $(shell sh tools/check-deps.sh),$(error $(shell sh tools/check-deps.sh)))
-	@:
-
-test-deps:
-	$(if $(shell sh tools/check-deps.sh test),$(error $(shell sh tools/check-deps.sh test)))
-	@:
-
-lint-deps:
-	$(if $(shell sh tools/check-deps.sh lint),$(error $(shell sh tools/check-deps.sh lint)))
+# One line naming the Debian packages to install when something is missing, not a CMake trace:
+# deps for the build, test-deps for the tests, lint-deps for the lint gate (check-deps.sh's
+# argument: none, test, lint).
+deps test-deps lint-deps:
+	$(eval missing := $(shell sh tools/check-deps.sh $(patsubst deps,,$(@:-deps=))))
+	$(if $(missing),$(error $(missing)))
 	@:
 
 # The Release build carries the hardening flags of a Debian package (dpkg-buildflags, hardening=+all).
@@ -83,9 +78,9 @@ clean:
 # Fuzzing (clang and libFuzzer) and the long random-key soak. `make test` runs each fuzz target
 # for a few seconds from the seeds alone; `make fuzz` runs them for FUZZ_SECONDS each and keeps
 # the corpus it grows in $(FUZZ_BUILD)/corpus; crash files land in $(FUZZ_BUILD)/artifacts.
-# FUZZ_TARGETS names each target fuzz/fuzz_<name>.cpp, seeded from fuzz/corpus/<name>/ when it
-# exists (the same list as in fuzz/CMakeLists.txt).
-FUZZ_TARGETS ?= editors console csv_import check_diff dump select
+# FUZZ_TARGETS names the targets, each fuzz/fuzz_<name>.cpp, seeded from fuzz/corpus/<name>/ when
+# it exists: every such file unless set (fuzz/CMakeLists.txt builds every one).
+FUZZ_TARGETS ?= $(patsubst fuzz/fuzz_%.cpp,%,$(sort $(wildcard fuzz/fuzz_*.cpp)))
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 300
 # `make fuzz` runs FUZZ_JOBS fuzzing processes per target (libFuzzer's fork mode, one corpus):

@@ -21,8 +21,15 @@ row() {
     ratio=$(awk -v a="$2" -v b="$3" 'BEGIN { print a / b }')
     printf '%-38s %10s ms %10s ms %6.2fx\n' "$1" "$2" "$3" "$ratio"
 }
+# The tables of each kind, read once, outside the timing; export_all FILE TABLE... exports each.
 tables_of() { "$VKDATA" tables | awk -v kind="$1" 'NR > 1 && $2 == kind { print $1 }'; }
-export_all() { for t in $(tables_of "$2"); do "$VKDATA" export "$1" "$t"; done; }
+mapfile -t SCENARIO_TABLES < <(tables_of scenario)
+mapfile -t MAPDATA_TABLES < <(tables_of mapdata)
+export_all() {
+    local file=$1 t
+    shift
+    for t in "$@"; do "$VKDATA" export "$file" "$t"; done
+}
 
 "$VKDATA" dump DEMO.OB >DEMO.txt
 cp DEMO.OB OURS.OB
@@ -35,12 +42,12 @@ cp DEMO.OB THEIRS.OB
 
 echo "== dump, undump and merge against export of every table of the file (best of $ROUNDS) =="
 printf '%-38s %13s %13s %7s\n' "" "command" "exports" "ratio"
-scenario=$(best_ms export_all DEMO.OB scenario)
+scenario=$(best_ms export_all DEMO.OB "${SCENARIO_TABLES[@]}")
 row "dump of a scenario file" "$(best_ms "$VKDATA" dump DEMO.OB)" "$scenario"
 row "undump of its dump" "$(best_ms "$VKDATA" undump DEMO.txt -o BACK.OB)" "$scenario"
 row "merge of three scenario files" "$(best_ms "$VKDATA" merge DEMO.OB OURS.OB THEIRS.OB -o MERGED.OB)" \
     "$scenario"
-mapdata=$(best_ms export_all DEMO.MD mapdata)
+mapdata=$(best_ms export_all DEMO.MD "${MAPDATA_TABLES[@]}")
 row "dump of a map data file" "$(best_ms "$VKDATA" dump DEMO.MD)" "$mapdata"
 row "undump of its dump" "$(best_ms "$VKDATA" undump MD.txt -o BACK.MD)" "$mapdata"
 if ! cmp -s DEMO.OB BACK.OB || ! cmp -s DEMO.MD BACK.MD; then

@@ -10,13 +10,11 @@
 set -u
 . "$(dirname "$0")/tmux_lib.sh"
 
-BUILD=$(realpath "${1:-build}")
+use_build "${1:-}"
 SRC=$(realpath "$(dirname "$0")/..")
 ROUNDS=${ROUNDS:-5}
 JOBS=$(nproc 2>/dev/null || echo 2)
-TIMEOUT=60
 WALK_KEYS=11000
-command -v tmux >/dev/null || { echo "bench: tmux is needed" >&2; exit 1; }
 
 GEN=()
 command -v ninja >/dev/null && GEN=(-G Ninja)

@@ -8,13 +8,9 @@
 # editor's view. By hand: bash bench/map_view.sh [build dir].
 set -u
 . "$(dirname "$0")/tmux_lib.sh"
-BUILD=$(realpath "${1:-build}")
-VKEDIT=$BUILD/vkedit
-VKDEMO=$BUILD/vkdemo
-need_programs "$VKEDIT" "$VKDEMO"
+use_build "${1:-}" vkedit vkdemo
 
 SESSION=view
-TIMEOUT=60
 start_bench_folder vkbench-view
 wait_row() {
     local deadline=$((SECONDS + TIMEOUT))
@@ -22,6 +18,40 @@ wait_row() {
         [ $SECONDS -le $deadline ] || die "timed out waiting for row $1 to begin with: $2"
         sleep 0.01
     done
+}
+# In an editor of a map: the location X 40 Y 50 and the whole-map view opened there.
+view_at_40_50() {
+    tm send-keys -t "$SESSION" s
+    wait_row 23 "?"
+    tm send-keys -t "$SESSION" -l "4050"
+    tm send-keys -t "$SESSION" Enter
+    tm send-keys -t "$SESSION" l
+    wait_row 23 "X 40 Y 50  "
+}
+# The CPU per key of 2000 keys sent at once in the view on X 40 Y 50: $2 and $3 by turns, then a
+# Down that shows when all are handled, and Up back; $1 says what the keys are.
+cpu_per_key() {
+    local keys=() i before after
+    for ((i = 0; i < 1000; i++)); do keys+=("$2" "$3"); done
+    before=$(cpu_ns "$PID")
+    tm send-keys -t "$SESSION" "${keys[@]}" Down
+    wait_row 23 "X 40 Y 51  "
+    after=$(cpu_ns "$PID")
+    printf '%s sent at once: %.1f us CPU per key\n' "$1" "$(echo "($after - $before) / 1000 / 2001" | bc -l)"
+    tm send-keys -t "$SESSION" Up
+    wait_row 23 "X 40 Y 50  "
+}
+# The bytes sent for STEPS Right steps from X 40 Y 50, one at a time.
+right_steps_bytes() {
+    local n bytes
+    capture_start
+    for n in $(seq 41 $((40 + STEPS))); do
+        tm send-keys -t "$SESSION" Right
+        wait_row 23 "X $n Y 50  "
+    done
+    bytes=$(capture_stop)
+    printf '%d Right steps inside the window, one at a time: %d bytes, %.0f per step\n' "$STEPS" "$bytes" \
+        "$(echo "$bytes / $STEPS" | bc -l)"
 }
 
 mkdir -p "$WORK/run"
@@ -38,28 +68,14 @@ tm send-keys -t "$SESSION" -l "DEMO.MD"
 tm send-keys -t "$SESSION" Enter
 wait_row 0 "Valdremarkton Map Data Editor"
 # The view on X 40 Y 50: the window scrolls neither way for the first 39 steps right.
-tm send-keys -t "$SESSION" s
-wait_row 23 "?"
-tm send-keys -t "$SESSION" -l "4050"
-tm send-keys -t "$SESSION" Enter
-tm send-keys -t "$SESSION" l
-wait_row 23 "X 40 Y 50  "
+view_at_40_50
 
 echo "== Whole-map view: CPU per key (the map data editor, Control, cities and units shown) =="
 before=$(cpu_ns "$PID")
 sleep "${IDLE_SECONDS:-3}"
 after=$(cpu_ns "$PID")
 printf 'waiting for a key, %s s: %d us on a CPU\n' "${IDLE_SECONDS:-3}" $(((after - before) / 1000))
-keys=$(printf 'Right Left %.0s' $(seq 1 1000))
-before=$(cpu_ns "$PID")
-# shellcheck disable=SC2086
-tm send-keys -t "$SESSION" $keys Down
-wait_row 23 "X 40 Y 51  "
-after=$(cpu_ns "$PID")
-printf '2000 Right/Left keys sent at once: %.1f us CPU per key\n' \
-    "$(echo "($after - $before) / 1000 / 2001" | bc -l)"
-tm send-keys -t "$SESSION" Up
-wait_row 23 "X 40 Y 50  "
+cpu_per_key "2000 Right/Left keys" Right Left
 # Paints: "=" sets the brush (Allied), then 2000 Shift+Right / Shift+Left, each a write where the
 # location is not Allied yet, and a redraw of the model.
 tm send-keys -t "$SESSION" =
@@ -67,28 +83,12 @@ wait_row 23 "Paint value: ?"
 tm send-keys -t "$SESSION" -l "a"
 tm send-keys -t "$SESSION" Enter
 wait_row 23 "X 40 Y 50  "
-keys=$(printf 'S-Right S-Left %.0s' $(seq 1 1000))
-before=$(cpu_ns "$PID")
-# shellcheck disable=SC2086
-tm send-keys -t "$SESSION" $keys Down
-wait_row 23 "X 40 Y 51  "
-after=$(cpu_ns "$PID")
-printf '2000 Shift+Right/Shift+Left paints sent at once: %.1f us CPU per key\n' \
-    "$(echo "($after - $before) / 1000 / 2001" | bc -l)"
-tm send-keys -t "$SESSION" Up
-wait_row 23 "X 40 Y 50  "
+cpu_per_key "2000 Shift+Right/Shift+Left paints" S-Right S-Left
 echo
 
 echo "== Whole-map view: bytes sent to the terminal =="
 STEPS=20
-capture_start
-for n in $(seq 41 $((40 + STEPS))); do
-    tm send-keys -t "$SESSION" Right
-    wait_row 23 "X $n Y 50  "
-done
-bytes=$(capture_stop)
-printf '%d Right steps inside the window, one at a time: %d bytes, %.0f per step\n' "$STEPS" "$bytes" \
-    "$(echo "$bytes / $STEPS" | bc -l)"
+right_steps_bytes
 tm send-keys -t "$SESSION" End
 wait_row 23 "X 109 Y 50  "
 tm send-keys -t "$SESSION" Home
@@ -132,20 +132,8 @@ wait_row 2 "Select Editing Option"
 echo "== Whole-map view of the terrain editor: bytes sent to the terminal =="
 tm send-keys -t "$SESSION" n
 wait_row 0 "Valdremarkton Map Terrain Editor"
-tm send-keys -t "$SESSION" s
-wait_row 23 "?"
-tm send-keys -t "$SESSION" -l "4050"
-tm send-keys -t "$SESSION" Enter
-tm send-keys -t "$SESSION" l
-wait_row 23 "X 40 Y 50  "
-capture_start
-for n in $(seq 41 $((40 + STEPS))); do
-    tm send-keys -t "$SESSION" Right
-    wait_row 23 "X $n Y 50  "
-done
-bytes=$(capture_stop)
-printf '%d Right steps inside the window, one at a time: %d bytes, %.0f per step\n' "$STEPS" "$bytes" \
-    "$(echo "$bytes / $STEPS" | bc -l)"
+view_at_40_50
+right_steps_bytes
 echo
 tm send-keys -t "$SESSION" Escape
 wait_row 0 "Valdremarkton Map Terrain Editor"

@@ -10,15 +10,10 @@
 set -u
 . "$(dirname "$0")/tmux_lib.sh"
 
-BUILD=$(realpath "${1:-build}")
-VKEDIT=$BUILD/vkedit
-VKDEMO=$BUILD/vkdemo
-VKBENCH=$BUILD/vkbench
-need_programs "$VKEDIT" "$VKDEMO" "$VKBENCH"
+use_build "${1:-}" vkedit vkdemo vkbench
 
 SESSION=bench
 IDLE_SECONDS=${IDLE_SECONDS:-10}
-TIMEOUT=60
 start_bench_folder vkbench
 now() { date +%s.%N; }
 # utime + stime of a process, in clock ticks; and its time on a CPU in nanoseconds (schedstat),

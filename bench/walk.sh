@@ -13,11 +13,7 @@
 set -u
 . "$(dirname "$0")/tmux_lib.sh"
 
-BUILD=$(realpath "${1:-build}")
-VKEDIT=$BUILD/vkedit
-VKDEMO=$BUILD/vkdemo
-VKBENCH=$BUILD/vkbench
-need_programs "$VKEDIT" "$VKDEMO" "$VKBENCH"
+use_build "${1:-}" vkedit vkdemo vkbench
 NAMES=(now)
 PROGRAMS=("$VKEDIT")
 if [ -n "${BEFORE:-}" ]; then
@@ -28,21 +24,11 @@ fi
 ROUNDS=${WALK_ROUNDS:-4}
 KEYS=11000
 TEXT=1000
-TIMEOUT=60
 POLL=0.005
 
 SESSION=walk
 start_bench_folder vkwalk
 now() { date +%s.%N; }
-wait_at() {
-    local deadline=$((SECONDS + TIMEOUT)) line
-    while :; do
-        line=$(row "$1")
-        [ "${line:$2:${#3}}" = "$3" ] && return 0
-        [ $SECONDS -le $deadline ] || die "timed out waiting for '$3' at ($1, $2)"
-        sleep "$POLL"
-    done
-}
 TEXT_KEYS=$(printf 'v%.0s' $(seq 1 $TEXT))
 send_walk() {
     local i

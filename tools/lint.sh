@@ -35,11 +35,11 @@ else
     find . \( -path './build*' -o -path ./.git \) -prune -o -type f -printf '%P\0' >"$OUT/files"
 fi
 
-# ---- shellcheck: every shell script, by name (*.sh, .ci/run, the completion) or by its #! line.
+# ---- shellcheck: every shell script, by name (*.sh, the completion) or by its #! line.
 while IFS= read -r -d '' f; do
     [ -f "$f" ] || continue
     case $f in
-        *.sh | .ci/run | data/completion/*) printf '%s\0' "$f" ;;
+        *.sh | data/completion/*) printf '%s\0' "$f" ;;
         *) head -n 1 "$f" | grep -qE '^#!.*[/ ](ba)?sh( |$)' && printf '%s\0' "$f" ;;
     esac
 done <"$OUT/files" >"$OUT/scripts"

@@ -27,28 +27,10 @@ map_offset() {
     echo $((plane * map_plane_size + $3 * map_width + $2))
 }
 TEST_NAME=$(basename "$0" .sh)
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkedit-e2e.XXXXXX")
-SOCKET="$WORK/tmux.sock"
+. "$(dirname "${BASH_SOURCE[0]}")/tmux_server.sh"
+start_tmux_server "$(mktemp -d "${TMPDIR:-/tmp}/vkedit-e2e.XXXXXX")"
 SESSION=vk
 TIMEOUT=${E2E_TIMEOUT:-10}
-
-cleanup() {
-    tmux -S "$SOCKET" kill-server >/dev/null 2>&1
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 2' INT TERM HUP
-
-export LC_ALL=C.UTF-8
-unset ESCDELAY LINES COLUMNS
-
-cat >"$WORK/tmux.conf" <<'CONF'
-set -g default-terminal tmux-256color
-set -g status off
-set -g history-limit 100
-CONF
-
-tm() { tmux -S "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
 
 fail() {
     echo "FAIL [$TEST_NAME]: $*" >&2
@@ -205,6 +187,19 @@ expect_terminal_given_back() {
     expect_eq "$(pane '#{alternate_on}')" 0 "alternate screen after the end"
     expect_eq "$(pane '#{cursor_flag}')" 1 "cursor shown after the end"
     expect_eq "$(pane '#{keypad_cursor_flag}')" 0 "cursor keys in normal mode after the end"
+}
+
+# From the menu: q ends the program with exit status 0 and the terminal given back.
+quit_and_check() {
+    keys q
+    expect_eq "$(wait_exit)" 0 "exit status"
+    expect_terminal_given_back
+}
+# The same from an editor, left by the key $1 (Escape, q) for the menu.
+leave_and_quit() {
+    keys "$1"
+    wait_for "Select Editing Option"
+    quit_and_check
 }
 
 # The screen drawn cell by cell from the changes equals the screen drawn afresh: a terminal made

@@ -64,9 +64,5 @@ keys q
 wait_row 0 "Valdremarkton Air Unit Editor"
 wait_at 2 25 "     2"
 
-keys Escape
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit Escape
 pass

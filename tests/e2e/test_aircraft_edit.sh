@@ -77,9 +77,5 @@ keys Enter
 wait_at 4 20 "Tank Destroyer"
 expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$ROLE")" 3 "role byte of aircraft 1"
 
-keys q
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit q
 pass

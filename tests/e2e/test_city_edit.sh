@@ -50,9 +50,5 @@ type_text "139"
 keys Enter
 wait_at 2 20 "   139"
 
-keys Escape
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit Escape
 pass

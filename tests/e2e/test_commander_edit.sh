@@ -27,9 +27,5 @@ outside=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" |
     awk -v lo="$cell" -v hi=$((cell + commander_name_width - 1)) '$1 - 1 < lo || $1 - 1 > hi {print $1 - 1}')
 expect_eq "$outside" "" "bytes changed outside the name cell"
 
-keys Escape
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit Escape
 pass

@@ -64,9 +64,5 @@ keys Enter
 wait_at 2 25 "     5"
 wait_at 3 25 "   109"
 
-keys Escape
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit Escape
 pass

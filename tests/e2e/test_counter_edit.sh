@@ -34,9 +34,5 @@ expect_eq "$(byte_at "$WORK/run/DEMO.OB" "$pos")" 222 "X byte of counter 200 in 
 changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | tr '\n' ' ')
 expect_eq "$changed" "$pos " "offsets changed in the file"
 
-keys Escape
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit Escape
 pass

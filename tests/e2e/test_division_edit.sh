@@ -69,9 +69,5 @@ wait_at 2 25 "     1"
 [ -z "$(row 23 | tr -d ' ')" ] || fail "a prompt is left on row 23: $(row 23)"
 expect_eq "$(changed_offsets)" "" "offsets changed by the HQ list"
 
-keys Escape
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit Escape
 pass

@@ -36,12 +36,6 @@ open_file() {
     wait_for "Select Editing Option"
 }
 
-quit_and_check() {
-    keys q
-    expect_eq "$(wait_exit)" 0 "exit status"
-    expect_terminal_given_back
-}
-
 # ---- A file size limit below the weapon table: the attack byte cannot be written ----
 # 10 KiB: weapon 2's name lies below the limit, the attack column above it.
 ATTACK_2=$(offset_of weapon_attack 2)
@@ -80,9 +74,7 @@ size_limit_case() {
     [ -z "$(row 23 | tr -d ' ')" ] || fail "the notice stayed after a good write"
     name=$(od -An -c -j "$NAME_2" -N7 "$WORK/run/DEMO.OB" | tr -d ' ')
     expect_eq "$name" 'Faulty\0' "weapon 2 name in the file"
-    keys Escape
-    wait_for "Select Editing Option"
-    quit_and_check
+    leave_and_quit Escape
 }
 # With SIGXFSZ ignored by the shell, the write fails with EFBIG.
 size_limit_case "trap '' XFSZ;"
@@ -107,9 +99,7 @@ keys Enter
 wait_row 23 "The file was removed or replaced since it was opened: nothing was written."
 wait_at 4 25 "$(printf '%6d' "$attack")"
 [ ! -e "$WORK/run/DEMO.OB" ] || fail "the removed file came back"
-keys Escape
-wait_for "Select Editing Option"
-quit_and_check
+leave_and_quit Escape
 
 # ---- A full filesystem under the map data editor ----
 # A tmpfs in a mount namespace of the pane's own: needs the right to mount, else this part is
@@ -144,9 +134,7 @@ row 6 | grep -qF Allied && fail "location 1 shown as Allied although the write f
 keys x
 wait_at 4 20 "     2         0"
 [ -z "$(row 23 | tr -d ' ')" ] || fail "the notice stayed after a step"
-keys q
-wait_for "Select Editing Option"
-quit_and_check
+leave_and_quit q
 expect_eq "$(cat "$WORK/run/control.byte")" 0 "control byte of location 1 on the full filesystem"
 expect_eq "$(cat "$WORK/run/size")" "$map_data_size" "size of the map data file"
 pass

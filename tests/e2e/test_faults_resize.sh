@@ -68,9 +68,5 @@ wait_at 4 20 "     0         1"
 small_and_back "map data editor" "Map Data Editor"
 keys x
 wait_at 4 20 "     1         1"
-keys q
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit q
 pass

@@ -35,9 +35,5 @@ wait_row 0 "Valdremarkton Unit Counter Editor"
 wait_at 2 25 "     1"
 wait_at 3 25 "   109"
 
-keys Escape
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit Escape
 pass

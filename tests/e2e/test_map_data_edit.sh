@@ -70,9 +70,5 @@ changed=$(cmp -l "$WORK/before.MD" "$WORK/run/DEMO.MD" | awk '{print $1 - 1}' | 
 expect_eq "$changed" "$CONTROL_0_6 $CONTROL_100_50 " "offsets changed in DEMO.MD"
 
 # PgDn arrives as "Q" and quits like "q".
-keys NPage
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit NPage
 pass

@@ -54,9 +54,5 @@ keys Escape Right Down Left Up
 sleep 0.3
 wait_at 4 20 "    11        50"
 
-keys q
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit q
 pass

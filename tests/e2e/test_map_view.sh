@@ -154,11 +154,7 @@ PY
 [ -n "$CITY_NAME" ] || fail "the demo has no city standing alone"
 
 cp "$WORK/run/DEMO.MD" "$WORK/before.MD"
-keys o
-wait_row 1 "?"
-type_text "DEMO.MD"
-keys Enter
-wait_row 0 "Valdremarkton Map Data Editor"
+open_demo_map_data
 wait_row 21 "(l)  Look at the Whole Map"
 expect_colour 21 93 "(l)  Look at the Whole Map"
 keys s
@@ -197,7 +193,5 @@ wait_row 0 "Valdremarkton Map Data Editor"
 keys q
 wait_for "Select Editing Option"
 cmp -s "$WORK/before.MD" "$WORK/run/DEMO.MD" || fail "looking at the map data changed DEMO.MD"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+quit_and_check
 pass

@@ -21,7 +21,5 @@ screen_escapes | grep -F "No such file or directory" | grep -qF $'\e[95m' ||
     fail "notice is not light magenta"
 [ -e "$WORK/run/NOPE.OB" ] && fail "the missing file was created"
 
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+quit_and_check
 pass

@@ -44,9 +44,5 @@ changed=$(cmp -l "$WORK/before.OB" "$WORK/run/DEMO.OB" | awk '{print $1 - 1}' | 
 expect_eq "$changed" "$ALLIED_AA $((ALLIED_AA + 1)) $GERMAN_POLITICAL $((GERMAN_POLITICAL + 1)) " \
     "offsets changed in the file"
 
-keys Escape
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit Escape
 pass

@@ -59,11 +59,7 @@ keys Enter
 wait_row 23 "$refused"
 keys v
 wait_row 23 "$refused"
-keys q
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit q
 
 for f in DEMO.OB VK.MAP DEMO.MD; do
     cmp -s "$f" "$WORK/before.$f" || fail "$f changed under -R"

@@ -24,11 +24,7 @@ expect_eq "$(screen_text)" "$menu" "screen after the resize"
 # and keys work again.
 keys a
 wait_row 0 "Valdremarkton Weapon Editor"
-keys Escape
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit Escape
 
 # Ctrl+Z under a shell with job control.
 start_vkedit --job-control

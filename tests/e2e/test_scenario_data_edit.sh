@@ -54,9 +54,5 @@ type_text "150"
 keys Enter
 wait_at 9 25 "    99"
 
-keys Escape
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit Escape
 pass

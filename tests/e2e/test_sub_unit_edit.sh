@@ -64,9 +64,5 @@ wait_row 0 "Valdremarkton Sub Unit Editor"
 wait_at 2 25 "     1"
 expect_eq "$(changed_offsets)" "" "offsets changed by the corps list"
 
-keys Escape
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit Escape
 pass

@@ -38,9 +38,5 @@ for ((i = 0; i < 750; i++)); do seqs+=(1b 5b 43 1b 4f 43); done
 tm send-keys -t "$SESSION" -H "${seqs[@]}"
 wait_at 2 25 "    31"
 wait_row 0 "Valdremarkton Weapon Editor"
-keys Escape
-wait_for "Select Editing Option"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+leave_and_quit Escape
 pass

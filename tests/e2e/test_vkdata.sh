@@ -4,14 +4,8 @@
 # and diff with their exit statuses, a coded value's name in export and diff, check of the demo
 # files, where on a shared byte, and bad input as one line on stderr with exit 2. No terminal is
 # needed.
-set -u
-VKDATA=$(realpath "$(dirname "$1")")/vkdata
-VKDEMO=$(realpath "$2")
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkdata-e2e.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -x "$VKDATA" ] || fail "no vkdata next to $1"
-"$VKDEMO" "$WORK" >/dev/null || fail "vkdemo failed"
+. "$(dirname "$0")/vkdata_lib.sh" "$@"
+demo_files_in "$WORK"
 cd "$WORK" || exit 1
 
 [ "$("$VKDATA" --version)" = "vkdata $("$VKDATA" --version | cut -d' ' -f2)" ] || fail "version line"

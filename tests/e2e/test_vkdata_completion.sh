@@ -5,16 +5,11 @@
 # is installed. Each command offers its own options only; the word after -o or --output is passed
 # over when operands are counted; set and --where offer field names with "="; the tables offered
 # are those of the FILE's kind. Called as the other end-to-end scripts: <vkedit> <vkdemo> <vklayout>.
-set -u
-BIN=$(realpath "$(dirname "$1")")
-VKDEMO=$(realpath "$2")
+. "$(dirname "$0")/vkdata_lib.sh" "$@"
+BIN=$(dirname "$VKDATA")
 COMPLETION=$(realpath "$(dirname "$0")/../../data/completion/vkdata")
 BASH_COMPLETION=/usr/share/bash-completion/bash_completion
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkdata-completion.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL [test_vkdata_completion]: $*" >&2; exit 1; }
-[ -x "$BIN/vkdata" ] || fail "no vkdata next to $1"
-"$VKDEMO" "$WORK" >/dev/null || fail "vkdemo failed"
+demo_files_in "$WORK"
 cd "$WORK" || exit 1
 
 # The words offered for the line (the cursor at its end), one a line, sorted. Readline splits the

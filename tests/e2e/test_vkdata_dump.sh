@@ -4,14 +4,8 @@
 # and undump byte for byte, a refused line with its number and nothing written, the outputs that
 # are refused, -B; merge's exit statuses, its conflict lines, --prefer, --dry-run, --name and -o.
 # No terminal is needed.
-set -u
-VKDATA=$(realpath "$(dirname "$1")")/vkdata
-VKDEMO=$(realpath "$2")
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkdata-dump-e2e.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -x "$VKDATA" ] || fail "no vkdata next to $1"
-"$VKDEMO" "$WORK" >/dev/null || fail "vkdemo failed"
+. "$(dirname "$0")/vkdata_lib.sh" "$@"
+demo_files_in "$WORK"
 cd "$WORK" || exit 1
 # Runs vkdata; $status is its exit status, err.txt its standard error.
 run() { "$VKDATA" "$@" 2>err.txt; status=$?; }

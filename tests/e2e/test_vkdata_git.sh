@@ -5,13 +5,7 @@
 # and hold all the changes and nothing else; a third that changes the same cells otherwise gives
 # git's merge conflict with a line naming each field, and the files hold ours; git diff and
 # git log -p show field lines. A Markdown README.md stays a text file.
-set -u
-VKDATA=$(realpath "$(dirname "$1")")/vkdata
-VKDEMO=$(realpath "$2")
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkdata-git-e2e.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -x "$VKDATA" ] || fail "no vkdata next to $1"
+. "$(dirname "$0")/vkdata_lib.sh" "$@"
 command -v git >/dev/null || fail "git is needed"
 # git finds vkdata by name, as a modder's git does; no configuration of the user's counts.
 PATH=$(dirname "$VKDATA"):$PATH
@@ -32,7 +26,7 @@ git config merge.vkedit.driver "vkdata merge --name %P %O %A %B"
 
 # A scenario under a name with a space and a quote: git hands the name on to the driver quoted.
 OB="SPRING '44.OB"
-{ mkdir "$WORK/demo" && "$VKDEMO" "$WORK/demo" >/dev/null; } || fail "vkdemo failed"
+{ mkdir "$WORK/demo" && demo_files_in "$WORK/demo"; } || fail "vkdemo failed"
 cp "$WORK/demo/DEMO.OB" "$OB"
 cp "$WORK/demo/VK.MAP" VK.MAP
 mkdir maps && cp "$WORK/demo/DEMO.MD" maps/EAST.MD

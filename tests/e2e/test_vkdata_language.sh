@@ -4,15 +4,9 @@
 # by name, set over many records with --where and relative changes, record names in every report,
 # find, check's words, and spreadsheets as they are (labels, other separators, empty lines, JSON).
 # Every refusal leaves the file byte-identical. No terminal is needed.
-set -u
-VKDATA=$(realpath "$(dirname "$1")")/vkdata
-VKDEMO=$(realpath "$2")
+. "$(dirname "$0")/vkdata_lib.sh" "$@"
 VKLAYOUT=$(realpath "$3")
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkdata-language.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -x "$VKDATA" ] || fail "no vkdata next to $1"
-"$VKDEMO" "$WORK" >/dev/null || fail "vkdemo failed"
+demo_files_in "$WORK"
 # The two byte positions this script writes at or asks about, from the layout.
 layout_at() { "$VKLAYOUT" | sed -n "s/^$1=//p"; }
 subunit_weapon=$(layout_at subunit_weapon)

@@ -6,17 +6,11 @@
 # city's name as a text label and the raster as PNG data, and rsvg-convert draws it as vkdata's own
 # PNG is drawn away from the marks; a scenario without a VK.MAP beside it is only a notice; an
 # output that is an input is refused in one line with exit 2 and no file changed.
-set -u
-VKDATA=$(realpath "$(dirname "$1")")/vkdata
-VKDEMO=$(realpath "$2")
+. "$(dirname "$0")/vkdata_lib.sh" "$@"
 LAYOUT=$("$3") || { echo "vklayout failed" >&2; exit 1; }
 # The layout's columns as variables (city_x=1820, ...).
 eval "$LAYOUT"
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkdata-render.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL [test_vkdata_render]: $*" >&2; exit 1; }
-[ -x "$VKDATA" ] || fail "no vkdata next to $1"
-"$VKDEMO" "$WORK" >/dev/null || fail "vkdemo failed"
+demo_files_in "$WORK"
 cd "$WORK" || exit 1
 for f in DEMO.OB DEMO.MD VK.MAP; do cp "$f" "before.$f"; done
 

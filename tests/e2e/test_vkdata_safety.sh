@@ -6,16 +6,10 @@
 # usage errors and failures as one line with exit 2; the success line of import and set; the
 # edges of words, of map locations and of JSON numbers. Every refusal leaves every file
 # byte-identical. No terminal is needed. Called as: <vkedit> <vkdemo> <vklayout>.
-set -u
-VKDATA=$(realpath "$(dirname "$1")")/vkdata
-VKDEMO=$(realpath "$2")
+. "$(dirname "$0")/vkdata_lib.sh" "$@"
 SRC=$(realpath "$(dirname "$0")/../..")
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vkdata-safety.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL [test_vkdata_safety]: $*" >&2; exit 1; }
-[ -x "$VKDATA" ] || fail "no vkdata next to $1"
 mkdir "$WORK/run" "$WORK/start"
-"$VKDEMO" "$WORK/start" >/dev/null || fail "vkdemo failed"
+demo_files_in "$WORK/start"
 cd "$WORK/run" || exit 1
 
 # Runs vkdata; its status in $rc, its output in out.txt and err.txt.

@@ -33,7 +33,5 @@ expect_eq "$changed" "$ATTACK_2 " "offsets changed in the file"
 keys Escape
 wait_for "Select Editing Option"
 wait_row 0 "Valdremarkton Editor          Editing File:"
-keys q
-expect_eq "$(wait_exit)" 0 "exit status"
-expect_terminal_given_back
+quit_and_check
 pass
