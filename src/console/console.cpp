@@ -31,10 +31,7 @@ void Console::clear_screen() {
     screen_.clear();
 }
 
-void Console::reset_screen() {
-    settle();
-    screen_.clear();
-}
+void Console::reset_screen() { clear_screen(); }
 
 void Console::set_cursor(int row, int col) {
     settle();
