@@ -9,23 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "data/text.h"
 #include "scenario/layout.h"
 #include "scenario/mapgrid.h"
 
 namespace vk::data {
-
-namespace {
-
-bool iequal(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) {
-                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-               };
-               return lower(x) == lower(y);
-           });
-}
-
-}  // namespace
 
 std::string_view kind_name(FileKind kind) {
     switch (kind) {
@@ -48,8 +36,8 @@ std::optional<FileKind> parse_kind(std::string_view text) {
 FileKind kind_of_name(std::string_view path) {
     const size_t slash = path.find_last_of('/');
     const std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    if (base.size() >= 4 && iequal(base.substr(base.size() - 4), ".MAP")) return FileKind::Terrain;
-    if (base.size() >= 3 && iequal(base.substr(base.size() - 3), ".MD")) return FileKind::MapData;
+    if (ends_in_any_case(base, ".MAP")) return FileKind::Terrain;
+    if (ends_in_any_case(base, ".MD")) return FileKind::MapData;
     return FileKind::Scenario;
 }
 

@@ -264,7 +264,7 @@ size_t plan_set(Plan& plan, const Table& table, const std::string& which,
 
 bool json_by_name(std::string_view path) {
     constexpr std::string_view kJson = ".json";
-    return path.size() > kJson.size() && same_in_any_case(path.substr(path.size() - kJson.size()), kJson);
+    return path.size() > kJson.size() && ends_in_any_case(path, kJson);
 }
 
 int run_import(const std::string& file, std::optional<FileKind> kind, const std::string& table_name,
