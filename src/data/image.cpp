@@ -27,6 +27,18 @@ std::string_view kind_name(FileKind kind) {
     return "scenario";
 }
 
+std::string_view kind_words(FileKind kind) {
+    switch (kind) {
+    case FileKind::Terrain:
+        return "a terrain map";
+    case FileKind::MapData:
+        return "a map data file";
+    case FileKind::Scenario:
+        break;
+    }
+    return "a scenario file";
+}
+
 std::optional<FileKind> parse_kind(std::string_view text) {
     for (FileKind k : {FileKind::Scenario, FileKind::Terrain, FileKind::MapData})
         if (text == kind_name(k)) return k;
@@ -60,14 +72,9 @@ std::string kind_doubt(const Image& image) {
     // A length that is exactly another kind's.
     for (FileKind k : {FileKind::Terrain, FileKind::MapData, FileKind::Scenario}) {
         if (k == image.kind || size != full_size(k)) continue;
-        const char* what = k == FileKind::Terrain ? "a terrain map" : k == FileKind::MapData
-                                                                         ? "a map data file"
-                                                                         : "a scenario file";
-        return length + ", the length of " + what + ", not of " +
-               (image.kind == FileKind::Terrain   ? "a terrain map"
-                : image.kind == FileKind::MapData ? "a map data file"
-                                                  : "a scenario file") +
-               ": --kind " + std::string(kind_name(k)) + " reads it as one";
+        return length + ", the length of " + std::string(kind_words(k)) + ", not of " +
+               std::string(kind_words(image.kind)) + ": --kind " + std::string(kind_name(k)) +
+               " reads it as one";
     }
     if (image.kind == FileKind::Terrain && size != full_size(FileKind::Terrain))
         return length + ", but a terrain map has " + std::to_string(full_size(FileKind::Terrain)) +
