@@ -178,6 +178,12 @@ std::string record_label(const Table& table, int number) {
     return std::to_string(number);
 }
 
+std::string listed_range_text(const Table& table) {
+    const std::vector<int>& n = listed_records(table);
+    if (n.size() == 1) return record_label(table, n.front());
+    return record_label(table, n.front()) + ".." + record_label(table, n.back());
+}
+
 namespace {
 bool parse_int(std::string_view text, int& value) {
     if (text.empty()) return false;

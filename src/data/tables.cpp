@@ -17,12 +17,6 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-std::string listed_text(const Table& t) {
-    const std::vector<int>& n = listed_records(t);
-    if (n.size() == 1) return record_label(t, n.front());
-    return record_label(t, n.front()) + ".." + record_label(t, n.back());
-}
-
 // How the editor numbers the records, in words.
 std::string numbering_text(const Table& t) {
     const fields::Numbering& n = t.numbers;
@@ -169,7 +163,7 @@ int run_tables(const std::optional<std::string>& name, bool as_json, Io& io) {
         std::vector<std::vector<std::string>> rows{{"table", "file", "editor", "records", "fields"}};
         for (const Table* t : all_tables())
             rows.push_back({std::string(t->name), std::string(kind_name(kind_of_table(*t))),
-                            std::string(t->editor), listed_text(*t), std::to_string(t->fields.size())});
+                            std::string(t->editor), listed_range_text(*t), std::to_string(t->fields.size())});
         print_rows(io.out, rows);
         return kExitOk;
     }
@@ -183,7 +177,7 @@ int run_tables(const std::optional<std::string>& name, bool as_json, Io& io) {
         return kExitOk;
     }
     io.out << t->name << " (" << kind_name(kind_of_table(*t)) << " file, editor " << t->editor
-           << "): records " << listed_text(*t) << "; " << numbering_text(*t) << "\n";
+           << "): records " << listed_range_text(*t) << "; " << numbering_text(*t) << "\n";
     std::vector<std::vector<std::string>> rows{
         {"field", "label", "base", "width", "kind", "slots", "writes"}};
     for (const Field& f : t->fields) {
