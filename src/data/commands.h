@@ -79,5 +79,9 @@ const fields::Table* table_for(const Image& image, const std::string& name, Io& 
 // kind_doubt as one line on err ("vkdata: FILE: 11000 bytes, ..."), once per image; for a command
 // that reads a FILE without table_for.
 void note_kind_doubt(const Image& image, Io& io);
+// The whole text a command reads (a CSV, a dump): standard input for "-", else the file, read as
+// load_image reads one. With `limit` >= 0 the reading stops once more than `limit` bytes are held,
+// for the command to refuse the text. On failure one line on err.
+bool read_input_text(const std::string& path, std::string& text, Io& io, int64_t limit = -1);
 
 }  // namespace vk::data

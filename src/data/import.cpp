@@ -3,7 +3,6 @@
 // everything checked before anything is written, then only the cells that change.
 #include <algorithm>
 #include <cstdint>
-#include <istream>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -274,24 +273,10 @@ int run_import(const std::string& file, std::optional<FileKind> kind, const std:
     if (!may_write_into(image, flags.force, io)) return kExitTrouble;
     const Table* table = table_for(image, table_name, io);
     if (!table) return kExitTrouble;
+    const bool from_stdin = csv.empty() || csv == "-";
+    const std::string csv_name = from_stdin ? "stdin" : csv;
     std::string text;
-    std::string csv_name = csv;
-    if (csv.empty() || csv == "-") {
-        csv_name = "stdin";
-        char buffer[65536];
-        while (io.in.read(buffer, sizeof buffer) || io.in.gcount() > 0) {
-            text.append(buffer, static_cast<size_t>(io.in.gcount()));
-            if (static_cast<int64_t>(text.size()) > kMaxCsvBytes) break;
-        }
-    } else {
-        Image csv_image;
-        std::string error;
-        if (!load_image(csv, FileKind::Scenario, csv_image, error, kMaxCsvBytes + 1)) {
-            io.err << "vkdata: " << error << "\n";
-            return kExitTrouble;
-        }
-        text.assign(csv_image.bytes.begin(), csv_image.bytes.end());
-    }
+    if (!read_input_text(from_stdin ? "-" : csv, text, io, kMaxCsvBytes)) return kExitTrouble;
     if (static_cast<int64_t>(text.size()) > kMaxCsvBytes) {
         io.err << "vkdata: " << csv_name << ": larger than " << (kMaxCsvBytes >> 20) << " MB\n";
         return kExitTrouble;
