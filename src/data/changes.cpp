@@ -68,7 +68,7 @@ void Plan::number(int slot, const Given& g) {
             const std::string value_name = looked_up_name_of(image_, table_, f, value);
             errors_.push_back(head(g.value_where()) + std::string(f.name) + ": " + std::to_string(value) +
                               (value_name.empty() ? std::string() : " (" + in_quotes(value_name) + ")") +
-                              " and " + std::string(f.name) + "_name " + in_quotes(trimmed(g.name_text)) +
+                              " and " + name_column_heading(f) + " " + in_quotes(trimmed(g.name_text)) +
                               (read ? " (" + std::to_string(named) + ")" : std::string()) + " disagree");
             return;
         }

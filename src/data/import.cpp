@@ -52,8 +52,6 @@ struct ColumnUse {
     const Field* field = nullptr;
 };
 
-constexpr std::string_view kNameSuffix = "_name";
-
 // A column named by a field's name or its screen label, in any case; `<field>_name` beside a field
 // that export names; the record's key columns.
 ColumnUse column_use(const Table& table, std::string_view heading) {
@@ -68,9 +66,7 @@ ColumnUse column_use(const Table& table, std::string_view heading) {
     for (const Field& f : table.fields)
         if (same_in_any_case(heading, f.name)) return {What::Value, &f};
     for (const Field& f : table.fields) {
-        if (has_name_column(table, f) && heading.size() == f.name.size() + kNameSuffix.size() &&
-            same_in_any_case(heading.substr(0, f.name.size()), f.name) &&
-            same_in_any_case(heading.substr(f.name.size()), kNameSuffix))
+        if (has_name_column(table, f) && same_in_any_case(heading, name_column_heading(f)))
             return {What::NameOf, &f};
         if (has_shown_name(table, f) && same_in_any_case(heading, kShownNameColumn))
             return {What::Ignored, &f};

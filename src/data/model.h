@@ -151,6 +151,8 @@ const std::vector<StoredRange>& stored_ranges(fields::Refers refers, Kind kind);
 inline bool has_name_column(const Table& table, const Field& field) {
     return facts_of(table, field).name_column;
 }
+// That column's heading: `<field>_name`.
+inline std::string name_column_heading(const Field& field) { return std::string(field.name) + "_name"; }
 // Export adds a `shown_name` column after a name that may stand for a division's (the corps/division
 // unit's): the name the editor shows.
 inline bool has_shown_name(const Table& table, const Field& field) {

@@ -110,7 +110,7 @@ json table_json(const Table& t) {
         jf["writes"] = range_json(f);
         if (has_shown_name(t, f)) jf["shown_name_column"] = kShownNameColumn;
         if (has_name_column(t, f)) {
-            jf["name_column"] = std::string(f.name) + "_name";
+            jf["name_column"] = name_column_heading(f);
             jf["names"] = fixed_names_json(t, f);
             jf["names_of_records"] = names_of_records_json(t, f);
         }
@@ -183,7 +183,7 @@ int run_tables(const std::optional<std::string>& name, bool as_json, Io& io) {
     for (const Field& f : t->fields) {
         std::string field(f.name);
         if (has_shown_name(*t, f)) field += " (+" + std::string(kShownNameColumn) + ")";
-        if (has_name_column(*t, f)) field += " (+" + std::string(f.name) + "_name)";
+        if (has_name_column(*t, f)) field += " (+" + name_column_heading(f) + ")";
         rows.push_back({field, std::string(f.label), std::to_string(f.column.base),
                         std::to_string(f.column.width), std::string(fields::kind_name(f.kind)),
                         std::to_string(f.column.first) + ".." + std::to_string(f.column.last()),
