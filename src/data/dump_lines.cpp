@@ -231,26 +231,26 @@ std::string read_cell(Reader& r, std::string_view table_name, std::string_view r
     const std::string_view field_name = next_word(rest);
     const Field* f = fields::find_field(*t, field_name);
     if (!f) return std::string(table_name) + " has no field " + in_quotes(field_name);
-    auto cell_name = [&] {
+    auto cell_as_given = [&] {
         return std::string(table_name) + " " + std::string(record) + " " + std::string(field_name);
     };
     const int index = cell_holding(kind, f->column.at(slot_of(*t, number)));
     const FileCell& c = file_cells(kind)[static_cast<size_t>(index)];
     int& given = r.cell_line[static_cast<size_t>(index)];
-    if (given) return cell_name() + " is given twice (first on line " + std::to_string(given) + ")";
+    if (given) return cell_as_given() + " is given twice (first on line " + std::to_string(given) + ")";
     given = r.line;
     if (c.at >= r.length())
-        return cell_name() + " lies past the length of " + std::to_string(r.length()) + " bytes";
+        return cell_as_given() + " lies past the length of " + std::to_string(r.length()) + " bytes";
     std::string bytes;
     std::string e = c.field->kind == Kind::Name ? read_name(rest, c, bytes) : read_number(rest, c, bytes);
-    if (!e.empty()) return cell_name() + ": " + e;
-    if (!only_comment(rest)) return cell_name() + ": more follows the value than a comment after #";
+    if (!e.empty()) return cell_as_given() + ": " + e;
+    if (!only_comment(rest)) return cell_as_given() + ": more follows the value than a comment after #";
     for (size_t i = 0; i < bytes.size(); ++i) {
         const int32_t pos = c.at + static_cast<int32_t>(i);
         if (pos < r.length())
             r.image.bytes[static_cast<size_t>(pos)] = static_cast<uint8_t>(bytes[i]);
         else if (bytes[i] != '\0')
-            return cell_name() + ": the cell runs past the length of " + std::to_string(r.length()) +
+            return cell_as_given() + ": the cell runs past the length of " + std::to_string(r.length()) +
                    " bytes, and its bytes past it are not 0";
     }
     return {};
@@ -284,8 +284,7 @@ std::string read_region(Reader& r, std::string_view, std::string_view rest) {
         const int held = cell_holding(r.image.kind, pos);
         if (held >= 0) {
             const FileCell& c = file_cells(r.image.kind)[static_cast<size_t>(held)];
-            return "byte " + std::to_string(pos) + " is in " + std::string(c.table->name) + " " +
-                   record_label(*c.table, c.number) + " " + std::string(c.field->name) +
+            return "byte " + std::to_string(pos) + " is in " + cell_name(*c.table, c.number, *c.field) +
                    ", not in an untouched region";
         }
         r.image.bytes[static_cast<size_t>(pos)] = static_cast<uint8_t>(bytes[static_cast<size_t>(pos - at)]);

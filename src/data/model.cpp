@@ -184,6 +184,10 @@ std::string listed_range_text(const Table& table) {
     return record_label(table, n.front()) + ".." + record_label(table, n.back());
 }
 
+std::string cell_name(const Table& table, int number, const Field& field) {
+    return std::string(table.name) + " " + record_label(table, number) + " " + std::string(field.name);
+}
+
 namespace {
 bool parse_int(std::string_view text, int& value) {
     if (text.empty()) return false;

@@ -59,6 +59,8 @@ const std::vector<int>& listed_records(const Table& table);
 std::string record_label(const Table& table, int number);
 // The records the table lists as record_label writes them: "1..99", a single record alone.
 std::string listed_range_text(const Table& table);
+// "table number field" (a map location as x,y), as a message names a cell.
+std::string cell_name(const Table& table, int number, const Field& field);
 // The record named by a label as record_label writes it (a map location also as its cell index);
 // false when the text names no record the table lists.
 bool parse_record(const Table& table, std::string_view text, int& number);

@@ -15,11 +15,6 @@
 
 namespace vk::data {
 
-std::string cell_name(const Change& c) {
-    return std::string(c.table->name) + " " + record_label(*c.table, c.number) + " " +
-           std::string(c.field->name);
-}
-
 bool open_for_writing(const std::string& path, int& fd, std::string& error) {
     fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
@@ -41,7 +36,8 @@ namespace {
 void list_cells(std::ostream& err, const char* what, const std::vector<Change>& cells) {
     if (cells.empty()) return;
     err << "vkdata: " << what << ":";
-    for (size_t i = 0; i < cells.size(); ++i) err << (i ? ", " : " ") << cell_name(cells[i]);
+    for (size_t i = 0; i < cells.size(); ++i)
+        err << (i ? ", " : " ") << cell_name(*cells[i].table, cells[i].number, *cells[i].field);
     err << "\n";
 }
 
