@@ -405,12 +405,6 @@ const std::vector<StoredRange>& stored_ranges(Refers refers, Kind kind) {
 
 namespace {
 
-std::string without_padding(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The vocabulary's name of the code, as the editor shows it.
 std::string vocabulary_name(fields::Named named, int code) {
     using fields::Named;
@@ -441,11 +435,12 @@ std::string looked_up_name(const Image& image, const Table& table, const Field& 
 std::string looked_up_name_of(const Image& image, const Table& table, const Field& field, int value) {
     static const Table& corps = table_named("corps");
     const FieldFacts& facts = facts_of(table, field);
-    if (facts.named != fields::Named::Nothing) return without_padding(vocabulary_name(facts.named, value));
+    if (facts.named != fields::Named::Nothing)
+        return std::string(trimmed(vocabulary_name(facts.named, value)));
     if (facts.refers == Refers::DivisionMark) return {};
     const Target t = target_of(facts.refers, value);
     switch (t.what) {
-    case Target::What::Fixed: return without_padding(vocab::product_fixed_name(t.number));
+    case Target::What::Fixed: return std::string(trimmed(vocab::product_fixed_name(t.number)));
     case Target::What::Record:
     case Target::What::Unshown: break;
     default: return {};
