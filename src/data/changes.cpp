@@ -8,16 +8,6 @@
 
 namespace vk::data {
 
-namespace {
-
-std::string cell_bytes(Kind kind, int value) {
-    std::string b(1, static_cast<char>(value & 0xFF));
-    if (kind == Kind::Word) b += static_cast<char>((value >> 8) & 0xFF);
-    return b;
-}
-
-}  // namespace
-
 std::string Plan::head(const std::string& where) const {
     return where + ": " + record_title(image_, table_, number_) + " ";
 }
@@ -106,7 +96,7 @@ void Plan::store_number(int slot, const Field& f, int64_t v, Where where) {
         if (stored != v) notes_.push_back(message() + " clamped to " + std::to_string(stored));
         if (stored == current) return;
     }
-    changes_.push_back({&table_, number_, &f, f.column.at(slot), cell_bytes(f.kind, stored)});
+    changes_.push_back({&table_, number_, &f, f.column.at(slot), number_bytes(f.kind, stored)});
 }
 
 void Plan::store_name(int slot, const Field& f, const std::string& text, Where where) {

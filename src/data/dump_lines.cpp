@@ -63,14 +63,11 @@ std::string read_number(std::string_view& rest, const FileCell& c, std::string& 
     const std::string_view word = next_word(rest);
     int64_t v = 0;
     if (!read_integer(word, v)) return in_quotes(word) + " is not a number";
-    const bool is_word = c.field->kind == Kind::Word;
-    const int64_t lo = is_word ? INT16_MIN : 0, hi = is_word ? INT16_MAX : 255;
-    if (v < lo || v > hi)
-        return std::string(word) + " is outside a " + (is_word ? "word" : "byte") + " (" +
-               std::to_string(lo) + ".." + std::to_string(hi) + ")";
-    const auto u = static_cast<uint16_t>(v);
-    bytes.assign(1, static_cast<char>(u & 0xFF));
-    if (is_word) bytes += static_cast<char>(u >> 8);
+    const Range cell = cell_range(c.field->kind);
+    if (v < cell.lo || v > cell.hi)
+        return std::string(word) + " is outside a " + (c.field->kind == Kind::Word ? "word" : "byte") + " (" +
+               std::to_string(cell.lo) + ".." + std::to_string(cell.hi) + ")";
+    bytes = number_bytes(c.field->kind, static_cast<int>(v));
     return {};
 }
 

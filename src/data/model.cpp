@@ -248,6 +248,12 @@ int number_value(const Image& image, const Field& field, int slot) {
     return field.kind == Kind::Word ? image.word(at) : image.byte(at);
 }
 
+std::string number_bytes(Kind kind, int value) {
+    std::string bytes(1, static_cast<char>(value & 0xFF));
+    if (kind == Kind::Word) bytes += static_cast<char>((value >> 8) & 0xFF);
+    return bytes;
+}
+
 std::string name_bytes(const Image& image, const Column& column, int slot) {
     std::string out;
     const int32_t at = column.at(slot);
@@ -280,12 +286,10 @@ std::vector<Range> merged(std::vector<Range> r) {
     return out;
 }
 
-Range kind_range(Kind kind) { return kind == Kind::Word ? Range{INT16_MIN, INT16_MAX} : Range{0, 255}; }
-
 // The values clamp.apply gives, plus `add`, as far as the cell can hold them. An entry without a
 // lower bound (a negative entry stored as its low 8 bits) is taken as writing from 0 up.
 std::vector<Range> clamp_ranges(const Clamp& c, int add, Kind kind) {
-    const Range cell = kind_range(kind);
+    const Range cell = cell_range(kind);
     const long lo_bound = c.below == INT_MIN ? (kind == Kind::Word ? cell.lo : 0) : c.below;
     const long hi_bound = c.above == INT_MAX ? cell.hi : c.above;
     std::vector<Range> r;
@@ -388,7 +392,7 @@ const std::vector<StoredRange>& stored_ranges(Refers refers, Kind kind) {
         const std::vector<int>& d = listed_records(referred().divisions.table);
         out.push_back({&referred().divisions.table, d.front(), d.back()});
     } else if (refers != Refers::Nothing) {
-        const Range cell = kind_range(kind);
+        const Range cell = cell_range(kind);
         for (int v = cell.lo; v <= cell.hi; ++v) {
             const Target t = target_of(refers, v);
             if (t.what != Target::What::Record) continue;

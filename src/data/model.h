@@ -4,6 +4,7 @@
 // another table.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,12 @@ bool record_blank(const Image& image, const Table& table, int number);
 
 // A byte as 0..255, a word as a signed 16-bit number.
 int number_value(const Image& image, const Field& field, int slot);
+// The values a number cell of the kind holds: a byte 0..255, a word -32768..32767.
+inline Range cell_range(Kind kind) {
+    return kind == Kind::Word ? Range{INT16_MIN, INT16_MAX} : Range{0, 255};
+}
+// The bytes of a number cell that holds the value, a word's low byte first.
+std::string number_bytes(Kind kind, int value);
 // The name's bytes up to its zero byte, never past its cell.
 std::string name_bytes(const Image& image, const Column& column, int slot);
 // True when the name holds no character: its cell begins with its zero byte.
