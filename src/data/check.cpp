@@ -17,8 +17,6 @@ namespace L = layout;
 
 namespace {
 
-bool same_column(const Column& a, const Column& b) { return a.base == b.base && a.width == b.width; }
-
 // A record of a table in the editors' words: "weapon", "corps/division unit".
 struct Noun {
     std::string_view table;

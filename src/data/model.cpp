@@ -224,8 +224,7 @@ bool home_field(const Table& table, const Field& field) {
     for (FileKind kind : {FileKind::Scenario, FileKind::Terrain, FileKind::MapData})
         for (const Table& t : tables_of(kind))
             for (const Field& f : t.fields)
-                if (f.column.base == field.column.base && f.column.width == field.column.width &&
-                    listed_run(t).count() > listed_run(*home).count())
+                if (same_column(f.column, field.column) && listed_run(t).count() > listed_run(*home).count())
                     home = &t;
     return home == &table;
 }

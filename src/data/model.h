@@ -69,6 +69,8 @@ inline int slot_of(const Table& table, int number) { return table.numbers.slot(n
 
 // True when a cell of the record lies past the end of the file.
 bool record_cut(const Image& image, const Table& table, int number);
+// True when the two columns are one: the same cells, whichever slots each table reaches.
+inline bool same_column(const Column& a, const Column& b) { return a.base == b.base && a.width == b.width; }
 // True when the table is the home of the field's column: of the tables that hold the column, the
 // one that lists the most records (the counter table for the counter cells that corps/division
 // units and HQs show as their position).
