@@ -35,4 +35,8 @@ bool output_allowed(const std::string& out, const std::vector<std::string>& inpu
 bool write_output(const std::string& out, const std::vector<std::string>& inputs, std::string_view bytes,
                   Io& io, bool backup = false);
 
+// Keeps the open file `fd` (named `path`) as FILE~ by vk::keep_backup, as `vkedit -B` keeps it.
+// False, with one line on io.err, when no backup could be made: the command then writes nothing.
+bool backup_kept(int fd, const std::string& path, Io& io);
+
 }  // namespace vk::data

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "data/diff.h"
-#include "scenario/write_policy.h"
+#include "data/output.h"
 
 namespace vk::data {
 
@@ -121,11 +121,8 @@ int write_plan(const Image& image, const Table& table, const std::vector<Change>
             io.err << "vkdata: " << error << ": nothing written\n";
             return kExitTrouble;
         }
-        int backup_error = 0;
-        if (flags.backup && !vk::keep_backup(fd, image.name, backup_error)) {
+        if (flags.backup && !backup_kept(fd, image.name, io)) {
             ::close(fd);
-            io.err << "vkdata: " << vk::backup_name(image.name) << ": no backup could be made ("
-                   << std::strerror(backup_error) << "): nothing written\n";
             return kExitTrouble;
         }
         if (!write_changes(fd, image.name, changes, io.err)) return kExitTrouble;
