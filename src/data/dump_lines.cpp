@@ -193,12 +193,16 @@ std::string read_kind(Reader& r, std::string_view, std::string_view rest) {
 
 // TABLE RECORD FIELD VALUE [# looked-up name]
 void write_cells(const Image& image, std::string& out) {
+    // The cells of a record come one after the other: its "TABLE RECORD " is worked out once.
+    std::string head;
+    const FileCell* head_of = nullptr;
     for (const FileCell& c : file_cells(image.kind)) {
         if (c.at >= image.size()) continue;
-        out += c.table->name;
-        out += ' ';
-        out += record_label(*c.table, c.number);
-        out += ' ';
+        if (!head_of || c.table != head_of->table || c.number != head_of->number) {
+            head_of = &c;
+            head.assign(c.table->name).append(" ").append(record_label(*c.table, c.number)).append(" ");
+        }
+        out += head;
         out += c.field->name;
         out += ' ';
         if (c.field->kind == Kind::Name) {
