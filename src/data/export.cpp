@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 // vkdata export FILE TABLE [--json] [-o OUT]: every listed record of the table, as CSV or JSON.
-#include <ostream>
-
 #include <nlohmann/json.hpp>
 
 #include "data/commands.h"

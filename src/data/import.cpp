@@ -3,7 +3,6 @@
 // everything checked before anything is written, then only the cells that change.
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <map>
 #include <ostream>
 

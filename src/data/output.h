@@ -5,7 +5,6 @@
 // A command builds its whole output in one buffer first, then hands it here.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

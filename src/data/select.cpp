@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
+#include <cstdint>
 
 #include "data/text.h"
 #include "scenario/cp437_case.h"

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // vkdata tables [TABLE]: the tables, or one table's fields, as text or JSON.
-#include <iomanip>
 #include <ostream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 

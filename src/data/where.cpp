@@ -2,7 +2,7 @@
 // vkdata where FILE OFFSET: the table, record and field a byte belongs to, or its untouched
 // region, with the value there. A byte two tables share names both owners.
 #include <charconv>
-#include <climits>
+#include <cstdint>
 #include <ostream>
 
 #include "data/commands.h"
