@@ -129,7 +129,8 @@ void plan_sheet(Plan& plan, const Table& table, const Sheet& sheet, bool comma_e
             *slot = c;
     }
     const std::string header_where = sheet.where(nullptr, 0);
-    const std::string columns = sheet.json ? ": the records need the keys " : ": the header needs the columns ";
+    const std::string columns =
+        sheet.json ? ": the records need the keys " : ": the header needs the columns ";
     if (!map && key == kNone) plan.error(header_where + columns + "\"number\"");
     if (map && (key_x == kNone || key_y == kNone)) plan.error(header_where + columns + "\"x\" and \"y\"");
     if (!plan.errors().empty()) return;

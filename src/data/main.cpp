@@ -109,8 +109,8 @@ Command define_export(CLI::App& app, Args& a) {
     add_output(cmd, a);
     add_kind(cmd, a);
     return {cmd, [](const Args& a, Io& io) {
-                return vk::data::run_export(a.file, a.file_kind(), a.table, a.json, a.out_path, *a.separator(),
-                                            io);
+                return vk::data::run_export(a.file, a.file_kind(), a.table, a.json, a.out_path,
+                                            *a.separator(), io);
             }};
 }
 
@@ -124,8 +124,8 @@ Command define_import(CLI::App& app, Args& a) {
     add_write_flags(cmd, a);
     add_kind(cmd, a);
     return {cmd, [](const Args& a, Io& io) {
-                return vk::data::run_import(a.file, a.file_kind(), a.table, a.csv, a.write, *a.separator(), a.json,
-                                            io);
+                return vk::data::run_import(a.file, a.file_kind(), a.table, a.csv, a.write, *a.separator(),
+                                            a.json, io);
             }};
 }
 
@@ -141,8 +141,8 @@ Command define_set(CLI::App& app, Args& a) {
     add_write_flags(cmd, a);
     add_kind(cmd, a);
     return {cmd, [](const Args& a, Io& io) {
-                return vk::data::run_set(a.file, a.file_kind(), a.table, a.number, a.conditions, a.assignments,
-                                         a.write, io);
+                return vk::data::run_set(a.file, a.file_kind(), a.table, a.number, a.conditions,
+                                         a.assignments, a.write, io);
             }};
 }
 
@@ -241,8 +241,8 @@ Command define_render(CLI::App& app, Args& a) {
     cmd->add_option("--scenario", a.scenario, "Draw this scenario's cities and counters on FILE");
     add_kind(cmd, a);
     return {cmd, [](const Args& a, Io& io) {
-                return vk::data::run_render(a.file, a.file_kind(), a.out_path, a.plane, *a.scale(), a.scenario,
-                                            io);
+                return vk::data::run_render(a.file, a.file_kind(), a.out_path, a.plane, *a.scale(),
+                                            a.scenario, io);
             }};
 }
 
