@@ -67,10 +67,10 @@ int run_render(const std::string& file, std::optional<FileKind> kind, const std:
 
 // ---- Shared by the commands ----
 
-// Reads the file as the given kind, or the kind its name says; on failure one line on err.
 // The lines where prints for the byte at pos.
 std::vector<std::string> where_lines(const Image& image, int32_t pos);
 
+// Reads the file as the given kind, or the kind its name says; on failure one line on err.
 bool open_image(const std::string& file, std::optional<FileKind> kind, Image& image, Io& io,
                 int64_t limit = -1);
 // The table by name, held by the image's kind; on failure one line on err (with kind_doubt when
