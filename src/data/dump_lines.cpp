@@ -144,6 +144,10 @@ struct Reader {
     bool have_length = false, have_kind = false;
     bool length_seen = false, kind_seen = false;  // a line of the form came, read or refused
     std::vector<int> cell_line;  // per cell of file_cells: the line that gave it, 0 none
+    // The cell lines of a table come one after the other: the table of the last cell line read, by
+    // the name it was given as (a part of the text).
+    std::string_view table_name;
+    const Table* table = nullptr;
     struct Span {
         int32_t begin, end;
         int line;
@@ -221,10 +225,15 @@ void write_cells(const Image& image, std::string& out) {
 std::string read_cell(Reader& r, std::string_view table_name, std::string_view rest) {
     if (std::string e = ready_for_cells(r); !e.empty()) return e;
     const FileKind kind = r.image.kind;
-    const Table* t = fields::find_table(table_name);
-    if (!t) return "no table is named " + in_quotes(table_name);
-    if (kind_of_table(*t) != kind)
-        return "a " + std::string(kind_name(kind)) + " file holds no table " + std::string(table_name);
+    if (!r.table || table_name != r.table_name) {
+        const Table* found = fields::find_table(table_name);
+        if (!found) return "no table is named " + in_quotes(table_name);
+        if (kind_of_table(*found) != kind)
+            return "a " + std::string(kind_name(kind)) + " file holds no table " + std::string(table_name);
+        r.table_name = table_name;
+        r.table = found;
+    }
+    const Table* t = r.table;
     const std::string_view record = next_word(rest);
     int number = 0;
     if (!parse_record(*t, record, number))
