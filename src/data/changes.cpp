@@ -8,16 +8,6 @@
 
 namespace vk::data {
 
-namespace {
-
-std::string cell_bytes(Kind kind, int value) {
-    std::string b(1, static_cast<char>(value & 0xFF));
-    if (kind == Kind::Word) b += static_cast<char>((value >> 8) & 0xFF);
-    return b;
-}
-
-}  // namespace
-
 std::string Plan::head(const std::string& where) const {
     return where + ": " + record_title(image_, table_, number_) + " ";
 }
@@ -68,7 +58,7 @@ void Plan::number(int slot, const Given& g) {
             const std::string value_name = looked_up_name_of(image_, table_, f, value);
             errors_.push_back(head(g.value_where()) + std::string(f.name) + ": " + std::to_string(value) +
                               (value_name.empty() ? std::string() : " (" + in_quotes(value_name) + ")") +
-                              " and " + std::string(f.name) + "_name " + in_quotes(trimmed(g.name_text)) +
+                              " and " + name_column_heading(f) + " " + in_quotes(trimmed(g.name_text)) +
                               (read ? " (" + std::to_string(named) + ")" : std::string()) + " disagree");
             return;
         }
@@ -106,7 +96,7 @@ void Plan::store_number(int slot, const Field& f, int64_t v, Where where) {
         if (stored != v) notes_.push_back(message() + " clamped to " + std::to_string(stored));
         if (stored == current) return;
     }
-    changes_.push_back({&table_, number_, &f, f.column.at(slot), cell_bytes(f.kind, stored)});
+    changes_.push_back({&table_, number_, &f, f.column.at(slot), number_bytes(f.kind, stored)});
 }
 
 void Plan::store_name(int slot, const Field& f, const std::string& text, Where where) {

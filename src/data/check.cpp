@@ -17,8 +17,6 @@ namespace L = layout;
 
 namespace {
 
-bool same_column(const Column& a, const Column& b) { return a.base == b.base && a.width == b.width; }
-
 // A record of a table in the editors' words: "weapon", "corps/division unit".
 struct Noun {
     std::string_view table;
@@ -44,8 +42,7 @@ const Noun& noun_of(const Table& t) {
 // types to reach them.
 std::string stored_range_text(fields::Refers refers, Kind kind, const Table& table) {
     for (const StoredRange& r : stored_ranges(refers, kind))
-        if (r.table == &table)
-            return r.lo == r.hi ? std::to_string(r.lo) : std::to_string(r.lo) + ".." + std::to_string(r.hi);
+        if (r.table == &table) return ranges_text({{r.lo, r.hi}});
     return "none";
 }
 

@@ -67,10 +67,10 @@ int run_render(const std::string& file, std::optional<FileKind> kind, const std:
 
 // ---- Shared by the commands ----
 
-// Reads the file as the given kind, or the kind its name says; on failure one line on err.
 // The lines where prints for the byte at pos.
 std::vector<std::string> where_lines(const Image& image, int32_t pos);
 
+// Reads the file as the given kind, or the kind its name says; on failure one line on err.
 bool open_image(const std::string& file, std::optional<FileKind> kind, Image& image, Io& io,
                 int64_t limit = -1);
 // The table by name, held by the image's kind; on failure one line on err (with kind_doubt when
@@ -79,5 +79,9 @@ const fields::Table* table_for(const Image& image, const std::string& name, Io& 
 // kind_doubt as one line on err ("vkdata: FILE: 11000 bytes, ..."), once per image; for a command
 // that reads a FILE without table_for.
 void note_kind_doubt(const Image& image, Io& io);
+// The whole text a command reads (a CSV, a dump): standard input for "-", else the file, read as
+// load_image reads one. With `limit` >= 0 the reading stops once more than `limit` bytes are held,
+// for the command to refuse the text. On failure one line on err.
+bool read_input_text(const std::string& path, std::string& text, Io& io, int64_t limit = -1);
 
 }  // namespace vk::data

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <istream>
 #include <ostream>
 
 #include "data/commands.h"
@@ -21,6 +22,26 @@ void note_kind_doubt(const Image& image, Io& io) {
     const std::string doubt = kind_doubt(image);
     if (!doubt.empty()) io.err << "vkdata: " << image.name << ": " << doubt << "\n";
     image.doubt_told = true;
+}
+
+bool read_input_text(const std::string& path, std::string& text, Io& io, int64_t limit) {
+    text.clear();
+    if (path == "-") {
+        char buffer[65536];
+        while (io.in.read(buffer, sizeof buffer) || io.in.gcount() > 0) {
+            text.append(buffer, static_cast<size_t>(io.in.gcount()));
+            if (limit >= 0 && static_cast<int64_t>(text.size()) > limit) break;
+        }
+        return true;
+    }
+    Image file;
+    std::string error;
+    if (!load_image(path, FileKind::Scenario, file, error, limit >= 0 ? limit + 1 : -1)) {
+        io.err << "vkdata: " << error << "\n";
+        return false;
+    }
+    text.assign(file.bytes.begin(), file.bytes.end());
+    return true;
 }
 
 const fields::Table* table_for(const Image& image, const std::string& name, Io& io) {

@@ -42,12 +42,6 @@ void append_csv_number(std::string& out, int value, char separator) {
         out += text;
 }
 
-std::string csv_field(std::string_view text, char separator) {
-    std::string out;
-    append_csv_field(out, text, separator);
-    return out;
-}
-
 void append_csv_row(std::string& out, const std::vector<std::string>& fields, char separator) {
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i) out += separator;

@@ -22,11 +22,9 @@ bool csv_separator_allowed(char c);
 // The separator given to -d: one such character. False for any other text.
 bool parse_separator(std::string_view text, char& separator);
 
-// One field, quoted where it needs to be (also where it begins or ends with a space, so that no
-// reader trims it).
-std::string csv_field(std::string_view text, char separator = kCsvComma);
-// The same appended to `out`, and a number as its decimal digits (quoted where the separator is a
-// digit or the minus sign).
+// One field appended to `out`, quoted where it needs to be (also where it begins or ends with a
+// space, so that no reader trims it), and a number as its decimal digits (quoted where the
+// separator is a digit or the minus sign).
 void append_csv_field(std::string& out, std::string_view text, char separator = kCsvComma);
 void append_csv_number(std::string& out, int value, char separator = kCsvComma);
 // Appends the fields as one record with its CRLF.

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -21,9 +21,14 @@ std::string number_text(int n, const std::string& name, bool lookup) {
     return s;
 }
 
+// The region's last byte in the longer file: the region that runs to the end of the file ends
+// there.
+int32_t shown_last(const Region& r, int32_t size) {
+    return r.last == INT32_MAX ? std::max(size - 1, r.begin) : r.last;
+}
+
 std::string region_text(const Region& r, int32_t size) {
-    const int32_t last = r.last == INT32_MAX ? std::max(size - 1, r.begin) : r.last;
-    return "untouched " + std::to_string(r.begin) + ".." + std::to_string(last);
+    return "untouched " + std::to_string(r.begin) + ".." + std::to_string(shown_last(r, size));
 }
 
 }  // namespace
@@ -230,9 +235,7 @@ nlohmann::ordered_json diff_json(const Diff& d) {
     const int32_t size = std::max(d.size_a, d.size_b);
     for (const RegionDiff& r : d.regions)
         regions.push_back(
-            {{"begin", r.region.begin},
-             {"last", r.region.last == INT32_MAX ? std::max(size - 1, r.region.begin) : r.region.last},
-             {"bytes", r.bytes}});
+            {{"begin", r.region.begin}, {"last", shown_last(r.region, size)}, {"bytes", r.bytes}});
     json out;
     out["changes"] = std::move(changes);
     out["untouched"] = std::move(regions);

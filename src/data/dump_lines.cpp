@@ -63,14 +63,11 @@ std::string read_number(std::string_view& rest, const FileCell& c, std::string& 
     const std::string_view word = next_word(rest);
     int64_t v = 0;
     if (!read_integer(word, v)) return in_quotes(word) + " is not a number";
-    const bool is_word = c.field->kind == Kind::Word;
-    const int64_t lo = is_word ? INT16_MIN : 0, hi = is_word ? INT16_MAX : 255;
-    if (v < lo || v > hi)
-        return std::string(word) + " is outside a " + (is_word ? "word" : "byte") + " (" +
-               std::to_string(lo) + ".." + std::to_string(hi) + ")";
-    const auto u = static_cast<uint16_t>(v);
-    bytes.assign(1, static_cast<char>(u & 0xFF));
-    if (is_word) bytes += static_cast<char>(u >> 8);
+    const Range cell = cell_range(c.field->kind);
+    if (v < cell.lo || v > cell.hi)
+        return std::string(word) + " is outside a " + (c.field->kind == Kind::Word ? "word" : "byte") + " (" +
+               std::to_string(cell.lo) + ".." + std::to_string(cell.hi) + ")";
+    bytes = number_bytes(c.field->kind, static_cast<int>(v));
     return {};
 }
 
@@ -147,6 +144,10 @@ struct Reader {
     bool have_length = false, have_kind = false;
     bool length_seen = false, kind_seen = false;  // a line of the form came, read or refused
     std::vector<int> cell_line;  // per cell of file_cells: the line that gave it, 0 none
+    // The cell lines of a table come one after the other: the table of the last cell line read, by
+    // the name it was given as (a part of the text).
+    std::string_view table_name;
+    const Table* table = nullptr;
     struct Span {
         int32_t begin, end;
         int line;
@@ -196,12 +197,16 @@ std::string read_kind(Reader& r, std::string_view, std::string_view rest) {
 
 // TABLE RECORD FIELD VALUE [# looked-up name]
 void write_cells(const Image& image, std::string& out) {
+    // The cells of a record come one after the other: its "TABLE RECORD " is worked out once.
+    std::string head;
+    const FileCell* head_of = nullptr;
     for (const FileCell& c : file_cells(image.kind)) {
         if (c.at >= image.size()) continue;
-        out += c.table->name;
-        out += ' ';
-        out += record_label(*c.table, c.number);
-        out += ' ';
+        if (!head_of || c.table != head_of->table || c.number != head_of->number) {
+            head_of = &c;
+            head.assign(c.table->name).append(" ").append(record_label(*c.table, c.number)).append(" ");
+        }
+        out += head;
         out += c.field->name;
         out += ' ';
         if (c.field->kind == Kind::Name) {
@@ -220,10 +225,15 @@ void write_cells(const Image& image, std::string& out) {
 std::string read_cell(Reader& r, std::string_view table_name, std::string_view rest) {
     if (std::string e = ready_for_cells(r); !e.empty()) return e;
     const FileKind kind = r.image.kind;
-    const Table* t = fields::find_table(table_name);
-    if (!t) return "no table is named " + in_quotes(table_name);
-    if (kind_of_table(*t) != kind)
-        return "a " + std::string(kind_name(kind)) + " file holds no table " + std::string(table_name);
+    if (!r.table || table_name != r.table_name) {
+        const Table* found = fields::find_table(table_name);
+        if (!found) return "no table is named " + in_quotes(table_name);
+        if (kind_of_table(*found) != kind)
+            return "a " + std::string(kind_name(kind)) + " file holds no table " + std::string(table_name);
+        r.table_name = table_name;
+        r.table = found;
+    }
+    const Table* t = r.table;
     const std::string_view record = next_word(rest);
     int number = 0;
     if (!parse_record(*t, record, number))
@@ -231,26 +241,26 @@ std::string read_cell(Reader& r, std::string_view table_name, std::string_view r
     const std::string_view field_name = next_word(rest);
     const Field* f = fields::find_field(*t, field_name);
     if (!f) return std::string(table_name) + " has no field " + in_quotes(field_name);
-    auto cell_name = [&] {
+    auto cell_as_given = [&] {
         return std::string(table_name) + " " + std::string(record) + " " + std::string(field_name);
     };
     const int index = cell_holding(kind, f->column.at(slot_of(*t, number)));
     const FileCell& c = file_cells(kind)[static_cast<size_t>(index)];
     int& given = r.cell_line[static_cast<size_t>(index)];
-    if (given) return cell_name() + " is given twice (first on line " + std::to_string(given) + ")";
+    if (given) return cell_as_given() + " is given twice (first on line " + std::to_string(given) + ")";
     given = r.line;
     if (c.at >= r.length())
-        return cell_name() + " lies past the length of " + std::to_string(r.length()) + " bytes";
+        return cell_as_given() + " lies past the length of " + std::to_string(r.length()) + " bytes";
     std::string bytes;
     std::string e = c.field->kind == Kind::Name ? read_name(rest, c, bytes) : read_number(rest, c, bytes);
-    if (!e.empty()) return cell_name() + ": " + e;
-    if (!only_comment(rest)) return cell_name() + ": more follows the value than a comment after #";
+    if (!e.empty()) return cell_as_given() + ": " + e;
+    if (!only_comment(rest)) return cell_as_given() + ": more follows the value than a comment after #";
     for (size_t i = 0; i < bytes.size(); ++i) {
         const int32_t pos = c.at + static_cast<int32_t>(i);
         if (pos < r.length())
             r.image.bytes[static_cast<size_t>(pos)] = static_cast<uint8_t>(bytes[i]);
         else if (bytes[i] != '\0')
-            return cell_name() + ": the cell runs past the length of " + std::to_string(r.length()) +
+            return cell_as_given() + ": the cell runs past the length of " + std::to_string(r.length()) +
                    " bytes, and its bytes past it are not 0";
     }
     return {};
@@ -284,8 +294,7 @@ std::string read_region(Reader& r, std::string_view, std::string_view rest) {
         const int held = cell_holding(r.image.kind, pos);
         if (held >= 0) {
             const FileCell& c = file_cells(r.image.kind)[static_cast<size_t>(held)];
-            return "byte " + std::to_string(pos) + " is in " + std::string(c.table->name) + " " +
-                   record_label(*c.table, c.number) + " " + std::string(c.field->name) +
+            return "byte " + std::to_string(pos) + " is in " + cell_name(*c.table, c.number, *c.field) +
                    ", not in an untouched region";
         }
         r.image.bytes[static_cast<size_t>(pos)] = static_cast<uint8_t>(bytes[static_cast<size_t>(pos - at)]);

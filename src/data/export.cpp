@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 // vkdata export FILE TABLE [--json] [-o OUT]: every listed record of the table, as CSV or JSON.
-#include <ostream>
-
 #include <nlohmann/json.hpp>
 
 #include "data/commands.h"
@@ -22,7 +20,7 @@ std::vector<std::string> export_header(const Table& table) {
     for (const Field& f : table.fields) {
         h.emplace_back(f.name);
         if (has_shown_name(table, f)) h.emplace_back(kShownNameColumn);
-        if (has_name_column(table, f)) h.push_back(std::string(f.name) + "_name");
+        if (has_name_column(table, f)) h.push_back(name_column_heading(f));
     }
     return h;
 }
@@ -81,8 +79,7 @@ std::string export_json(const Image& image, const Table& table) {
             else
                 j[std::string(f.name)] = number_value(image, f, slot);
             if (has_shown_name(table, f)) j[std::string(kShownNameColumn)] = record_name(image, table, n);
-            if (has_name_column(table, f))
-                j[std::string(f.name) + "_name"] = looked_up_name(image, table, f, slot);
+            if (has_name_column(table, f)) j[name_column_heading(f)] = looked_up_name(image, table, f, slot);
         }
         all.push_back(std::move(j));
     }

@@ -9,23 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "data/text.h"
 #include "scenario/layout.h"
 #include "scenario/mapgrid.h"
 
 namespace vk::data {
-
-namespace {
-
-bool iequal(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) {
-                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-               };
-               return lower(x) == lower(y);
-           });
-}
-
-}  // namespace
 
 std::string_view kind_name(FileKind kind) {
     switch (kind) {
@@ -39,6 +27,18 @@ std::string_view kind_name(FileKind kind) {
     return "scenario";
 }
 
+std::string_view kind_words(FileKind kind) {
+    switch (kind) {
+    case FileKind::Terrain:
+        return "a terrain map";
+    case FileKind::MapData:
+        return "a map data file";
+    case FileKind::Scenario:
+        break;
+    }
+    return "a scenario file";
+}
+
 std::optional<FileKind> parse_kind(std::string_view text) {
     for (FileKind k : {FileKind::Scenario, FileKind::Terrain, FileKind::MapData})
         if (text == kind_name(k)) return k;
@@ -48,8 +48,8 @@ std::optional<FileKind> parse_kind(std::string_view text) {
 FileKind kind_of_name(std::string_view path) {
     const size_t slash = path.find_last_of('/');
     const std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    if (base.size() >= 4 && iequal(base.substr(base.size() - 4), ".MAP")) return FileKind::Terrain;
-    if (base.size() >= 3 && iequal(base.substr(base.size() - 3), ".MD")) return FileKind::MapData;
+    if (ends_in_any_case(base, ".MAP")) return FileKind::Terrain;
+    if (ends_in_any_case(base, ".MD")) return FileKind::MapData;
     return FileKind::Scenario;
 }
 
@@ -72,14 +72,9 @@ std::string kind_doubt(const Image& image) {
     // A length that is exactly another kind's.
     for (FileKind k : {FileKind::Terrain, FileKind::MapData, FileKind::Scenario}) {
         if (k == image.kind || size != full_size(k)) continue;
-        const char* what = k == FileKind::Terrain ? "a terrain map" : k == FileKind::MapData
-                                                                         ? "a map data file"
-                                                                         : "a scenario file";
-        return length + ", the length of " + what + ", not of " +
-               (image.kind == FileKind::Terrain   ? "a terrain map"
-                : image.kind == FileKind::MapData ? "a map data file"
-                                                  : "a scenario file") +
-               ": --kind " + std::string(kind_name(k)) + " reads it as one";
+        return length + ", the length of " + std::string(kind_words(k)) + ", not of " +
+               std::string(kind_words(image.kind)) + ": --kind " + std::string(kind_name(k)) +
+               " reads it as one";
     }
     if (image.kind == FileKind::Terrain && size != full_size(FileKind::Terrain))
         return length + ", but a terrain map has " + std::to_string(full_size(FileKind::Terrain)) +

@@ -19,6 +19,8 @@ enum class FileKind { Scenario, Terrain, MapData };
 
 // "scenario", "terrain" or "mapdata".
 std::string_view kind_name(FileKind kind);
+// The kind in a message: "a scenario file", "a terrain map" or "a map data file".
+std::string_view kind_words(FileKind kind);
 std::optional<FileKind> parse_kind(std::string_view text);
 // A name ending in ".MAP" (in any case: VK.MAP, vk2.map) is a terrain map, one ending in ".MD"
 // (any case) map data, any other a scenario file.

@@ -3,8 +3,6 @@
 // everything checked before anything is written, then only the cells that change.
 #include <algorithm>
 #include <cstdint>
-#include <istream>
-#include <iterator>
 #include <map>
 #include <ostream>
 
@@ -53,8 +51,6 @@ struct ColumnUse {
     const Field* field = nullptr;
 };
 
-constexpr std::string_view kNameSuffix = "_name";
-
 // A column named by a field's name or its screen label, in any case; `<field>_name` beside a field
 // that export names; the record's key columns.
 ColumnUse column_use(const Table& table, std::string_view heading) {
@@ -69,9 +65,7 @@ ColumnUse column_use(const Table& table, std::string_view heading) {
     for (const Field& f : table.fields)
         if (same_in_any_case(heading, f.name)) return {What::Value, &f};
     for (const Field& f : table.fields) {
-        if (has_name_column(table, f) && heading.size() == f.name.size() + kNameSuffix.size() &&
-            same_in_any_case(heading.substr(0, f.name.size()), f.name) &&
-            same_in_any_case(heading.substr(f.name.size()), kNameSuffix))
+        if (has_name_column(table, f) && same_in_any_case(heading, name_column_heading(f)))
             return {What::NameOf, &f};
         if (has_shown_name(table, f) && same_in_any_case(heading, kShownNameColumn))
             return {What::Ignored, &f};
@@ -135,7 +129,8 @@ void plan_sheet(Plan& plan, const Table& table, const Sheet& sheet, bool comma_e
             *slot = c;
     }
     const std::string header_where = sheet.where(nullptr, 0);
-    const std::string columns = sheet.json ? ": the records need the keys " : ": the header needs the columns ";
+    const std::string columns =
+        sheet.json ? ": the records need the keys " : ": the header needs the columns ";
     if (!map && key == kNone) plan.error(header_where + columns + "\"number\"");
     if (map && (key_x == kNone || key_y == kNone)) plan.error(header_where + columns + "\"x\" and \"y\"");
     if (!plan.errors().empty()) return;
@@ -264,7 +259,7 @@ size_t plan_set(Plan& plan, const Table& table, const std::string& which,
 
 bool json_by_name(std::string_view path) {
     constexpr std::string_view kJson = ".json";
-    return path.size() > kJson.size() && same_in_any_case(path.substr(path.size() - kJson.size()), kJson);
+    return path.size() > kJson.size() && ends_in_any_case(path, kJson);
 }
 
 int run_import(const std::string& file, std::optional<FileKind> kind, const std::string& table_name,
@@ -274,24 +269,10 @@ int run_import(const std::string& file, std::optional<FileKind> kind, const std:
     if (!may_write_into(image, flags.force, io)) return kExitTrouble;
     const Table* table = table_for(image, table_name, io);
     if (!table) return kExitTrouble;
+    const bool from_stdin = csv.empty() || csv == "-";
+    const std::string csv_name = from_stdin ? "stdin" : csv;
     std::string text;
-    std::string csv_name = csv;
-    if (csv.empty() || csv == "-") {
-        csv_name = "stdin";
-        char buffer[65536];
-        while (io.in.read(buffer, sizeof buffer) || io.in.gcount() > 0) {
-            text.append(buffer, static_cast<size_t>(io.in.gcount()));
-            if (static_cast<int64_t>(text.size()) > kMaxCsvBytes) break;
-        }
-    } else {
-        Image csv_image;
-        std::string error;
-        if (!load_image(csv, FileKind::Scenario, csv_image, error, kMaxCsvBytes + 1)) {
-            io.err << "vkdata: " << error << "\n";
-            return kExitTrouble;
-        }
-        text.assign(csv_image.bytes.begin(), csv_image.bytes.end());
-    }
+    if (!read_input_text(from_stdin ? "-" : csv, text, io, kMaxCsvBytes)) return kExitTrouble;
     if (static_cast<int64_t>(text.size()) > kMaxCsvBytes) {
         io.err << "vkdata: " << csv_name << ": larger than " << (kMaxCsvBytes >> 20) << " MB\n";
         return kExitTrouble;

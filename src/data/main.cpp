@@ -109,8 +109,8 @@ Command define_export(CLI::App& app, Args& a) {
     add_output(cmd, a);
     add_kind(cmd, a);
     return {cmd, [](const Args& a, Io& io) {
-                return vk::data::run_export(a.file, a.file_kind(), a.table, a.json, a.out_path, *a.separator(),
-                                            io);
+                return vk::data::run_export(a.file, a.file_kind(), a.table, a.json, a.out_path,
+                                            *a.separator(), io);
             }};
 }
 
@@ -124,8 +124,8 @@ Command define_import(CLI::App& app, Args& a) {
     add_write_flags(cmd, a);
     add_kind(cmd, a);
     return {cmd, [](const Args& a, Io& io) {
-                return vk::data::run_import(a.file, a.file_kind(), a.table, a.csv, a.write, *a.separator(), a.json,
-                                            io);
+                return vk::data::run_import(a.file, a.file_kind(), a.table, a.csv, a.write, *a.separator(),
+                                            a.json, io);
             }};
 }
 
@@ -141,8 +141,8 @@ Command define_set(CLI::App& app, Args& a) {
     add_write_flags(cmd, a);
     add_kind(cmd, a);
     return {cmd, [](const Args& a, Io& io) {
-                return vk::data::run_set(a.file, a.file_kind(), a.table, a.number, a.conditions, a.assignments,
-                                         a.write, io);
+                return vk::data::run_set(a.file, a.file_kind(), a.table, a.number, a.conditions,
+                                         a.assignments, a.write, io);
             }};
 }
 
@@ -241,8 +241,8 @@ Command define_render(CLI::App& app, Args& a) {
     cmd->add_option("--scenario", a.scenario, "Draw this scenario's cities and counters on FILE");
     add_kind(cmd, a);
     return {cmd, [](const Args& a, Io& io) {
-                return vk::data::run_render(a.file, a.file_kind(), a.out_path, a.plane, *a.scale(), a.scenario,
-                                            io);
+                return vk::data::run_render(a.file, a.file_kind(), a.out_path, a.plane, *a.scale(),
+                                            a.scenario, io);
             }};
 }
 
@@ -414,25 +414,23 @@ int main(int argc, char** argv) try {
     } catch (const CLI::ParseError& e) {
         return parse_error(e, cmd, argv[argc - 1]);
     }
-    for (const Command& c : commands) {
-        if (c.app != cmd) continue;
-        if (!c.app->remaining().empty()) return extra_word(cmd, c.app->remaining().front());
-        if (!args.kind.empty() && !vk::data::parse_kind(args.kind))
-            return usage_error(
-                cmd->get_name() + ": --kind '" + args.kind + "' is none of scenario, terrain, mapdata", cmd);
-        if (!args.prefer.empty() && args.prefer != "ours" && args.prefer != "theirs")
-            return usage_error(cmd->get_name() + ": --prefer '" + args.prefer + "' is neither ours nor theirs",
-                               cmd);
-        if (!args.separator())
-            return usage_error(cmd->get_name() + ": -d '" + args.separator_text +
-                                   "' is not one character that may separate fields (not a quote)",
-                               cmd);
-        if (!args.scale_text.empty() && !args.scale())
-            return usage_error(cmd->get_name() + ": --scale '" + args.scale_text + "' is not a whole number",
-                               cmd);
-        return run_caught(c, args);
-    }
-    return usage_error("no command given", nullptr);
+    // The help and the version end in the parse: a command is named here.
+    if (!cmd) return usage_error("no command given", nullptr);
+    if (!cmd->remaining().empty()) return extra_word(cmd, cmd->remaining().front());
+    if (!args.kind.empty() && !vk::data::parse_kind(args.kind))
+        return usage_error(
+            cmd->get_name() + ": --kind '" + args.kind + "' is none of scenario, terrain, mapdata", cmd);
+    if (!args.prefer.empty() && args.prefer != "ours" && args.prefer != "theirs")
+        return usage_error(cmd->get_name() + ": --prefer '" + args.prefer + "' is neither ours nor theirs",
+                           cmd);
+    if (!args.separator())
+        return usage_error(cmd->get_name() + ": -d '" + args.separator_text +
+                               "' is not one character that may separate fields (not a quote)",
+                           cmd);
+    if (!args.scale())
+        return usage_error(cmd->get_name() + ": --scale '" + args.scale_text + "' is not a whole number",
+                           cmd);
+    return run_caught(commands.front(), args);
 } catch (const std::exception& e) {  // trouble before any command ran (memory, a library's error)
     std::cerr << "vkdata: " << e.what() << "\n";
     return kExitTrouble;

@@ -178,6 +178,16 @@ std::string record_label(const Table& table, int number) {
     return std::to_string(number);
 }
 
+std::string listed_range_text(const Table& table) {
+    const std::vector<int>& n = listed_records(table);
+    if (n.size() == 1) return record_label(table, n.front());
+    return record_label(table, n.front()) + ".." + record_label(table, n.back());
+}
+
+std::string cell_name(const Table& table, int number, const Field& field) {
+    return std::string(table.name) + " " + record_label(table, number) + " " + std::string(field.name);
+}
+
 namespace {
 bool parse_int(std::string_view text, int& value) {
     if (text.empty()) return false;
@@ -214,8 +224,7 @@ bool home_field(const Table& table, const Field& field) {
     for (FileKind kind : {FileKind::Scenario, FileKind::Terrain, FileKind::MapData})
         for (const Table& t : tables_of(kind))
             for (const Field& f : t.fields)
-                if (f.column.base == field.column.base && f.column.width == field.column.width &&
-                    listed_run(t).count() > listed_run(*home).count())
+                if (same_column(f.column, field.column) && listed_run(t).count() > listed_run(*home).count())
                     home = &t;
     return home == &table;
 }
@@ -236,6 +245,12 @@ bool record_blank(const Image& image, const Table& table, int number) {
 int number_value(const Image& image, const Field& field, int slot) {
     const int32_t at = field.column.at(slot);
     return field.kind == Kind::Word ? image.word(at) : image.byte(at);
+}
+
+std::string number_bytes(Kind kind, int value) {
+    std::string bytes(1, static_cast<char>(value & 0xFF));
+    if (kind == Kind::Word) bytes += static_cast<char>((value >> 8) & 0xFF);
+    return bytes;
 }
 
 std::string name_bytes(const Image& image, const Column& column, int slot) {
@@ -270,12 +285,10 @@ std::vector<Range> merged(std::vector<Range> r) {
     return out;
 }
 
-Range kind_range(Kind kind) { return kind == Kind::Word ? Range{INT16_MIN, INT16_MAX} : Range{0, 255}; }
-
 // The values clamp.apply gives, plus `add`, as far as the cell can hold them. An entry without a
 // lower bound (a negative entry stored as its low 8 bits) is taken as writing from 0 up.
 std::vector<Range> clamp_ranges(const Clamp& c, int add, Kind kind) {
-    const Range cell = kind_range(kind);
+    const Range cell = cell_range(kind);
     const long lo_bound = c.below == INT_MIN ? (kind == Kind::Word ? cell.lo : 0) : c.below;
     const long hi_bound = c.above == INT_MAX ? cell.hi : c.above;
     std::vector<Range> r;
@@ -378,7 +391,7 @@ const std::vector<StoredRange>& stored_ranges(Refers refers, Kind kind) {
         const std::vector<int>& d = listed_records(referred().divisions.table);
         out.push_back({&referred().divisions.table, d.front(), d.back()});
     } else if (refers != Refers::Nothing) {
-        const Range cell = kind_range(kind);
+        const Range cell = cell_range(kind);
         for (int v = cell.lo; v <= cell.hi; ++v) {
             const Target t = target_of(refers, v);
             if (t.what != Target::What::Record) continue;
@@ -394,12 +407,6 @@ const std::vector<StoredRange>& stored_ranges(Refers refers, Kind kind) {
 }
 
 namespace {
-
-std::string without_padding(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The vocabulary's name of the code, as the editor shows it.
 std::string vocabulary_name(fields::Named named, int code) {
@@ -431,11 +438,12 @@ std::string looked_up_name(const Image& image, const Table& table, const Field& 
 std::string looked_up_name_of(const Image& image, const Table& table, const Field& field, int value) {
     static const Table& corps = table_named("corps");
     const FieldFacts& facts = facts_of(table, field);
-    if (facts.named != fields::Named::Nothing) return without_padding(vocabulary_name(facts.named, value));
+    if (facts.named != fields::Named::Nothing)
+        return std::string(trimmed(vocabulary_name(facts.named, value)));
     if (facts.refers == Refers::DivisionMark) return {};
     const Target t = target_of(facts.refers, value);
     switch (t.what) {
-    case Target::What::Fixed: return without_padding(vocab::product_fixed_name(t.number));
+    case Target::What::Fixed: return std::string(trimmed(vocab::product_fixed_name(t.number)));
     case Target::What::Record:
     case Target::What::Unshown: break;
     default: return {};

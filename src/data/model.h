@@ -4,6 +4,7 @@
 // another table.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ bool is_map(const Table& table);
 const std::vector<int>& listed_records(const Table& table);
 // "5", or for a location of a map "x,y".
 std::string record_label(const Table& table, int number);
+// The records the table lists as record_label writes them: "1..99", a single record alone.
+std::string listed_range_text(const Table& table);
+// "table number field" (a map location as x,y), as a message names a cell.
+std::string cell_name(const Table& table, int number, const Field& field);
 // The record named by a label as record_label writes it (a map location also as its cell index);
 // false when the text names no record the table lists.
 bool parse_record(const Table& table, std::string_view text, int& number);
@@ -64,6 +69,8 @@ inline int slot_of(const Table& table, int number) { return table.numbers.slot(n
 
 // True when a cell of the record lies past the end of the file.
 bool record_cut(const Image& image, const Table& table, int number);
+// True when the two columns are one: the same cells, whichever slots each table reaches.
+inline bool same_column(const Column& a, const Column& b) { return a.base == b.base && a.width == b.width; }
 // True when the table is the home of the field's column: of the tables that hold the column, the
 // one that lists the most records (the counter table for the counter cells that corps/division
 // units and HQs show as their position).
@@ -85,6 +92,12 @@ bool record_blank(const Image& image, const Table& table, int number);
 
 // A byte as 0..255, a word as a signed 16-bit number.
 int number_value(const Image& image, const Field& field, int slot);
+// The values a number cell of the kind holds: a byte 0..255, a word -32768..32767.
+inline Range cell_range(Kind kind) {
+    return kind == Kind::Word ? Range{INT16_MIN, INT16_MAX} : Range{0, 255};
+}
+// The bytes of a number cell that holds the value, a word's low byte first.
+std::string number_bytes(Kind kind, int value);
 // The name's bytes up to its zero byte, never past its cell.
 std::string name_bytes(const Image& image, const Column& column, int slot);
 // True when the name holds no character: its cell begins with its zero byte.
@@ -149,6 +162,8 @@ const std::vector<StoredRange>& stored_ranges(fields::Refers refers, Kind kind);
 inline bool has_name_column(const Table& table, const Field& field) {
     return facts_of(table, field).name_column;
 }
+// That column's heading: `<field>_name`.
+inline std::string name_column_heading(const Field& field) { return std::string(field.name) + "_name"; }
 // Export adds a `shown_name` column after a name that may stand for a division's (the corps/division
 // unit's): the name the editor shows.
 inline bool has_shown_name(const Table& table, const Field& field) {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "data/names.h"
 
-#include <algorithm>
-
 #include "data/text.h"
 #include "scenario/cp437_case.h"
 
@@ -12,9 +10,6 @@ namespace {
 
 // At most this many candidates are listed; the rest are counted.
 constexpr size_t kCandidatesShown = 20;
-
-int cell_lowest(Kind kind) { return kind == Kind::Word ? INT16_MIN : 0; }
-int cell_highest(Kind kind) { return kind == Kind::Word ? INT16_MAX : 255; }
 
 }  // namespace
 
@@ -35,10 +30,8 @@ const ValueNames::Listed& ValueNames::listed(const Table& table, const Field& fi
     if (it != listed_.end()) return it->second;
     Listed l;
     if (field.kind != Kind::Name && has_name_column(table, field)) {
-        for (const Range r : written_ranges(field)) {
-            const int lo = std::max(r.lo, cell_lowest(field.kind));
-            const int hi = std::min(r.hi, cell_highest(field.kind));
-            for (int v = lo; v <= hi; ++v) {
+        for (const Range r : written_of(table, field)) {
+            for (int v = r.lo; v <= r.hi; ++v) {
                 std::string name = looked_up_name_of(image_, table, field, v);
                 if (name.empty()) continue;
                 std::string folded, key;

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <ostream>
 
 #include <fcntl.h>
@@ -38,18 +39,20 @@ bool backup_output(const std::string& out, Io& io) {
         return false;
     }
     struct stat st {};
-    bool ok = true;
-    int error = 0;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !vk::keep_backup(fd, out, error)) {
-        io.err << "vkdata: " << vk::backup_name(out) << ": no backup could be made (" << std::strerror(error)
-               << "): nothing written\n";
-        ok = false;
-    }
+    const bool ok = ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || backup_kept(fd, out, io);
     ::close(fd);
     return ok;
 }
 
 }  // namespace
+
+bool backup_kept(int fd, const std::string& path, Io& io) {
+    int error = 0;
+    if (vk::keep_backup(fd, path, error)) return true;
+    io.err << "vkdata: " << vk::backup_name(path) << ": no backup could be made (" << std::strerror(error)
+           << "): nothing written\n";
+    return false;
+}
 
 bool write_output(const std::string& out, const std::vector<std::string>& inputs, std::string_view bytes,
                   Io& io, bool backup) {

@@ -5,7 +5,6 @@
 // A command builds its whole output in one buffer first, then hands it here.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,5 +33,9 @@ bool output_allowed(const std::string& out, const std::vector<std::string>& inpu
 // OURS) leaves that one out. On failure one line on io.err and false: the caller exits 2.
 bool write_output(const std::string& out, const std::vector<std::string>& inputs, std::string_view bytes,
                   Io& io, bool backup = false);
+
+// Keeps the open file `fd` (named `path`) as FILE~ by vk::keep_backup, as `vkedit -B` keeps it.
+// False, with one line on io.err, when no backup could be made: the command then writes nothing.
+bool backup_kept(int fd, const std::string& path, Io& io);
 
 }  // namespace vk::data

@@ -114,7 +114,7 @@ std::vector<Placed> place(const std::vector<Entry>& entries, int width, int& row
 
 }  // namespace
 
-Picture draw_picture(const MapPicture& m, bool marks_in_pixels, std::vector<LegendSwatch>* swatches) {
+Picture draw_picture(const MapPicture& m, bool marks_in_pixels) {
     const int n = m.scale;
     const int map_w = G::kWidth * n, map_h = G::kHeight * n;
     const int unit = legend_unit(n);
@@ -153,7 +153,6 @@ Picture draw_picture(const MapPicture& m, bool marks_in_pixels, std::vector<Lege
             fill(p, x + 1, y + 1, size - 2, size - 2, mapscheme::pixel_of(*e.look));
         }
         draw_text(p, x + (kSwatch + kLabelGap) * unit, y, unit, e.label);
-        if (swatches) swatches->push_back({x, y, size, e.look, e.mark});
     }
     return p;
 }

@@ -35,17 +35,8 @@ struct MapPicture {
     int scale = kDefaultScale;  // pixels per location, each way
 };
 
-// A square of the legend: where its colour or mark stands.
-struct LegendSwatch {
-    int x, y, size;  // top left and side, in pixels
-    std::optional<mapscheme::Look> look;  // a plane's entry; nothing for a mark
-    std::optional<mapscheme::Mark> mark;
-};
-
 // The picture of the map and its legend. The marks are drawn into the pixels only when
-// `marks_in_pixels` is set (the SVG draws them as shapes instead); `swatches`, when given, gets
-// where each legend entry was drawn.
-Picture draw_picture(const MapPicture& m, bool marks_in_pixels,
-                     std::vector<LegendSwatch>* swatches = nullptr);
+// `marks_in_pixels` is set (the SVG draws them as shapes instead).
+Picture draw_picture(const MapPicture& m, bool marks_in_pixels);
 
 }  // namespace vk::data

@@ -3,7 +3,6 @@
 // picture. FILE is a terrain map, a map data file (one plane of it) or a scenario file (its cities
 // and counters over the VK.MAP in its folder, or over a plain ground when there is none).
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <ostream>
 
@@ -12,6 +11,7 @@
 #include "data/png_writer.h"
 #include "data/render.h"
 #include "data/svg_writer.h"
+#include "data/text.h"
 #include "scenario/mapgrid.h"
 
 namespace vk::data {
@@ -21,15 +21,8 @@ namespace {
 enum class Format { Png, Svg };
 
 std::optional<Format> format_of(const std::string& out) {
-    auto ends_with = [&](std::string_view end) {
-        if (out.size() < end.size()) return false;
-        for (size_t i = 0; i < end.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(out[out.size() - end.size() + i])) != end[i])
-                return false;
-        return true;
-    };
-    if (ends_with(".png")) return Format::Png;
-    if (ends_with(".svg")) return Format::Svg;
+    if (ends_in_any_case(out, ".png")) return Format::Png;
+    if (ends_in_any_case(out, ".svg")) return Format::Svg;
     return std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
+#include <cstdint>
 
 #include "data/text.h"
 #include "scenario/cp437_case.h"
@@ -21,14 +21,9 @@ bool is_name_char(char c) {
 constexpr int kMaxFractionDigits = 14;
 constexpr int64_t kMaxMantissa = 100'000'000'000'000;
 
-std::string listed_range(const Table& table) {
-    const std::vector<int>& n = listed_records(table);
-    if (n.size() == 1) return record_label(table, n.front());
-    return record_label(table, n.front()) + ".." + record_label(table, n.back());
-}
-
 std::string no_record(const Table& table, std::string_view text) {
-    return in_quotes(text) + " is no record of " + std::string(table.name) + " (" + listed_range(table) + ")";
+    return in_quotes(text) + " is no record of " + std::string(table.name) + " (" + listed_range_text(table) +
+           ")";
 }
 
 // The bytes a condition on a name field compares: the name as the editors show it.

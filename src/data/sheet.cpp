@@ -74,13 +74,12 @@ bool read_json_sheet(std::string_view text, Sheet& sheet, std::string& error) {
     std::map<std::string, size_t> column_of;
     for (size_t i = 0; i < all.size(); ++i) {
         const json& object = all[i];
-        const std::string where = sheet.source + ": object " + std::to_string(i + 1);
-        if (!object.is_object()) {
-            error = where + ": not a record (an object of field names and values)";
-            return false;
-        }
         Sheet::Row row;
         row.line = static_cast<int>(i + 1);
+        if (!object.is_object()) {
+            error = sheet.where(&row, 0) + ": not a record (an object of field names and values)";
+            return false;
+        }
         for (const auto& [key, value] : object.items()) {
             const auto [it, fresh] = column_of.emplace(key, sheet.header.size());
             if (fresh) sheet.header.push_back(key);
@@ -90,8 +89,8 @@ bool read_json_sheet(std::string_view text, Sheet& sheet, std::string& error) {
             else if (value.is_number())
                 row.cells[it->second] = value.dump();
             else {
-                error = where + ": " + in_quotes(key) + " is " + std::string(value.type_name()) +
-                        ": a number or a text is needed";
+                error = sheet.where(&row, 0) + ": " + in_quotes(key) + " is " +
+                        std::string(value.type_name()) + ": a number or a text is needed";
                 return false;
             }
         }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // vkdata tables [TABLE]: the tables, or one table's fields, as text or JSON.
-#include <iomanip>
 #include <ostream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -16,12 +14,6 @@ namespace vk::data {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-std::string listed_text(const Table& t) {
-    const std::vector<int>& n = listed_records(t);
-    if (n.size() == 1) return record_label(t, n.front());
-    return record_label(t, n.front()) + ".." + record_label(t, n.back());
-}
 
 // How the editor numbers the records, in words.
 std::string numbering_text(const Table& t) {
@@ -116,7 +108,7 @@ json table_json(const Table& t) {
         jf["writes"] = range_json(f);
         if (has_shown_name(t, f)) jf["shown_name_column"] = kShownNameColumn;
         if (has_name_column(t, f)) {
-            jf["name_column"] = std::string(f.name) + "_name";
+            jf["name_column"] = name_column_heading(f);
             jf["names"] = fixed_names_json(t, f);
             jf["names_of_records"] = names_of_records_json(t, f);
         }
@@ -169,7 +161,7 @@ int run_tables(const std::optional<std::string>& name, bool as_json, Io& io) {
         std::vector<std::vector<std::string>> rows{{"table", "file", "editor", "records", "fields"}};
         for (const Table* t : all_tables())
             rows.push_back({std::string(t->name), std::string(kind_name(kind_of_table(*t))),
-                            std::string(t->editor), listed_text(*t), std::to_string(t->fields.size())});
+                            std::string(t->editor), listed_range_text(*t), std::to_string(t->fields.size())});
         print_rows(io.out, rows);
         return kExitOk;
     }
@@ -183,13 +175,13 @@ int run_tables(const std::optional<std::string>& name, bool as_json, Io& io) {
         return kExitOk;
     }
     io.out << t->name << " (" << kind_name(kind_of_table(*t)) << " file, editor " << t->editor
-           << "): records " << listed_text(*t) << "; " << numbering_text(*t) << "\n";
+           << "): records " << listed_range_text(*t) << "; " << numbering_text(*t) << "\n";
     std::vector<std::vector<std::string>> rows{
         {"field", "label", "base", "width", "kind", "slots", "writes"}};
     for (const Field& f : t->fields) {
         std::string field(f.name);
         if (has_shown_name(*t, f)) field += " (+" + std::string(kShownNameColumn) + ")";
-        if (has_name_column(*t, f)) field += " (+" + std::string(f.name) + "_name)";
+        if (has_name_column(*t, f)) field += " (+" + name_column_heading(f) + ")";
         rows.push_back({field, std::string(f.label), std::to_string(f.column.base),
                         std::to_string(f.column.width), std::string(fields::kind_name(f.kind)),
                         std::to_string(f.column.first) + ".." + std::to_string(f.column.last()),

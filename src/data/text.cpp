@@ -112,6 +112,10 @@ bool same_in_any_case(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool ends_in_any_case(std::string_view text, std::string_view ending) {
+    return text.size() >= ending.size() && same_in_any_case(text.substr(text.size() - ending.size()), ending);
+}
+
 std::string in_quotes(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {

@@ -26,5 +26,7 @@ std::string_view trimmed(std::string_view text);
 
 // True when the two texts are one with ASCII letters in any case.
 bool same_in_any_case(std::string_view a, std::string_view b);
+// True when the text ends in `ending`, ASCII letters in any case (VK.MAP, w.JSON).
+bool ends_in_any_case(std::string_view text, std::string_view ending);
 
 }  // namespace vk::data

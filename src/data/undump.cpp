@@ -14,23 +14,6 @@ namespace {
 
 constexpr size_t kRefusalsShown = 10;
 
-bool read_dump(const std::string& dump, std::string& text, Io& io) {
-    if (dump == "-") {
-        char buffer[65536];
-        while (io.in.read(buffer, sizeof buffer) || io.in.gcount() > 0)
-            text.append(buffer, static_cast<size_t>(io.in.gcount()));
-        return true;
-    }
-    Image file;
-    std::string error;
-    if (!load_image(dump, FileKind::Scenario, file, error)) {
-        io.err << "vkdata: " << error << "\n";
-        return false;
-    }
-    text.assign(file.bytes.begin(), file.bytes.end());
-    return true;
-}
-
 }  // namespace
 
 int run_undump(const std::string& dump, const std::string& out_path, bool backup, Io& io) {
@@ -40,14 +23,16 @@ int run_undump(const std::string& dump, const std::string& out_path, bool backup
     }
     if (!output_allowed(out_path, {dump}, io)) return kExitTrouble;
     std::string text;
-    if (!read_dump(dump, text, io)) return kExitTrouble;
+    if (!read_input_text(dump, text, io)) return kExitTrouble;
     Image image;
     std::vector<DumpError> errors;
     if (!undump_text(text, image, errors)) {
         const std::string name = dump == "-" ? "stdin" : dump;
-        for (size_t i = 0; i < errors.size() && i < kRefusalsShown; ++i)
-            io.err << "vkdata: " << name << (errors[i].line ? ":" + std::to_string(errors[i].line) : "")
-                   << ": " << errors[i].message << "\n";
+        for (size_t i = 0; i < errors.size() && i < kRefusalsShown; ++i) {
+            io.err << "vkdata: " << name;
+            if (errors[i].line) io.err << ":" << errors[i].line;
+            io.err << ": " << errors[i].message << "\n";
+        }
         if (errors.size() > kRefusalsShown)
             io.err << "vkdata: " << name << ": " << errors.size() - kRefusalsShown << " more lines refused\n";
         io.err << "vkdata: " << name << ": nothing written\n";

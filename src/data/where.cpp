@@ -2,7 +2,7 @@
 // vkdata where FILE OFFSET: the table, record and field a byte belongs to, or its untouched
 // region, with the value there. A byte two tables share names both owners.
 #include <charconv>
-#include <climits>
+#include <cstdint>
 #include <ostream>
 
 #include "data/commands.h"
@@ -29,8 +29,7 @@ bool parse_offset(std::string_view text, int64_t& value) {
 bool listed_elsewhere(const Image& image, const Column& column, int slot) {
     for (const Table& t : tables_of(image.kind))
         for (const Field& f : t.fields)
-            if (f.column.base == column.base && f.column.width == column.width &&
-                fields::record_in_table(t, slot - t.numbers.slot_offset))
+            if (same_column(f.column, column) && fields::record_in_table(t, slot - t.numbers.slot_offset))
                 return true;
     return false;
 }

@@ -11,14 +11,9 @@
 #include <unistd.h>
 
 #include "data/diff.h"
-#include "scenario/write_policy.h"
+#include "data/output.h"
 
 namespace vk::data {
-
-std::string cell_name(const Change& c) {
-    return std::string(c.table->name) + " " + record_label(*c.table, c.number) + " " +
-           std::string(c.field->name);
-}
 
 bool open_for_writing(const std::string& path, int& fd, std::string& error) {
     fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
@@ -41,7 +36,8 @@ namespace {
 void list_cells(std::ostream& err, const char* what, const std::vector<Change>& cells) {
     if (cells.empty()) return;
     err << "vkdata: " << what << ":";
-    for (size_t i = 0; i < cells.size(); ++i) err << (i ? ", " : " ") << cell_name(cells[i]);
+    for (size_t i = 0; i < cells.size(); ++i)
+        err << (i ? ", " : " ") << cell_name(*cells[i].table, cells[i].number, *cells[i].field);
     err << "\n";
 }
 
@@ -125,11 +121,8 @@ int write_plan(const Image& image, const Table& table, const std::vector<Change>
             io.err << "vkdata: " << error << ": nothing written\n";
             return kExitTrouble;
         }
-        int backup_error = 0;
-        if (flags.backup && !vk::keep_backup(fd, image.name, backup_error)) {
+        if (flags.backup && !backup_kept(fd, image.name, io)) {
             ::close(fd);
-            io.err << "vkdata: " << vk::backup_name(image.name) << ": no backup could be made ("
-                   << std::strerror(backup_error) << "): nothing written\n";
             return kExitTrouble;
         }
         if (!write_changes(fd, image.name, changes, io.err)) return kExitTrouble;

@@ -20,9 +20,6 @@ bool open_for_writing(const std::string& path, int& fd, std::string& error);
 // saying which cells were written and which were not. False on failure.
 bool write_changes(int fd, const std::string& path, const std::vector<Change>& changes, std::ostream& err);
 
-// "table number field", as the messages name a cell.
-std::string cell_name(const Change& c);
-
 // The lines that show the changes made to `before`, one per changed cell, each as diff writes a
 // changed cell ("weapons 7 attack: 73 -> 80"): the lines of --dry-run and --verbose. The format
 // of a cell is diff_lines' (src/data/diff.cpp), so a change there shows here as well.

@@ -11,15 +11,6 @@ namespace vk::data {
 
 namespace {
 
-const char* kind_words(FileKind kind) {
-    switch (kind) {
-    case FileKind::Terrain: return "a terrain map";
-    case FileKind::MapData: return "a map data file";
-    case FileKind::Scenario: break;
-    }
-    return "a scenario file";
-}
-
 // No zero byte, and valid UTF-8 from end to end.
 bool looks_like_text(const Image& image) {
     if (std::find(image.bytes.begin(), image.bytes.end(), uint8_t{0}) != image.bytes.end()) return false;
@@ -34,10 +25,11 @@ std::string write_refusal(const Image& image) {
     const int32_t full = full_size(image.kind);
     std::string why;
     if (size < full)
-        why = std::to_string(size) + " bytes, " + kind_words(image.kind) + " has " + std::to_string(full);
+        why = std::to_string(size) + " bytes, " + std::string(kind_words(image.kind)) + " has " +
+              std::to_string(full);
     else if (image.kind == FileKind::Scenario && looks_like_text(image))
-        why = std::to_string(size) + " bytes of text (no zero byte, all UTF-8), " + kind_words(image.kind) +
-              " is binary";
+        why = std::to_string(size) + " bytes of text (no zero byte, all UTF-8), " +
+              std::string(kind_words(image.kind)) + " is binary";
     if (why.empty()) return "";
     std::string hint = "--force writes anyway";
     // A length that is exactly another kind's says which --kind fits; any other says no more here.

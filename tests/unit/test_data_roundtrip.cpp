@@ -96,7 +96,8 @@ TEST(DataRoundTrip, ExportIntoTheSameFileChangesNothing) {
                 data::plan_json(plans.back(), *t, "T.json", data::export_json(im, *t));
             }
             for (const data::Plan* plan = plans.data(); plan != plans.data() + plans.size(); ++plan) {
-                ASSERT_TRUE(plan->errors().empty()) << t->name << ": " << ::testing::PrintToString(plan->errors());
+                ASSERT_TRUE(plan->errors().empty())
+                    << t->name << ": " << ::testing::PrintToString(plan->errors());
                 EXPECT_TRUE(plan->changes().empty())
                     << t->name << " " << data::record_label(*t, plan->changes().front().number) << " "
                     << plan->changes().front().field->name;

@@ -204,7 +204,7 @@ TEST(DataEdges, AWordTakesItsWholeRange) {
     for (const auto& [text, ok] : std::vector<std::pair<std::string, bool>>{
              {"32767", true}, {"-32768", true}, {"-1", true}, {"32768", false}, {"-32769", false}}) {
         data::Plan plan(im, t);
-        plan.record(3, {{pool, text, "test"}});
+        plan.record(3, {given(*pool, text)});
         EXPECT_EQ(plan.errors().empty(), ok) << text;
         if (!ok) continue;
         ASSERT_EQ(plan.changes().size(), 1u) << text;

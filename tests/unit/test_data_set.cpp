@@ -113,8 +113,9 @@ TEST(DataSet, AllOrNothing) {
     std::ostringstream out, err;
     std::istringstream in;
     data::Io io{out, err, in};
-    EXPECT_EQ(
-        data::run_set(f.path(), std::nullopt, "subunits", "5,6", {}, {"readiness_delay+=20"}, data::WriteFlags{}, io), 1)
+    EXPECT_EQ(data::run_set(f.path(), std::nullopt, "subunits", "5,6", {}, {"readiness_delay+=20"},
+                            data::WriteFlags{}, io),
+              1)
         << err.str();
     EXPECT_NE(err.str().find("vkdata: subunits 6 \"\" readiness_delay: 210 is not a value the entry stores "
                              "(0..199)"),
@@ -131,7 +132,9 @@ TEST(DataSet, AllOrNothing) {
     EXPECT_EQ(f.read(), f.image());
     // A name the look-up cannot take refuses the set before any record.
     err.str("");
-    EXPECT_EQ(data::run_set(f.path(), std::nullopt, "subunits", "all", {}, {"type=Tank"}, data::WriteFlags{}, io), 1);
+    EXPECT_EQ(
+        data::run_set(f.path(), std::nullopt, "subunits", "all", {}, {"type=Tank"}, data::WriteFlags{}, io),
+        1);
     EXPECT_NE(err.str().find("vkdata: type \"Tank\": one of Tank Regt (17), Tank Bn (19), Anti-Tank (35)\n"),
               std::string::npos)
         << err.str();
