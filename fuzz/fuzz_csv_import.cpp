@@ -14,9 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vk;
     if (size < 1) return 0;
-    std::vector<const fields::Table*> tables;
-    for (const fields::Table& t : fields::scenario_tables()) tables.push_back(&t);
-    for (const fields::Table& t : fields::map_tables()) tables.push_back(&t);
+    const std::vector<const fields::Table*>& tables = fields::all_tables();
     const fields::Table& table = *tables[data[0] % tables.size()];
     data::Image image;
     image.name = "F.OB";

@@ -84,9 +84,7 @@ void check_line(data::ValueNames& names, const data::Table& t, std::string_view 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
-    std::vector<const fields::Table*> tables;
-    for (const fields::Table& t : fields::scenario_tables()) tables.push_back(&t);
-    for (const fields::Table& t : fields::map_tables()) tables.push_back(&t);
+    const std::vector<const fields::Table*>& tables = fields::all_tables();
     const fields::Table& table = *tables[data[0] % tables.size()];
     const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
     vk::data::Image image;

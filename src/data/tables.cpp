@@ -118,13 +118,6 @@ json table_json(const Table& t) {
     return j;
 }
 
-std::vector<const Table*> all_tables() {
-    std::vector<const Table*> out;
-    for (const Table& t : fields::scenario_tables()) out.push_back(&t);
-    for (const Table& t : fields::map_tables()) out.push_back(&t);
-    return out;
-}
-
 // Rows padded to the widest cell of each column, two spaces apart.
 void print_rows(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
     std::vector<size_t> width;
@@ -154,12 +147,12 @@ int run_tables(const std::optional<std::string>& name, bool as_json, Io& io) {
     if (!name) {
         if (as_json) {
             json j = json::array();
-            for (const Table* t : all_tables()) j.push_back(table_json(*t));
+            for (const Table* t : fields::all_tables()) j.push_back(table_json(*t));
             io.out << j.dump(2) << "\n";
             return kExitOk;
         }
         std::vector<std::vector<std::string>> rows{{"table", "file", "editor", "records", "fields"}};
-        for (const Table* t : all_tables())
+        for (const Table* t : fields::all_tables())
             rows.push_back({std::string(t->name), std::string(kind_name(kind_of_table(*t))),
                             std::string(t->editor), listed_range_text(*t), std::to_string(t->fields.size())});
         print_rows(io.out, rows);

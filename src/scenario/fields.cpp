@@ -346,10 +346,19 @@ std::span<const Table> scenario_tables() { return kScenarioTables; }
 
 std::span<const Table> map_tables() { return kMapTables; }
 
+const std::vector<const Table*>& all_tables() {
+    static const std::vector<const Table*> all = [] {
+        std::vector<const Table*> out;
+        for (std::span<const Table> group : {scenario_tables(), map_tables()})
+            for (const Table& t : group) out.push_back(&t);
+        return out;
+    }();
+    return all;
+}
+
 const Table* find_table(std::string_view name) {
-    for (std::span<const Table> group : {scenario_tables(), map_tables()})
-        for (const Table& t : group)
-            if (t.name == name) return &t;
+    for (const Table* t : all_tables())
+        if (t->name == name) return t;
     return nullptr;
 }
 

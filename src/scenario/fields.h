@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "scenario/clamp.h"
 #include "scenario/layout.h"
@@ -58,6 +59,8 @@ std::span<const Table> scenario_tables();
 // The two map files: terrain (VK.MAP) and mapdata (a ".MD" file). Their records are locations,
 // the cell index Y * 110 + X.
 std::span<const Table> map_tables();
+// The fifteen tables: the scenario's thirteen, then the two maps.
+const std::vector<const Table*>& all_tables();
 // Any of the fifteen tables by name; null when unknown.
 const Table* find_table(std::string_view name);
 // A field of the table by name; null when there is none.

@@ -138,22 +138,20 @@ TEST(DataImportSheet, NameCellsBesideTheValues) {
 
 // Every field's screen label names it in a header, and no label names another field of its table.
 TEST(DataImportSheet, EveryLabelNamesItsOwnField) {
-    for (std::span<const data::Table> group : {fields::scenario_tables(), fields::map_tables()})
-        for (const data::Table& t : group)
-            for (const data::Field& f : t.fields) {
-                if (f.kind == fields::Kind::Name) continue;
-                const Image im = blank_image(data::kind_of_table(t));
-                const bool map = data::is_map(t);
-                const std::string record =
-                    map ? "3,4" : data::record_label(t, data::listed_records(t).back());
-                data::Plan plan(im, t);
-                data::plan_csv(plan, t, "T",
-                               (map ? "x,y," : "number,") + std::string(f.label) + "\n" + record + ",1\n");
-                const std::string what = std::string(t.name) + " " + std::string(f.label);
-                ASSERT_TRUE(plan.errors().empty()) << what << ": " << ::testing::PrintToString(plan.errors());
-                ASSERT_EQ(plan.changes().size(), 1u) << what;
-                EXPECT_EQ(plan.changes().front().field, &f) << what;
-            }
+    for (const data::Table* table : fields::all_tables())
+        for (const data::Table& t = *table; const data::Field& f : t.fields) {
+            if (f.kind == fields::Kind::Name) continue;
+            const Image im = blank_image(data::kind_of_table(t));
+            const bool map = data::is_map(t);
+            const std::string record = map ? "3,4" : data::record_label(t, data::listed_records(t).back());
+            data::Plan plan(im, t);
+            data::plan_csv(plan, t, "T",
+                           (map ? "x,y," : "number,") + std::string(f.label) + "\n" + record + ",1\n");
+            const std::string what = std::string(t.name) + " " + std::string(f.label);
+            ASSERT_TRUE(plan.errors().empty()) << what << ": " << ::testing::PrintToString(plan.errors());
+            ASSERT_EQ(plan.changes().size(), 1u) << what;
+            EXPECT_EQ(plan.changes().front().field, &f) << what;
+        }
 }
 
 }  // namespace

@@ -20,13 +20,6 @@ using data::Field;
 using data::Image;
 using data::Table;
 
-std::vector<const Table*> every_table() {
-    std::vector<const Table*> out;
-    for (const Table& t : fields::scenario_tables()) out.push_back(&t);
-    for (const Table& t : fields::map_tables()) out.push_back(&t);
-    return out;
-}
-
 // A value the field's editor writes, and a name in the slot-fill form over a zeroed cell.
 void random_cell(Image& im, const Table& t, int n, const Field& f, std::mt19937& rng) {
     if (f.kind == fields::Kind::Name) {
@@ -68,7 +61,7 @@ std::string without_name_columns(const std::string& csv) {
 
 TEST(DataRoundTrip, ExportIntoZeroedCellsGivesBackTheBytes) {
     std::mt19937 rng(12);
-    for (const Table* t : every_table()) {
+    for (const Table* t : fields::all_tables()) {
         Image original = blank_image(data::kind_of_table(*t));
         for (int n : data::listed_records(*t))
             for (const Field& f : t->fields) random_cell(original, *t, n, f, rng);
@@ -85,7 +78,7 @@ TEST(DataRoundTrip, ExportIntoZeroedCellsGivesBackTheBytes) {
 TEST(DataRoundTrip, ExportIntoTheSameFileChangesNothing) {
     std::mt19937 rng(7);
     for (int round = 0; round < 3; ++round)
-        for (const Table* t : every_table()) {
+        for (const Table* t : fields::all_tables()) {
             Image im = blank_image(data::kind_of_table(*t));
             for (uint8_t& b : im.bytes) b = static_cast<uint8_t>(rng());
             std::vector<data::Plan> plans;
@@ -110,7 +103,7 @@ TEST(DataRoundTrip, ExportIntoTheSameFileChangesNothing) {
 TEST(DataImport, ClampsAgreeWithTheFieldFacts) {
     const int probes[] = {-40000, -300, -1, 0, 1, 2, 49, 50, 98, 99, 100, 101, 139, 140, 199, 200,
                           221, 222, 223, 250, 251, 255, 256, 32000, 32001, 40000};
-    for (const Table* t : every_table())
+    for (const Table* t : fields::all_tables())
         for (const Field& f : t->fields) {
             if (f.kind == fields::Kind::Name || !f.choices.empty()) continue;
             const int n = data::listed_records(*t).back();

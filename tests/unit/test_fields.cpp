@@ -49,13 +49,6 @@ const EditorUnderTest& editor_of(const Table& t) {
 
 bool is_map(const Table& t) { return t.name == "terrain" || t.name == "mapdata"; }
 
-std::vector<const Table*> all_tables() {
-    std::vector<const Table*> out;
-    for (const Table& t : fields::scenario_tables()) out.push_back(&t);
-    for (const Table& t : fields::map_tables()) out.push_back(&t);
-    return out;
-}
-
 size_t file_size(const Table& t) {
     if (t.name == "terrain") return size_t(mapgrid::kTerrainFileSize);
     if (t.name == "mapdata") return size_t(mapgrid::kMapDataSize);
@@ -187,7 +180,7 @@ std::string field_name(const Table& t, const Field& f) {
 }
 
 TEST(FieldFacts, LabelsStandOnTheRecordScreenInScreenOrder) {
-    for (const Table* t : all_tables()) {
+    for (const Table* t : fields::all_tables()) {
         // A delay shows over the readiness/delay label: the zeros show readinesses.
         Fixture fx(*t, true);
         test::EditorRun w;
@@ -212,7 +205,7 @@ TEST(FieldFacts, LabelsStandOnTheRecordScreenInScreenOrder) {
 }
 
 TEST(FieldFacts, NumberEntriesStoreTheirClamp) {
-    for (const Table* t : all_tables()) {
+    for (const Table* t : fields::all_tables()) {
         Fixture fx(*t);
         for (const Field& f : t->fields) {
             if (f.kind == Kind::Name || !f.choices.empty()) continue;
@@ -225,7 +218,7 @@ TEST(FieldFacts, NumberEntriesStoreTheirClamp) {
 
 TEST(FieldFacts, MenuEntriesStoreTheClampOfTheirChoice) {
     int menus = 0;
-    for (const Table* t : all_tables()) {
+    for (const Table* t : fields::all_tables()) {
         Fixture fx(*t);
         for (const Field& f : t->fields) {
             if (f.choices.empty()) continue;
@@ -249,7 +242,7 @@ TEST(FieldFacts, MenuEntriesStoreTheClampOfTheirChoice) {
 
 TEST(FieldFacts, NameEntriesStoreTheSlotFillForm) {
     const std::string long_name = "ABCDEFGHIJKLMNOPQRSTUVWXY";
-    for (const Table* t : all_tables()) {
+    for (const Table* t : fields::all_tables()) {
         Fixture fx(*t);
         for (const Field& f : t->fields) {
             if (f.kind != Kind::Name) continue;
@@ -332,7 +325,7 @@ TEST(FieldFacts, MapLocationsWrapAfterTheLastCell) {
 }
 
 TEST(FieldFacts, EveryColumnLiesInsideItsFile) {
-    for (const Table* t : all_tables())
+    for (const Table* t : fields::all_tables())
         for (const Field& f : t->fields) {
             EXPECT_GE(f.column.begin(), 0) << field_name(*t, f);
             EXPECT_LE(size_t(f.column.end()), file_size(*t)) << field_name(*t, f);
@@ -344,7 +337,7 @@ TEST(FieldFacts, EveryColumnLiesInsideItsFile) {
 }
 
 TEST(FieldFacts, NamesLabelsAndLettersAreWellFormedAndUnique) {
-    for (const Table* t : all_tables()) {
+    for (const Table* t : fields::all_tables()) {
         std::set<std::string_view> names;
         std::set<char> letters;
         for (const Field& f : t->fields) {
@@ -373,7 +366,7 @@ TEST(FieldFacts, TablesByName) {
     got.clear();
     for (const Table& t : fields::map_tables()) got.push_back(t.name);
     EXPECT_EQ(got, (std::vector<std::string_view>{"terrain", "mapdata"}));
-    for (const Table* t : all_tables()) EXPECT_EQ(fields::find_table(t->name), t);
+    for (const Table* t : fields::all_tables()) EXPECT_EQ(fields::find_table(t->name), t);
     EXPECT_EQ(fields::find_table("weapon"), nullptr);
     EXPECT_EQ(fields::find_table(""), nullptr);
 }
@@ -399,7 +392,7 @@ TEST(FieldFacts, RecordsInTable) {
         EXPECT_EQ(fields::record_in_table(*t, c.number), c.in) << c.table << " " << c.number;
     }
     // Every record that stepping reaches is a whole record of its table.
-    for (const Table* t : all_tables())
+    for (const Table* t : fields::all_tables())
         for (int n = t->numbers.first; n <= t->numbers.last_stepped; ++n)
             ASSERT_TRUE(fields::record_in_table(*t, n)) << t->name << " " << n;
 }
