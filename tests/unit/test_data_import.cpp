@@ -138,8 +138,8 @@ TEST(DataImportSheet, NameCellsBesideTheValues) {
 
 // Every field's screen label names it in a header, and no label names another field of its table.
 TEST(DataImportSheet, EveryLabelNamesItsOwnField) {
-    for (const data::Table* table : fields::all_tables())
-        for (const data::Table& t = *table; const data::Field& f : t.fields) {
+    for (const data::Table* each : fields::all_tables())
+        for (const data::Table& t = *each; const data::Field& f : t.fields) {
             if (f.kind == fields::Kind::Name) continue;
             const Image im = blank_image(data::kind_of_table(t));
             const bool map = data::is_map(t);

@@ -83,10 +83,11 @@ TEST_F(SafeWrite, ADeviceIsWrittenDirectly) {
 
 namespace {
 void own_handler(int) {}
-bool handled_by(int sig, void (*handler)(int)) {
+// The handler the signal has now.
+void (*handler_of(int sig))(int) {
     struct sigaction now {};
     ::sigaction(sig, nullptr, &now);
-    return now.sa_handler == handler;
+    return now.sa_handler;
 }
 }  // namespace
 
@@ -104,11 +105,11 @@ TEST_F(SafeWrite, OnlySignalsAtTheirDefaultAreTakenOverDuringTheWrite) {
     ::sigaction(SIGINT, &dfl, &old_int);
     bool term_kept = false, int_taken = false;
     const int e = replace_through_temporary(at("OUT.BIN"), 0644, [&](int fd) {
-        term_kept = handled_by(SIGTERM, own_handler);
-        int_taken = !handled_by(SIGINT, SIG_DFL);
+        term_kept = handler_of(SIGTERM) == own_handler;
+        int_taken = handler_of(SIGINT) != SIG_DFL;
         return write_all(fd, "x");
     });
-    const bool int_back = handled_by(SIGINT, SIG_DFL);
+    const bool int_back = handler_of(SIGINT) == SIG_DFL;
     ::sigaction(SIGTERM, &old_term, nullptr);
     ::sigaction(SIGINT, &old_int, nullptr);
     EXPECT_EQ(e, 0);
